@@ -1,0 +1,95 @@
+#include "app/Host.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/StartupHooks.h"
+
+namespace Jolvo::Host {
+
+std::string Describe(const nlohmann::ordered_json& line) {
+    std::string kind = line.value("kind", "");
+    std::string head = fmt::format("[{:8.2f}s] ", line.value("time", 0.0));
+    auto str = [&](const char* key) {
+        if (!line.contains(key)) return std::string();
+        const auto& v = line[key];
+        return v.is_string() ? v.get<std::string>() : v.dump();
+    };
+    if (kind == "scene") return head + fmt::format("scene {} {} ({})", str("event"), str("name"), str("index"));
+    if (kind == "log") return head + fmt::format("{}: {}", str("level"), str("text"));
+    if (kind == "save") return head + fmt::format("saved {} = {}", str("key"), str("value"));
+    if (kind == "panel") return head + fmt::format("panel {} opened", str("name"));
+    if (kind == "event") return head + fmt::format("event {} {}", str("name"), str("args"));
+    std::string rest;
+    for (auto& [k, v] : line.items()) {
+        if (k == "frame" || k == "time" || k == "kind") continue;
+        rest += fmt::format(" {}={}", k, v.is_string() ? v.get<std::string>() : v.dump());
+    }
+    return head + kind + rest;
+}
+
+int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err) {
+    namespace fs = std::filesystem;
+    std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    std::error_code ec;
+    fs::create_directories(dataDir, ec);
+    if (ec || !fs::is_directory(dataDir)) {
+        err << "jolvo: cannot use data directory " << dataDir << ": " << ec.message() << "\n";
+        return 2;
+    }
+    Engine::Application::SetPersistentDataPath(dataDir);
+    if (!options.contentDir.empty()) Engine::Application::SetContentPath(options.contentDir);
+
+    if (!options.traceFile.empty()) {
+        std::string error;
+        if (!Engine::Trace::OpenFile(options.traceFile, &error)) {
+            err << "jolvo: " << error << "\n";
+            return 2;
+        }
+    }
+    // Game time runs faster than real time: the clock moves with the frames.
+    auto clock = std::make_shared<Engine::ManualClock>(Engine::Clock::UtcNow(),
+                                                       Engine::Clock::Source()->LocalOffsetSeconds(Engine::Clock::UtcNow()));
+    Engine::Clock::SetSource(clock);
+    Engine::Random::Shared().InitState(options.seed);
+    Engine::Log::SetConsoleEnabled(false);
+    int listener = Engine::Trace::AddListener([&](const Engine::Trace::Fields& line) {
+        if (!options.quiet) out << Describe(line) << "\n";
+    });
+
+    Engine::Runtime::Initialize();
+    Engine::StartupHooks::Run(Engine::StartupMoment::BeforeFirstScene);
+    if (!Engine::SceneManager::IsRegistered(0)) Engine::SceneManager::Register(0, "Empty", [](Engine::Scene&) {});
+    Engine::SceneManager::LoadScene(0);
+    const float delta = 1.0f / float(options.fps);
+    const int frames = int(options.seconds * options.fps + 0.5);
+    // The first frame completes the first scene's load; its objects exist before their first frame.
+    Engine::Runtime::Frame(0.0f);
+    Engine::StartupHooks::Run(Engine::StartupMoment::AfterFirstSceneLoaded);
+    int ran = 0;
+    for (; ran < frames && !Engine::Application::IsQuitting(); ++ran) {
+        clock->Advance(delta);
+        Engine::Runtime::Frame(delta);
+    }
+    Engine::Application::Quit();
+    Engine::Runtime::Shutdown();
+    Engine::Trace::RemoveListener(listener);
+    Engine::Trace::CloseFile();
+    Engine::Clock::SetSource(nullptr);
+    out << fmt::format("Ran {} frames ({:.2f} s of game time) at {} fps; data in {}\n", ran, ran * double(delta),
+                       options.fps, dataDir);
+    return 0;
+}
+
+}  // namespace Jolvo::Host

@@ -1,0 +1,20 @@
+#pragma once
+// Runs the game on this machine: a fixed frame rate of game time, a data
+// directory, a simulated clock that moves with the frames, and a readable log
+// of what happens (and, on request, the trace file).
+#include <nlohmann/json.hpp>
+
+#include <iosfwd>
+#include <string>
+
+#include "app/HostOptions.h"
+
+namespace Jolvo::Host {
+
+// Returns the process exit status (0 on success, 2 on bad input).
+int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err);
+
+// One readable line for a trace line.
+std::string Describe(const nlohmann::ordered_json& line);
+
+}  // namespace Jolvo::Host

@@ -1,0 +1,32 @@
+#pragma once
+// The command line of the host: `jolvo play [options]`, `jolvo --help`.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Jolvo::Host {
+
+struct HostOptions {
+    std::string command;  // "play" or "help"
+    std::string dataDir;  // empty: the user's data home
+    std::string contentDir;
+    std::string scriptFile;
+    std::string traceFile;
+    std::string profileFile;
+    double seconds = 60.0;
+    int fps = 60;
+    unsigned seed = 12345u;
+    bool quiet = false;
+};
+
+struct ParseResult {
+    std::optional<HostOptions> options;
+    std::string error;  // set when options is empty
+};
+
+ParseResult ParseArguments(const std::vector<std::string>& args);
+std::string UsageText();
+// $XDG_DATA_HOME/jolvo, else $HOME/.local/share/jolvo, else ./jolvo-data.
+std::string DefaultDataDir();
+
+}  // namespace Jolvo::Host

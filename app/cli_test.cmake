@@ -1,0 +1,28 @@
+# Runs the built game from the command line: help, bad input, and a short play with a trace.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+
+execute_process(COMMAND ${JOLVO} --help RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "jolvo play")
+  message(FATAL_ERROR "--help failed: ${rc} ${out}")
+endif()
+
+foreach(bad "play;--bogus" "play;--script;${WORK}/missing.txt" "play;--fps;zero")
+  execute_process(COMMAND ${JOLVO} ${bad} RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 2 OR err STREQUAL "")
+    message(FATAL_ERROR "'${bad}' gave status ${rc} and '${err}', expected 2 and a message")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${JOLVO} play --seconds 1 --data-dir ${WORK}/data --trace ${WORK}/trace.jsonl
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "play failed: ${rc} ${out} ${err}")
+endif()
+if(NOT out MATCHES "Ran 60 frames")
+  message(FATAL_ERROR "unexpected play output: ${out}")
+endif()
+file(READ ${WORK}/trace.jsonl trace)
+if(NOT trace MATCHES "\"kind\":\"scene\"" OR NOT trace MATCHES "\"frame\":")
+  message(FATAL_ERROR "trace lacks scene lines: ${trace}")
+endif()

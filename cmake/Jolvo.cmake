@@ -1,0 +1,59 @@
+# Shared build rules: every folder of engine/ and src/ is one static library,
+# and its unit tests (Name.test.cpp beside the code) are one test executable.
+
+set(JOLVO_ROOT ${CMAKE_SOURCE_DIR})
+
+function(jolvo_compile_options target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  if(JOLVO_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+if(JOLVO_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Label of a folder: engine/core -> engine-core, src/core/saves -> core-saves.
+function(jolvo_label_of dir out)
+  file(RELATIVE_PATH rel ${JOLVO_ROOT} ${dir})
+  string(REGEX REPLACE "^src/" "" rel "${rel}")
+  string(REPLACE "/" "-" rel "${rel}")
+  set(${out} ${rel} PARENT_SCOPE)
+endfunction()
+
+# jolvo_library(<target> [DEPS <targets...>] [TEST_DEPS <targets...>])
+# Builds every *.cpp of the current folder except *.test.cpp into a static
+# library; the *.test.cpp files become <target>_tests, registered with ctest
+# under the folder's label.
+function(jolvo_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.test.cpp)
+  list(REMOVE_ITEM sources ${tests} "")
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    set(scope PUBLIC)
+  else()
+    add_library(${target} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(${target} ${scope} ${JOLVO_ROOT} ${JOLVO_ROOT}/src)
+  if(ARG_DEPS)
+    target_link_libraries(${target} ${scope} ${ARG_DEPS})
+  endif()
+  if(sources)
+    jolvo_compile_options(${target})
+  endif()
+  if(JOLVO_TESTS AND tests)
+    jolvo_label_of(${CMAKE_CURRENT_SOURCE_DIR} label)
+    add_executable(${target}_tests ${tests})
+    target_link_libraries(${target}_tests PRIVATE ${target} ${ARG_TEST_DEPS} jolvo_testing GTest::gtest GTest::gmock GTest::gtest_main)
+    jolvo_compile_options(${target}_tests)
+    gtest_discover_tests(${target}_tests
+      WORKING_DIRECTORY ${JOLVO_ROOT}
+      PROPERTIES LABELS ${label} ENVIRONMENT "JOLVO_CONTENT_DIR=${JOLVO_ROOT}/content"
+      DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()

@@ -1,0 +1,60 @@
+#include "engine/testing/FrameDriver.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/scene/LayerMask.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+
+namespace Engine::Testing {
+
+FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()) {
+    Runtime::Shutdown();
+    Trace::Reset();
+    SceneManager::ClearRegistry();
+    Templates::Clear();
+    LayerMask::ResetDefinitions();
+    Application::Reset();
+    QualitySettings::Reset();
+    Screen::Reset();
+    MainThreadQueue::Clear();
+    Engine::Clock::SetSource(_clock);
+    Random::Shared().InitState(seed);
+    _listener = Trace::AddListener([this](const Trace::Fields& line) { _trace.push_back(line); });
+    Runtime::Initialize();
+}
+
+FrameDriver::~FrameDriver() {
+    Runtime::Shutdown();
+    Trace::RemoveListener(_listener);
+    Trace::Reset();
+    Engine::Clock::SetSource(nullptr);
+}
+
+void FrameDriver::StepFrame(float delta) {
+    _clock->Advance(delta);
+    Runtime::Frame(delta);
+}
+
+void FrameDriver::StepFrames(int count, float delta) {
+    for (int i = 0; i < count; ++i) StepFrame(delta);
+}
+
+void FrameDriver::StepSeconds(float seconds, float delta) {
+    double target = double(Time::UnscaledTime()) + seconds - 1e-6;
+    while (double(Time::UnscaledTime()) < target) StepFrame(delta);
+}
+
+std::vector<Trace::Fields> FrameDriver::TraceOf(std::string_view kind) const {
+    std::vector<Trace::Fields> out;
+    for (auto& line : _trace)
+        if (line.value("kind", "") == kind) out.push_back(line);
+    return out;
+}
+
+}  // namespace Engine::Testing
