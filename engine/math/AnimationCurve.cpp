@@ -61,10 +61,11 @@ float AnimationCurve::Evaluate(float time) const {
     const Keyframe& last = _keys.back();
     if (time < first.time && !WrapTime(time, _preWrapMode)) return first.value;
     if (time > last.time && !WrapTime(time, _postWrapMode)) return last.value;
-    // The segment [k0, k1] with k0.time <= time < k1.time (the last segment at the end).
+    if (time >= last.time) return last.value;  // also ends a step segment on the last key
+    // The segment [k0, k1] with k0.time <= time < k1.time.
     auto upper = std::upper_bound(_keys.begin(), _keys.end(), time,
                                   [](float t, const Keyframe& key) { return t < key.time; });
-    if (upper == _keys.end()) --upper;
+    if (upper == _keys.end()) return last.value;  // NaN time
     if (upper == _keys.begin()) ++upper;
     return EvaluateSegment(*(upper - 1), *upper, time);
 }
@@ -93,7 +94,9 @@ const Keyframe& AnimationCurve::operator[](int index) const {
 int AnimationCurve::AddKey(Keyframe key) {
     auto at = std::lower_bound(_keys.begin(), _keys.end(), key, EarlierKey);
     if (at != _keys.end() && at->time == key.time) return -1;
-    return static_cast<int>(_keys.insert(at, key) - _keys.begin());
+    auto index = at - _keys.begin();
+    _keys.insert(at, key);
+    return static_cast<int>(index);
 }
 
 int AnimationCurve::AddKey(float time, float value) {
@@ -109,7 +112,9 @@ int AnimationCurve::MoveKey(int index, Keyframe key) {
         if (i != position && _keys[i].time == key.time) key.time = _keys[position].time;
     _keys.erase(_keys.begin() + index);
     auto at = std::upper_bound(_keys.begin(), _keys.end(), key, EarlierKey);
-    return static_cast<int>(_keys.insert(at, key) - _keys.begin());
+    auto newIndex = at - _keys.begin();
+    _keys.insert(at, key);
+    return static_cast<int>(newIndex);
 }
 
 void AnimationCurve::RemoveKey(int index) {

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang) and runs each for the given seconds (default 30).
+# Fails when a target crashes. Does nothing when there are no targets.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds="${1:-30}"
+shopt -s nullglob
+sources=(fuzz/*.fuzz.cpp)
+if [ ${#sources[@]} -eq 0 ]; then exit 0; fi
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)"
+for src in "${sources[@]}"; do
+  name="$(basename "$src" .fuzz.cpp)"
+  corpus="build/fuzz/corpus/$name"
+  mkdir -p "$corpus"
+  seeds="fuzz/seeds/$name"
+  echo "== fuzz $name for ${seconds}s"
+  args=("$corpus")
+  [ -d "$seeds" ] && args+=("$seeds")
+  "build/fuzz/fuzz/jolvo_fuzz_$name" -max_total_time="$seconds" -print_final_stats=0 "${args[@]}" \
+    > "build/fuzz/$name.log" 2>&1 || { tail -n 40 "build/fuzz/$name.log"; echo "fuzz target $name failed"; exit 1; }
+done
