@@ -1,9 +1,9 @@
 #include "engine/math/AnimationCurve.h"
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/math/Mathf.h"
 
@@ -11,7 +11,9 @@ namespace Engine {
 
 namespace {
 
-bool EarlierKey(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
+bool EarlierKey(const Keyframe& a, const Keyframe& b) {
+    return a.time < b.time;
+}
 
 float Slope(const Keyframe& from, const Keyframe& to) {
     float dt = to.time - from.time;
@@ -34,9 +36,12 @@ float EvaluateSegment(const Keyframe& k0, const Keyframe& k1, float time) {
 
 }  // namespace
 
-AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys) : AnimationCurve(std::vector<Keyframe>(keys)) {}
+AnimationCurve::AnimationCurve(std::initializer_list<Keyframe> keys)
+    : AnimationCurve(std::vector<Keyframe>(keys)) {}
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
+    SetKeys(std::move(keys));
+}
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     Keyframe start(timeStart, valueStart), end(timeEnd, valueEnd);
@@ -75,9 +80,14 @@ bool AnimationCurve::WrapTime(float& time, WrapMode mode) const {
     float length = _keys.back().time - start;
     if (length <= 0.0f) return false;
     switch (mode) {
-        case WrapMode::Loop: time = start + Mathf::Repeat(time - start, length); return true;
-        case WrapMode::PingPong: time = start + Mathf::PingPong(time - start, length); return true;
-        default: return false;
+        case WrapMode::Loop:
+            time = start + Mathf::Repeat(time - start, length);
+            return true;
+        case WrapMode::PingPong:
+            time = start + Mathf::PingPong(time - start, length);
+            return true;
+        default:
+            return false;
     }
 }
 

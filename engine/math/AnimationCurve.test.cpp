@@ -24,7 +24,8 @@ TEST(AnimationCurveEvaluate, PresetCurvesKnownValues) {
     ExpectSamples(AnimationCurve::Linear(0, 0, 1, 1), {{0.25f, 0.25f}, {0.5f, 0.5f}, {1, 1}});
     ExpectSamples(AnimationCurve::Linear(2, 10, 4, 0), {{3, 5}, {3.5f, 2.5f}});
     // Flat ends: 3s^2 - 2s^3.
-    ExpectSamples(AnimationCurve::EaseInOut(0, 0, 1, 1), {{0.25f, 0.15625f}, {0.5f, 0.5f}, {0.75f, 0.84375f}});
+    ExpectSamples(AnimationCurve::EaseInOut(0, 0, 1, 1),
+                  {{0.25f, 0.15625f}, {0.5f, 0.5f}, {0.75f, 0.84375f}});
     ExpectSamples(AnimationCurve::EaseInOut(1, 2, 3, 6), {{1.5f, 2.625f}, {2, 4}});
     ExpectSamples(AnimationCurve::Constant(0, 5, 7), {{-1, 7}, {2.5f, 7}, {9, 7}});
 }
@@ -37,7 +38,7 @@ TEST(AnimationCurveEvaluate, HermiteSegmentsScaleTangentsByTheKeyInterval) {
                              {0.5f, 0.671875f},  // s = 1/4, dt = 2: 0.140625*2*2 + 0.15625*1 - 0.046875*2*0.5
                              {1, 0.875f},        // s = 1/2, dt = 2: 0.125*2*2 + 0.5*1 - 0.125*2*0.5
                              {2, 1},
-                             {2.5f, 1.875f},     // s = 1/2, dt = 1: 0.5*1 - 0.125*1 + 0.5*3
+                             {2.5f, 1.875f},  // s = 1/2, dt = 1: 0.5*1 - 0.125*1 + 0.5*3
                              {3, 3},
                          });
 }
@@ -107,9 +108,9 @@ TEST(AnimationCurveKeys, SmoothTangentsBlendTheNeighbouringSlopes) {
     added.AddKey(0, 0);
     added.AddKey(2, 4);
     added.AddKey(1, 1);
-    EXPECT_FLOAT_EQ(added[0].outTangent, 0.0f);  // smoothed while it was alone
-    EXPECT_FLOAT_EQ(added[1].outTangent, 2.0f);  // average of slopes 1 and 3
-    EXPECT_FLOAT_EQ(added[2].inTangent, 2.0f);   // end key: slope of its segment when added
+    EXPECT_FLOAT_EQ(added[0].outTangent, 0.0f);       // smoothed while it was alone
+    EXPECT_FLOAT_EQ(added[1].outTangent, 2.0f);       // average of slopes 1 and 3
+    EXPECT_FLOAT_EQ(added[2].inTangent, 2.0f);        // end key: slope of its segment when added
     EXPECT_NEAR(added.Evaluate(0.5f), 0.25f, 1e-5f);  // h01 * 1 + h11 * 1 * 2 at s = 1/2
 }
 

@@ -10,7 +10,9 @@ void Bounds::SetMinMax(Vector3 min, Vector3 max) {
     _center = min + _extents;
 }
 
-void Bounds::Encapsulate(Vector3 point) { SetMinMax(Vector3::Min(Min(), point), Vector3::Max(Max(), point)); }
+void Bounds::Encapsulate(Vector3 point) {
+    SetMinMax(Vector3::Min(Min(), point), Vector3::Max(Max(), point));
+}
 
 void Bounds::Encapsulate(const Bounds& bounds) {
     Encapsulate(bounds.Min());
@@ -62,8 +64,16 @@ bool Bounds::IntersectRay(const Ray& ray) const {
     return IntersectRay(ray, distance);
 }
 
-std::string Bounds::ToString() const { return "Center: " + _center.ToString() + ", Extents: " + _extents.ToString(); }
+std::string Bounds::ToString() const {
+    std::string text = "Center: ";
+    text += _center.ToString();
+    text += ", Extents: ";
+    text += _extents.ToString();
+    return text;
+}
 
-std::ostream& operator<<(std::ostream& os, const Bounds& bounds) { return os << bounds.ToString(); }
+std::ostream& operator<<(std::ostream& os, const Bounds& bounds) {
+    return os << bounds.ToString();
+}
 
 }  // namespace Engine

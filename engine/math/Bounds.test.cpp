@@ -68,8 +68,10 @@ TEST(BoundsRay, IntersectRayReportsTheEntryDistance) {
         float distance = -1.0f;
         EXPECT_EQ(b.IntersectRay(Ray(c.origin, c.direction), distance), c.hit);
         EXPECT_EQ(b.IntersectRay(Ray(c.origin, c.direction)), c.hit);
-        if (c.hit) EXPECT_NEAR(distance, c.distance, 1e-4f);
-        else EXPECT_EQ(distance, -1.0f);
+        if (c.hit)
+            EXPECT_NEAR(distance, c.distance, 1e-4f);
+        else
+            EXPECT_EQ(distance, -1.0f);
     }
 }
 

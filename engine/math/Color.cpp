@@ -38,15 +38,22 @@ Color::Color(const Color32& c)
 
 float& Color::operator[](int index) {
     switch (index) {
-        case 0: return r;
-        case 1: return g;
-        case 2: return b;
-        case 3: return a;
-        default: throw std::out_of_range("Color index out of range");
+        case 0:
+            return r;
+        case 1:
+            return g;
+        case 2:
+            return b;
+        case 3:
+            return a;
+        default:
+            throw std::out_of_range("Color index out of range");
     }
 }
 
-float Color::operator[](int index) const { return const_cast<Color&>(*this)[index]; }
+float Color::operator[](int index) const {
+    return const_cast<Color&>(*this)[index];
+}
 
 Color Color::Linear() const {
     return {Mathf::GammaToLinearSpace(r), Mathf::GammaToLinearSpace(g), Mathf::GammaToLinearSpace(b), a};
@@ -63,7 +70,9 @@ std::string Color::ToString() const {
     return buffer;
 }
 
-Color Color::Lerp(Color a, Color b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Color Color::Lerp(Color a, Color b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
     Color result(v, v, v, 1.0f);
@@ -75,12 +84,24 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
         float q = v * (1.0f - s * f);
         float t = v * (1.0f - s * (1.0f - f));
         switch (index) {
-            case 0: result = {v, t, p}; break;
-            case 1: result = {q, v, p}; break;
-            case 2: result = {p, v, t}; break;
-            case 3: result = {p, q, v}; break;
-            case 4: result = {t, p, v}; break;
-            default: result = {v, p, q}; break;
+            case 0:
+                result = {v, t, p};
+                break;
+            case 1:
+                result = {q, v, p};
+                break;
+            case 2:
+                result = {p, v, t};
+                break;
+            case 3:
+                result = {p, q, v};
+                break;
+            case 4:
+                result = {t, p, v};
+                break;
+            default:
+                result = {v, p, q};
+                break;
         }
     }
     if (!hdr) {
@@ -133,9 +154,15 @@ bool Color::TryParseHtmlString(std::string_view html, Color& color) {
     return true;
 }
 
-std::string Color::ToHtmlStringRGB(Color color) { return ToHex(color, false); }
-std::string Color::ToHtmlStringRGBA(Color color) { return ToHex(color, true); }
+std::string Color::ToHtmlStringRGB(Color color) {
+    return ToHex(color, false);
+}
+std::string Color::ToHtmlStringRGBA(Color color) {
+    return ToHex(color, true);
+}
 
-std::ostream& operator<<(std::ostream& os, Color c) { return os << c.ToString(); }
+std::ostream& operator<<(std::ostream& os, Color c) {
+    return os << c.ToString();
+}
 
 }  // namespace Engine

@@ -69,14 +69,28 @@ struct Color {
     static std::string ToHtmlStringRGBA(Color color);
 };
 
-constexpr Color operator+(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
-constexpr Color operator-(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
+constexpr Color operator+(Color a, Color b) {
+    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
+constexpr Color operator-(Color a, Color b) {
+    return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a};
+}
 // Channel by channel (tinting).
-constexpr Color operator*(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
-constexpr Color operator*(Color a, float d) { return {a.r * d, a.g * d, a.b * d, a.a * d}; }
-constexpr Color operator*(float d, Color a) { return {a.r * d, a.g * d, a.b * d, a.a * d}; }
-constexpr Color operator/(Color a, float d) { return {a.r / d, a.g / d, a.b / d, a.a / d}; }
-constexpr bool operator==(Color a, Color b) { return Vector4(a) == Vector4(b); }
+constexpr Color operator*(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+constexpr Color operator*(Color a, float d) {
+    return {a.r * d, a.g * d, a.b * d, a.a * d};
+}
+constexpr Color operator*(float d, Color a) {
+    return {a.r * d, a.g * d, a.b * d, a.a * d};
+}
+constexpr Color operator/(Color a, float d) {
+    return {a.r / d, a.g / d, a.b / d, a.a / d};
+}
+constexpr bool operator==(Color a, Color b) {
+    return Vector4(a) == Vector4(b);
+}
 std::ostream& operator<<(std::ostream& os, Color c);
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "engine/math/Color32.h"
 
@@ -73,8 +74,9 @@ TEST(ColorHtml, ParsesTheHexForms) {
         Color32 expected;
     };
     const Case cases[] = {
-        {"#FF0000", {255, 0, 0, 255}},   {"#ff8000", {255, 128, 0, 255}}, {"#abc", {0xAA, 0xBB, 0xCC, 255}},
-        {"#0F08", {0, 255, 0, 0x88}},    {"#11223344", {0x11, 0x22, 0x33, 0x44}},
+        {"#FF0000", {255, 0, 0, 255}},           {"#ff8000", {255, 128, 0, 255}},
+        {"#abc", {0xAA, 0xBB, 0xCC, 255}},       {"#0F08", {0, 255, 0, 0x88}},
+        {"#11223344", {0x11, 0x22, 0x33, 0x44}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -98,7 +100,9 @@ TEST(ColorHtml, WritesUpperCaseHexAndRoundTrips) {
     EXPECT_EQ(Color::ToHtmlStringRGBA(Color(1, 0.5f, 0, 0.25f)), "FF800040");
     EXPECT_EQ(Color::ToHtmlStringRGB(Color(2, -1, 0)), "FF0000");
     Color parsed;
-    ASSERT_TRUE(Color::TryParseHtmlString("#" + Color::ToHtmlStringRGBA(Color(0.3f, 0.6f, 0.9f, 0.1f)), parsed));
+    std::string html = "#";
+    html += Color::ToHtmlStringRGBA(Color(0.3f, 0.6f, 0.9f, 0.1f));
+    ASSERT_TRUE(Color::TryParseHtmlString(html, parsed));
     EXPECT_EQ(Color::ToHtmlStringRGBA(parsed), Color::ToHtmlStringRGBA(Color(0.3f, 0.6f, 0.9f, 0.1f)));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/math/Color32.h"
 
+#include <cstdio>
 #include <ostream>
 #include <stdexcept>
 
@@ -24,27 +25,39 @@ Color32::Color32(const Color& c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)
 
 std::uint8_t& Color32::operator[](int index) {
     switch (index) {
-        case 0: return r;
-        case 1: return g;
-        case 2: return b;
-        case 3: return a;
-        default: throw std::out_of_range("Color32 index out of range");
+        case 0:
+            return r;
+        case 1:
+            return g;
+        case 2:
+            return b;
+        case 3:
+            return a;
+        default:
+            throw std::out_of_range("Color32 index out of range");
     }
 }
 
-std::uint8_t Color32::operator[](int index) const { return const_cast<Color32&>(*this)[index]; }
-
-std::string Color32::ToString() const {
-    return "RGBA(" + std::to_string(r) + ", " + std::to_string(g) + ", " + std::to_string(b) + ", " +
-           std::to_string(a) + ")";
+std::uint8_t Color32::operator[](int index) const {
+    return const_cast<Color32&>(*this)[index];
 }
 
-Color32 Color32::Lerp(Color32 a, Color32 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+std::string Color32::ToString() const {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "RGBA(%d, %d, %d, %d)", r, g, b, a);
+    return buffer;
+}
+
+Color32 Color32::Lerp(Color32 a, Color32 b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Color32 Color32::LerpUnclamped(Color32 a, Color32 b, float t) {
     return {Blend(a.r, b.r, t), Blend(a.g, b.g, t), Blend(a.b, b.b, t), Blend(a.a, b.a, t)};
 }
 
-std::ostream& operator<<(std::ostream& os, Color32 c) { return os << c.ToString(); }
+std::ostream& operator<<(std::ostream& os, Color32 c) {
+    return os << c.ToString();
+}
 
 }  // namespace Engine

@@ -15,7 +15,8 @@ struct Color32 {
     std::uint8_t a = 0;
 
     constexpr Color32() = default;
-    constexpr Color32(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) : r(r), g(g), b(b), a(a) {}
+    constexpr Color32(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a)
+        : r(r), g(g), b(b), a(a) {}
     // Each channel clamped to [0, 1], scaled to 255 and rounded half to even.
     explicit Color32(const Color& c);
 
@@ -31,7 +32,9 @@ struct Color32 {
     static Color32 LerpUnclamped(Color32 a, Color32 b, float t);
 };
 
-constexpr bool operator==(Color32 a, Color32 b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+constexpr bool operator==(Color32 a, Color32 b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
 std::ostream& operator<<(std::ostream& os, Color32 c);
 
 }  // namespace Engine

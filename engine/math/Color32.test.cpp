@@ -13,10 +13,10 @@ TEST(Color32, FromColorClampsScalesAndRoundsHalfToEven) {
         int byte;
     };
     const Case cases[] = {
-        {0.0f, 0},     {1.0f, 255}, {-0.2f, 0}, {1.5f, 255}, {0.2f, 51},
-        {0.5f, 128},                  // 127.5 -> 128 (even)
-        {2.5f / 255.0f, 2},           // exactly 2.5 -> 2 (even), not 3
-        {0.5f / 255.0f, 0},           // exactly 0.5 -> 0
+        {0.0f, 0},          {1.0f, 255}, {-0.2f, 0},
+        {1.5f, 255},        {0.2f, 51},  {0.5f, 128},  // 127.5 -> 128 (even)
+        {2.5f / 255.0f, 2},                            // exactly 2.5 -> 2 (even), not 3
+        {0.5f / 255.0f, 0},                            // exactly 0.5 -> 0
         {2.6f / 255.0f, 3},
     };
     for (const Case& c : cases) {

@@ -24,13 +24,14 @@ TEST(GradientBlend, HoldsTheEndKeysAndIgnoresColourKeyAlpha) {
 }
 
 TEST(GradientFixed, TakesTheFirstKeyAtOrAfterT) {
-    Gradient g({{Color::Red(), 0.3f}, {Color::Green(), 0.6f}}, {{0.2f, 0.5f}, {0.8f, 1}}, GradientMode::Fixed);
+    Gradient g({{Color::Red(), 0.3f}, {Color::Green(), 0.6f}}, {{0.2f, 0.5f}, {0.8f, 1}},
+               GradientMode::Fixed);
     struct Case {
         float t;
         Color expected;
     };
     const Case cases[] = {
-        {0.0f, Color(1, 0, 0, 0.2f)}, {0.3f, Color(1, 0, 0, 0.2f)},   {0.31f, Color(0, 1, 0, 0.2f)},
+        {0.0f, Color(1, 0, 0, 0.2f)}, {0.3f, Color(1, 0, 0, 0.2f)},  {0.31f, Color(0, 1, 0, 0.2f)},
         {0.5f, Color(0, 1, 0, 0.2f)}, {0.51f, Color(0, 1, 0, 0.8f)}, {0.6f, Color(0, 1, 0, 0.8f)},
         {0.9f, Color(0, 1, 0, 0.8f)},
     };

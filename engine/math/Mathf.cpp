@@ -34,19 +34,29 @@ constexpr std::array<std::uint8_t, 512> MakePermutation() {
 constexpr std::array<std::uint8_t, 512> PERMUTATION = MakePermutation();
 constexpr float DIAGONAL = 0.70710678f;
 
-float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
+float Fade(float t) {
+    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
+}
 
 // Dot product of one of eight unit gradients with (dx, dy).
 float GradientDot(int hash, float dx, float dy) {
     switch (hash & 7) {
-        case 0: return dx;
-        case 1: return -dx;
-        case 2: return dy;
-        case 3: return -dy;
-        case 4: return DIAGONAL * (dx + dy);
-        case 5: return DIAGONAL * (-dx + dy);
-        case 6: return DIAGONAL * (dx - dy);
-        default: return DIAGONAL * (-dx - dy);
+        case 0:
+            return dx;
+        case 1:
+            return -dx;
+        case 2:
+            return dy;
+        case 3:
+            return -dy;
+        case 4:
+            return DIAGONAL * (dx + dy);
+        case 5:
+            return DIAGONAL * (-dx + dy);
+        case 6:
+            return DIAGONAL * (dx - dy);
+        default:
+            return DIAGONAL * (-dx - dy);
     }
 }
 
@@ -58,8 +68,12 @@ float Mathf::Min(std::initializer_list<float> values) {
 float Mathf::Max(std::initializer_list<float> values) {
     return values.size() == 0 ? 0.0f : std::max(values, [](float a, float b) { return a < b; });
 }
-int Mathf::Min(std::initializer_list<int> values) { return values.size() == 0 ? 0 : std::min(values); }
-int Mathf::Max(std::initializer_list<int> values) { return values.size() == 0 ? 0 : std::max(values); }
+int Mathf::Min(std::initializer_list<int> values) {
+    return values.size() == 0 ? 0 : std::min(values);
+}
+int Mathf::Max(std::initializer_list<int> values) {
+    return values.size() == 0 ? 0 : std::max(values);
+}
 
 float Mathf::Round(float f) {
     // Work on |f|: there f - floor(f) is exact, so a true half is recognised.
@@ -76,9 +90,15 @@ float Mathf::Round(float f) {
     return std::copysign(rounded, f);
 }
 
-int Mathf::CeilToInt(float f) { return ToIntSaturated(std::ceil(f)); }
-int Mathf::FloorToInt(float f) { return ToIntSaturated(std::floor(f)); }
-int Mathf::RoundToInt(float f) { return ToIntSaturated(Round(f)); }
+int Mathf::CeilToInt(float f) {
+    return ToIntSaturated(std::ceil(f));
+}
+int Mathf::FloorToInt(float f) {
+    return ToIntSaturated(std::floor(f));
+}
+int Mathf::RoundToInt(float f) {
+    return ToIntSaturated(Round(f));
+}
 
 float Mathf::LerpAngle(float a, float b, float t) {
     float delta = Repeat(b - a, 360.0f);
@@ -137,7 +157,9 @@ float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity
     return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
-float Mathf::Repeat(float t, float length) { return Clamp(t - Floor(t / length) * length, 0.0f, length); }
+float Mathf::Repeat(float t, float length) {
+    return Clamp(t - Floor(t / length) * length, 0.0f, length);
+}
 
 float Mathf::PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);

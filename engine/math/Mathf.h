@@ -117,7 +117,8 @@ public:
     static constexpr bool IsPowerOfTwo(int value) { return value > 0 && (value & (value - 1)) == 0; }
     // The smallest power of two >= value; 0 for value <= 0 and for values above 2^30.
     static int NextPowerOfTwo(int value);
-    // The nearest power of two; a tie goes to the larger one.
+    // The nearest power of two; a tie goes to the larger one. 1 for values up to 1,
+    // 2^30 above it.
     static int ClosestPowerOfTwo(int value);
 
     // Smooth 2D gradient noise in [0, 1]; 0.5 at whole coordinates, repeats every 256 units.

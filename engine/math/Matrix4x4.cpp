@@ -9,10 +9,9 @@ namespace Engine {
 namespace {
 
 // The fields in storage (column-major) order.
-constexpr float Matrix4x4::* ELEMENTS[16] = {
-    &Matrix4x4::m00, &Matrix4x4::m10, &Matrix4x4::m20, &Matrix4x4::m30,
-    &Matrix4x4::m01, &Matrix4x4::m11, &Matrix4x4::m21, &Matrix4x4::m31,
-    &Matrix4x4::m02, &Matrix4x4::m12, &Matrix4x4::m22, &Matrix4x4::m32,
+constexpr float Matrix4x4::*ELEMENTS[16] = {
+    &Matrix4x4::m00, &Matrix4x4::m10, &Matrix4x4::m20, &Matrix4x4::m30, &Matrix4x4::m01, &Matrix4x4::m11,
+    &Matrix4x4::m21, &Matrix4x4::m31, &Matrix4x4::m02, &Matrix4x4::m12, &Matrix4x4::m22, &Matrix4x4::m32,
     &Matrix4x4::m03, &Matrix4x4::m13, &Matrix4x4::m23, &Matrix4x4::m33,
 };
 
@@ -87,14 +86,18 @@ float& Matrix4x4::operator()(int row, int column) {
     return this->*ELEMENTS[row + 4 * column];
 }
 
-float Matrix4x4::operator()(int row, int column) const { return const_cast<Matrix4x4&>(*this)(row, column); }
+float Matrix4x4::operator()(int row, int column) const {
+    return const_cast<Matrix4x4&>(*this)(row, column);
+}
 
 float& Matrix4x4::operator[](int index) {
     CheckIndex(index, 16);
     return this->*ELEMENTS[index];
 }
 
-float Matrix4x4::operator[](int index) const { return const_cast<Matrix4x4&>(*this)[index]; }
+float Matrix4x4::operator[](int index) const {
+    return const_cast<Matrix4x4&>(*this)[index];
+}
 
 Vector4 Matrix4x4::GetColumn(int index) const {
     const Matrix4x4& m = *this;
@@ -153,7 +156,9 @@ Matrix4x4 Matrix4x4::Inverse() const {
     return r;
 }
 
-Matrix4x4 Matrix4x4::Transpose() const { return {GetRow(0), GetRow(1), GetRow(2), GetRow(3)}; }
+Matrix4x4 Matrix4x4::Transpose() const {
+    return {GetRow(0), GetRow(1), GetRow(2), GetRow(3)};
+}
 
 float Matrix4x4::Determinant() const {
     float s0 = m00 * m11 - m10 * m01;
@@ -171,7 +176,9 @@ float Matrix4x4::Determinant() const {
     return s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
 }
 
-bool Matrix4x4::IsIdentity() const { return *this == Identity(); }
+bool Matrix4x4::IsIdentity() const {
+    return *this == Identity();
+}
 
 Quaternion Matrix4x4::Rotation() const {
     Vector3 x(m00, m10, m20), y(m01, m11, m21), z(m02, m12, m22);
@@ -238,6 +245,8 @@ bool operator==(const Matrix4x4& a, const Matrix4x4& b) {
     return true;
 }
 
-std::ostream& operator<<(std::ostream& os, const Matrix4x4& m) { return os << m.ToString(); }
+std::ostream& operator<<(std::ostream& os, const Matrix4x4& m) {
+    return os << m.ToString();
+}
 
 }  // namespace Engine

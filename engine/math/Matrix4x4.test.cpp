@@ -52,13 +52,15 @@ TEST(Matrix4x4Transforms, TrsScalesThenRotatesThenTranslates) {
         EXPECT_EQ(m.MultiplyVector(v), rotation * Vector3::Scale(scale, v));
     }
     EXPECT_EQ(m, Matrix4x4::Translate(position) * Matrix4x4::Rotate(rotation) * Matrix4x4::Scale(scale));
-    EXPECT_EQ(Matrix4x4::Rotate(Quaternion::Euler(0, 90, 0)).MultiplyVector(Vector3::Forward()), Vector3::Right());
+    EXPECT_EQ(Matrix4x4::Rotate(Quaternion::Euler(0, 90, 0)).MultiplyVector(Vector3::Forward()),
+              Vector3::Right());
     EXPECT_EQ(m * Vector4(1, 0, 0, 0), Vector4(m.MultiplyVector({1, 0, 0})));
 }
 
 TEST(Matrix4x4Algebra, InverseUndoesTheMatrix) {
-    for (const Matrix4x4& m : {General(), Matrix4x4::TRS({4, -2, 9}, Quaternion::Euler(10, 200, -45), {3, 1, 0.5f}),
-                               Matrix4x4::Perspective(60, 1.5f, 0.3f, 1000)}) {
+    for (const Matrix4x4& m :
+         {General(), Matrix4x4::TRS({4, -2, 9}, Quaternion::Euler(10, 200, -45), {3, 1, 0.5f}),
+          Matrix4x4::Perspective(60, 1.5f, 0.3f, 1000)}) {
         SCOPED_TRACE(m);
         EXPECT_TRUE((m * m.Inverse()).IsIdentity());
         EXPECT_TRUE((m.Inverse() * m).IsIdentity());
@@ -71,7 +73,8 @@ TEST(Matrix4x4Algebra, InverseUndoesTheMatrix) {
 
 TEST(Matrix4x4Algebra, DeterminantAndTranspose) {
     EXPECT_FLOAT_EQ(Matrix4x4::Scale({2, 3, 4}).Determinant(), 24.0f);
-    EXPECT_NEAR(Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(30, 60, 90), {-1, 1, 1}).Determinant(), -1.0f, 1e-5f);
+    EXPECT_NEAR(Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(30, 60, 90), {-1, 1, 1}).Determinant(), -1.0f,
+                1e-5f);
     Matrix4x4 block;  // rows/columns {0, 3} form [[2, 1], [1, 1]], the rest a diagonal 3, 4
     block.SetRow(0, {2, 0, 0, 1});
     block.SetRow(1, {0, 3, 0, 0});

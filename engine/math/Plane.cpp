@@ -28,10 +28,15 @@ bool Plane::Raycast(const Ray& ray, float& enter) const {
 
 std::string Plane::ToString() const {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", static_cast<double>(_distance));
-    return "(normal:" + _normal.ToString() + ", distance:" + buffer + ")";
+    std::snprintf(buffer, sizeof buffer, ", distance:%.2f)", static_cast<double>(_distance));
+    std::string text = "(normal:";
+    text += _normal.ToString();
+    text += buffer;
+    return text;
 }
 
-std::ostream& operator<<(std::ostream& os, const Plane& plane) { return os << plane.ToString(); }
+std::ostream& operator<<(std::ostream& os, const Plane& plane) {
+    return os << plane.ToString();
+}
 
 }  // namespace Engine

@@ -11,8 +11,12 @@ namespace {
 // Above this |dot| two unit quaternions are treated as the same rotation.
 constexpr float SAME_ROTATION_DOT = 0.999999f;
 
-Quaternion Scaled(Quaternion q, float s) { return {q.x * s, q.y * s, q.z * s, q.w * s}; }
-Quaternion Sum(Quaternion a, Quaternion b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
+Quaternion Scaled(Quaternion q, float s) {
+    return {q.x * s, q.y * s, q.z * s, q.w * s};
+}
+Quaternion Sum(Quaternion a, Quaternion b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w};
+}
 
 // Degrees in [0, 360).
 float WrapDegrees(float degrees) {
@@ -75,7 +79,6 @@ void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
     angle = 2.0f * Mathf::Atan2(halfSine, q.w) * Mathf::Rad2Deg;
     if (halfSine < 1e-6f) {
         axis = Vector3::Right();
-        if (angle < 180.0f) angle = 0.0f;  // the identity, up to rounding
         return;
     }
     axis = Vector3(q.x, q.y, q.z) / halfSine;
@@ -141,14 +144,18 @@ float Quaternion::Angle(Quaternion a, Quaternion b) {
     return dot > SAME_ROTATION_DOT ? 0.0f : Mathf::Acos(dot) * 2.0f * Mathf::Rad2Deg;
 }
 
-Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
     if (Dot(a, b) < 0.0f) b = Scaled(b, -1.0f);
     return Sum(Scaled(a, 1.0f - t), Scaled(b, t)).Normalized();
 }
 
-Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    return SlerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     float cosine = Dot(a, b);
@@ -172,15 +179,22 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
 
 float& Quaternion::operator[](int index) {
     switch (index) {
-        case 0: return x;
-        case 1: return y;
-        case 2: return z;
-        case 3: return w;
-        default: throw std::out_of_range("Quaternion index out of range");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        case 2:
+            return z;
+        case 3:
+            return w;
+        default:
+            throw std::out_of_range("Quaternion index out of range");
     }
 }
 
-float Quaternion::operator[](int index) const { return const_cast<Quaternion&>(*this)[index]; }
+float Quaternion::operator[](int index) const {
+    return const_cast<Quaternion&>(*this)[index];
+}
 
 std::string Quaternion::ToString() const {
     char buffer[128];
@@ -196,6 +210,8 @@ Vector3 operator*(Quaternion rotation, Vector3 point) {
     return point + rotation.w * t + Vector3::Cross(u, t);
 }
 
-std::ostream& operator<<(std::ostream& os, Quaternion q) { return os << q.ToString(); }
+std::ostream& operator<<(std::ostream& os, Quaternion q) {
+    return os << q.ToString();
+}
 
 }  // namespace Engine

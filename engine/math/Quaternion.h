@@ -85,7 +85,9 @@ constexpr Quaternion operator*(Quaternion a, Quaternion b) {
 }
 // point rotated by rotation.
 Vector3 operator*(Quaternion rotation, Vector3 point);
-constexpr bool operator==(Quaternion a, Quaternion b) { return Quaternion::Dot(a, b) > 0.999999f; }
+constexpr bool operator==(Quaternion a, Quaternion b) {
+    return Quaternion::Dot(a, b) > 0.999999f;
+}
 std::ostream& operator<<(std::ostream& os, Quaternion q);
 
 }  // namespace Engine

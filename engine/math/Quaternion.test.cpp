@@ -8,7 +8,8 @@ namespace {
 // q and -q are the same rotation; compare rotations, not quaternions.
 testing::AssertionResult SameRotation(Quaternion a, Quaternion b) {
     if (Mathf::Abs(Quaternion::Dot(a, b)) > 0.99999f) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << a << " and " << b << " are " << Quaternion::Angle(a, b) << " deg apart";
+    return testing::AssertionFailure()
+           << a << " and " << b << " are " << Quaternion::Angle(a, b) << " deg apart";
 }
 
 testing::AssertionResult SameAngles(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
@@ -45,7 +46,8 @@ TEST(QuaternionEuler, RotatesTheAxesAsExpected) {
 TEST(QuaternionEuler, IsYThenXThenZAsAProduct) {
     for (Vector3 e : {Vector3(30, 45, 60), Vector3(-80, 200, 10), Vector3(135, -20, 275)}) {
         SCOPED_TRACE(e);
-        Quaternion product = Quaternion::Euler(0, e.y, 0) * Quaternion::Euler(e.x, 0, 0) * Quaternion::Euler(0, 0, e.z);
+        Quaternion product =
+            Quaternion::Euler(0, e.y, 0) * Quaternion::Euler(e.x, 0, 0) * Quaternion::Euler(0, 0, e.z);
         EXPECT_TRUE(SameRotation(Quaternion::Euler(e), product));
         EXPECT_EQ(Quaternion::Euler(e.x, e.y, e.z), Quaternion::Euler(e));
     }
@@ -56,11 +58,8 @@ TEST(QuaternionEuler, EulerAnglesGivesTheAnglesBackInZeroTo360) {
         Vector3 in, out;
     };
     const Case cases[] = {
-        {{30, 45, 60}, {30, 45, 60}},
-        {{0, 0, 0}, {0, 0, 0}},
-        {{-30, -45, -60}, {330, 315, 300}},
-        {{10, 370, 0}, {10, 10, 0}},
-        {{80, 170, 350}, {80, 170, 350}},
+        {{30, 45, 60}, {30, 45, 60}}, {{0, 0, 0}, {0, 0, 0}},           {{-30, -45, -60}, {330, 315, 300}},
+        {{10, 370, 0}, {10, 10, 0}},  {{80, 170, 350}, {80, 170, 350}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
@@ -129,8 +128,10 @@ TEST(QuaternionLookRotation, FacesForwardAlongTheGivenDirection) {
 }
 
 TEST(QuaternionFromTo, TurnsTheFirstDirectionIntoTheSecond) {
-    EXPECT_EQ(Quaternion::FromToRotation(Vector3::Up(), Vector3::Forward()) * Vector3::Up(), Vector3::Forward());
-    EXPECT_EQ(Quaternion::FromToRotation(Vector3::Right(), Vector3::Left()) * Vector3::Right(), Vector3::Left());
+    EXPECT_EQ(Quaternion::FromToRotation(Vector3::Up(), Vector3::Forward()) * Vector3::Up(),
+              Vector3::Forward());
+    EXPECT_EQ(Quaternion::FromToRotation(Vector3::Right(), Vector3::Left()) * Vector3::Right(),
+              Vector3::Left());
     EXPECT_EQ(Quaternion::FromToRotation(Vector3::Up(), Vector3::Down()) * Vector3::Up(), Vector3::Down());
     EXPECT_EQ(Quaternion::FromToRotation(Vector3(0, 3, 0), Vector3(0, 1, 0)), Quaternion::Identity());
     Vector3 from(1, 2, -1), to(-3, 0.5f, 2);
@@ -170,16 +171,18 @@ TEST(QuaternionInterpolation, SlerpTurnsAtConstantSpeedOnTheShortArc) {
     Quaternion quarter = Quaternion::Euler(0, 90, 0);
     EXPECT_EQ(Quaternion::Slerp(Quaternion::Identity(), quarter, 0.5f), Quaternion::Euler(0, 45, 0));
     EXPECT_EQ(Quaternion::Slerp(Quaternion::Identity(), quarter, 1.5f), quarter);
-    EXPECT_TRUE(SameRotation(Quaternion::SlerpUnclamped(Quaternion::Identity(), Quaternion::Euler(0, 45, 0), 2.0f),
-                             quarter));
+    EXPECT_TRUE(SameRotation(
+        Quaternion::SlerpUnclamped(Quaternion::Identity(), Quaternion::Euler(0, 45, 0), 2.0f), quarter));
     Quaternion a = Quaternion::Euler(0, 10, 0), b = Quaternion::Euler(20, 170, -30);
     float total = Quaternion::Angle(a, b);
     ASSERT_GT(total, 90.0f);
     EXPECT_NEAR(Quaternion::Angle(a, Quaternion::Slerp(a, b, 0.25f)), total * 0.25f, 0.01f);
-    EXPECT_TRUE(SameRotation(Quaternion::Slerp(Quaternion::Euler(0, 170, 0), Quaternion::Euler(0, -170, 0), 0.5f),
-                             Quaternion::Euler(0, 180, 0)));
+    EXPECT_TRUE(
+        SameRotation(Quaternion::Slerp(Quaternion::Euler(0, 170, 0), Quaternion::Euler(0, -170, 0), 0.5f),
+                     Quaternion::Euler(0, 180, 0)));
     Quaternion negated(-quarter.x, -quarter.y, -quarter.z, -quarter.w);
-    EXPECT_TRUE(SameRotation(Quaternion::Slerp(Quaternion::Identity(), negated, 0.5f), Quaternion::Euler(0, 45, 0)));
+    EXPECT_TRUE(
+        SameRotation(Quaternion::Slerp(Quaternion::Identity(), negated, 0.5f), Quaternion::Euler(0, 45, 0)));
 }
 
 TEST(QuaternionInterpolation, LerpIsNormalisedAndShortArc) {
@@ -188,7 +191,8 @@ TEST(QuaternionInterpolation, LerpIsNormalisedAndShortArc) {
     EXPECT_EQ(half, Quaternion::Euler(0, 45, 0));
     EXPECT_FLOAT_EQ(Quaternion::Dot(half, half), 1.0f);
     Quaternion negated(-quarter.x, -quarter.y, -quarter.z, -quarter.w);
-    EXPECT_TRUE(SameRotation(Quaternion::Lerp(Quaternion::Identity(), negated, 0.5f), Quaternion::Euler(0, 45, 0)));
+    EXPECT_TRUE(
+        SameRotation(Quaternion::Lerp(Quaternion::Identity(), negated, 0.5f), Quaternion::Euler(0, 45, 0)));
     EXPECT_EQ(Quaternion::Lerp(Quaternion::Identity(), quarter, -1.0f), Quaternion::Identity());
 }
 

@@ -4,8 +4,16 @@
 
 namespace Engine {
 
-std::string Ray::ToString() const { return "Origin: " + _origin.ToString() + ", Dir: " + _direction.ToString(); }
+std::string Ray::ToString() const {
+    std::string text = "Origin: ";
+    text += _origin.ToString();
+    text += ", Dir: ";
+    text += _direction.ToString();
+    return text;
+}
 
-std::ostream& operator<<(std::ostream& os, const Ray& ray) { return os << ray.ToString(); }
+std::ostream& operator<<(std::ostream& os, const Ray& ray) {
+    return os << ray.ToString();
+}
 
 }  // namespace Engine

@@ -30,6 +30,8 @@ std::string Rect::ToString() const {
     return buffer;
 }
 
-std::ostream& operator<<(std::ostream& os, const Rect& rect) { return os << rect.ToString(); }
+std::ostream& operator<<(std::ostream& os, const Rect& rect) {
+    return os << rect.ToString();
+}
 
 }  // namespace Engine

@@ -15,8 +15,10 @@ namespace Engine {
 class Rect {
 public:
     constexpr Rect() = default;
-    constexpr Rect(float x, float y, float width, float height) : _x(x), _y(y), _width(width), _height(height) {}
-    constexpr Rect(Vector2 position, Vector2 size) : _x(position.x), _y(position.y), _width(size.x), _height(size.y) {}
+    constexpr Rect(float x, float y, float width, float height)
+        : _x(x), _y(y), _width(width), _height(height) {}
+    constexpr Rect(Vector2 position, Vector2 size)
+        : _x(position.x), _y(position.y), _width(size.x), _height(size.y) {}
 
     static constexpr Rect Zero() { return {}; }
     static constexpr Rect MinMaxRect(float xMin, float yMin, float xMax, float yMax) {
@@ -37,7 +39,9 @@ public:
     constexpr void SetSize(Vector2 size) { _width = size.x, _height = size.y; }
     constexpr Vector2 Center() const { return {_x + _width * 0.5f, _y + _height * 0.5f}; }
     // Moves the rectangle so that its centre is center.
-    constexpr void SetCenter(Vector2 center) { _x = center.x - _width * 0.5f, _y = center.y - _height * 0.5f; }
+    constexpr void SetCenter(Vector2 center) {
+        _x = center.x - _width * 0.5f, _y = center.y - _height * 0.5f;
+    }
 
     constexpr float XMin() const { return Mathf::Min(_x, _x + _width); }
     constexpr float XMax() const { return Mathf::Max(_x, _x + _width); }

@@ -12,8 +12,8 @@ TEST(RectContains, MinimumEdgesInMaximumEdgesOut) {
         bool inside;
     };
     const Case cases[] = {
-        {{0, 0}, true},       {{9.99f, 4.99f}, true}, {{10, 2}, false}, {{5, 5}, false},
-        {{-0.01f, 2}, false}, {{5, 2.5f}, true},
+        {{0, 0}, true},  {{9.99f, 4.99f}, true}, {{10, 2}, false},
+        {{5, 5}, false}, {{-0.01f, 2}, false},   {{5, 2.5f}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.point);

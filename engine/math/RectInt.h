@@ -49,7 +49,8 @@ public:
     }
     // Touching edges do not overlap.
     constexpr bool Overlaps(const RectInt& other) const {
-        return other.XMax() > XMin() && other.XMin() < XMax() && other.YMax() > YMin() && other.YMin() < YMax();
+        return other.XMax() > XMin() && other.XMin() < XMax() && other.YMax() > YMin() &&
+               other.YMin() < YMax();
     }
 
     // "(x:x, y:y, width:w, height:h)".

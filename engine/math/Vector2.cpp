@@ -14,13 +14,18 @@ Vector2::Vector2(const Vector4& v) : x(v.x), y(v.y) {}
 
 float& Vector2::operator[](int index) {
     switch (index) {
-        case 0: return x;
-        case 1: return y;
-        default: throw std::out_of_range("Vector2 index out of range");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        default:
+            throw std::out_of_range("Vector2 index out of range");
     }
 }
 
-float Vector2::operator[](int index) const { return const_cast<Vector2&>(*this)[index]; }
+float Vector2::operator[](int index) const {
+    return const_cast<Vector2&>(*this)[index];
+}
 
 Vector2 Vector2::Normalized() const {
     float magnitude = Magnitude();
@@ -33,14 +38,19 @@ std::string Vector2::ToString() const {
     return buffer;
 }
 
-float Vector2::Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
+float Vector2::Distance(Vector2 a, Vector2 b) {
+    return (a - b).Magnitude();
+}
 
-Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
+Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) {
+    return LerpUnclamped(a, b, Mathf::Clamp01(t));
+}
 
 Vector2 Vector2::MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
     Vector2 toTarget = target - current;
     float sqrDistance = toTarget.SqrMagnitude();
-    if (sqrDistance == 0.0f || (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta))
+    if (sqrDistance == 0.0f ||
+        (maxDistanceDelta >= 0.0f && sqrDistance <= maxDistanceDelta * maxDistanceDelta))
         return target;
     return current + toTarget / Mathf::Sqrt(sqrDistance) * maxDistanceDelta;
 }
@@ -85,6 +95,8 @@ Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVel
     return output;
 }
 
-std::ostream& operator<<(std::ostream& os, Vector2 v) { return os << v.ToString(); }
+std::ostream& operator<<(std::ostream& os, Vector2 v) {
+    return os << v.ToString();
+}
 
 }  // namespace Engine

@@ -37,7 +37,8 @@ TEST(Vector2Motion, ReflectMoveTowardsClampSmoothDamp) {
     EXPECT_EQ(Vector2::Lerp(Vector2::Zero(), Vector2(4, 8), 0.25f), Vector2(1, 2));
     Vector2 position, velocity;
     for (int frame = 0; frame < 120; ++frame)
-        position = Vector2::SmoothDamp(position, Vector2(5, 0), velocity, 0.2f, Mathf::Infinity, 1.0f / 60.0f);
+        position =
+            Vector2::SmoothDamp(position, Vector2(5, 0), velocity, 0.2f, Mathf::Infinity, 1.0f / 60.0f);
     EXPECT_NEAR(position.x, 5.0f, 1e-3f);
     EXPECT_LE(position.x, 5.0f);
 }

@@ -1,5 +1,6 @@
 #include "engine/math/Vector2Int.h"
 
+#include <cstdio>
 #include <ostream>
 #include <stdexcept>
 
@@ -7,18 +8,31 @@ namespace Engine {
 
 int& Vector2Int::operator[](int index) {
     switch (index) {
-        case 0: return x;
-        case 1: return y;
-        default: throw std::out_of_range("Vector2Int index out of range");
+        case 0:
+            return x;
+        case 1:
+            return y;
+        default:
+            throw std::out_of_range("Vector2Int index out of range");
     }
 }
 
-int Vector2Int::operator[](int index) const { return const_cast<Vector2Int&>(*this)[index]; }
+int Vector2Int::operator[](int index) const {
+    return const_cast<Vector2Int&>(*this)[index];
+}
 
-std::string Vector2Int::ToString() const { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string Vector2Int::ToString() const {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "(%d, %d)", x, y);
+    return buffer;
+}
 
-float Vector2Int::Distance(Vector2Int a, Vector2Int b) { return (a - b).Magnitude(); }
+float Vector2Int::Distance(Vector2Int a, Vector2Int b) {
+    return (a - b).Magnitude();
+}
 
-std::ostream& operator<<(std::ostream& os, Vector2Int v) { return os << v.ToString(); }
+std::ostream& operator<<(std::ostream& os, Vector2Int v) {
+    return os << v.ToString();
+}
 
 }  // namespace Engine

@@ -65,14 +65,28 @@ struct Vector2Int {
     }
 };
 
-constexpr Vector2Int operator+(Vector2Int a, Vector2Int b) { return {a.x + b.x, a.y + b.y}; }
-constexpr Vector2Int operator-(Vector2Int a, Vector2Int b) { return {a.x - b.x, a.y - b.y}; }
-constexpr Vector2Int operator-(Vector2Int a) { return {-a.x, -a.y}; }
-constexpr Vector2Int operator*(Vector2Int a, int d) { return {a.x * d, a.y * d}; }
-constexpr Vector2Int operator*(int d, Vector2Int a) { return {a.x * d, a.y * d}; }
+constexpr Vector2Int operator+(Vector2Int a, Vector2Int b) {
+    return {a.x + b.x, a.y + b.y};
+}
+constexpr Vector2Int operator-(Vector2Int a, Vector2Int b) {
+    return {a.x - b.x, a.y - b.y};
+}
+constexpr Vector2Int operator-(Vector2Int a) {
+    return {-a.x, -a.y};
+}
+constexpr Vector2Int operator*(Vector2Int a, int d) {
+    return {a.x * d, a.y * d};
+}
+constexpr Vector2Int operator*(int d, Vector2Int a) {
+    return {a.x * d, a.y * d};
+}
 // Integer division, truncating towards zero.
-constexpr Vector2Int operator/(Vector2Int a, int d) { return {a.x / d, a.y / d}; }
-constexpr bool operator==(Vector2Int a, Vector2Int b) { return a.x == b.x && a.y == b.y; }
+constexpr Vector2Int operator/(Vector2Int a, int d) {
+    return {a.x / d, a.y / d};
+}
+constexpr bool operator==(Vector2Int a, Vector2Int b) {
+    return a.x == b.x && a.y == b.y;
+}
 std::ostream& operator<<(std::ostream& os, Vector2Int v);
 
 }  // namespace Engine

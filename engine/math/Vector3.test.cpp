@@ -64,10 +64,8 @@ TEST(Vector3Angles, UnsignedAndSigned) {
         float angle;
     };
     const Case cases[] = {
-        {Vector3::Right(), Vector3::Up(), 90.0f},
-        {Vector3::Right(), Vector3::Left(), 180.0f},
-        {Vector3::Right(), Vector3(1, 1, 0), 45.0f},
-        {Vector3(2, 0, 0), Vector3(5, 0, 0), 0.0f},
+        {Vector3::Right(), Vector3::Up(), 90.0f},    {Vector3::Right(), Vector3::Left(), 180.0f},
+        {Vector3::Right(), Vector3(1, 1, 0), 45.0f}, {Vector3(2, 0, 0), Vector3(5, 0, 0), 0.0f},
         {Vector3::Zero(), Vector3::Up(), 0.0f},
     };
     for (const Case& c : cases) {
@@ -133,9 +131,9 @@ TEST(Vector3SmoothDamp, ReachesTheTargetWithoutOvershoot) {
         previousDistance = distance;
     }
     EXPECT_LT(previousDistance, 0.01f);
-    Vector3 slow = Vector3::SmoothDamp(Vector3::Zero(), Vector3(100, 0, 0), velocity = Vector3::Zero(), 0.5f,
-                                       1.0f, 0.1f);
-    EXPECT_LE(slow.Magnitude(), 0.1f * 1.0001f);
+    velocity = Vector3::Zero();
+    Vector3 slow = Vector3::SmoothDamp(Vector3::Zero(), Vector3(100, 0, 0), velocity, 0.5f, 1.0f, 0.1f);
+    EXPECT_LE(slow.Magnitude(), 0.1f * 1.0001f);  // capped by maxSpeed * deltaTime
 }
 
 }  // namespace

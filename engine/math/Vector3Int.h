@@ -50,7 +50,9 @@ struct Vector3Int {
     }
 
     static float Distance(Vector3Int a, Vector3Int b);
-    static constexpr Vector3Int Scale(Vector3Int a, Vector3Int b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3Int Scale(Vector3Int a, Vector3Int b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static constexpr Vector3Int Min(Vector3Int a, Vector3Int b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
     }
@@ -81,14 +83,28 @@ struct Vector3Int {
     }
 };
 
-constexpr Vector3Int operator+(Vector3Int a, Vector3Int b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-constexpr Vector3Int operator-(Vector3Int a, Vector3Int b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-constexpr Vector3Int operator-(Vector3Int a) { return {-a.x, -a.y, -a.z}; }
-constexpr Vector3Int operator*(Vector3Int a, int d) { return {a.x * d, a.y * d, a.z * d}; }
-constexpr Vector3Int operator*(int d, Vector3Int a) { return {a.x * d, a.y * d, a.z * d}; }
+constexpr Vector3Int operator+(Vector3Int a, Vector3Int b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+constexpr Vector3Int operator-(Vector3Int a, Vector3Int b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z};
+}
+constexpr Vector3Int operator-(Vector3Int a) {
+    return {-a.x, -a.y, -a.z};
+}
+constexpr Vector3Int operator*(Vector3Int a, int d) {
+    return {a.x * d, a.y * d, a.z * d};
+}
+constexpr Vector3Int operator*(int d, Vector3Int a) {
+    return {a.x * d, a.y * d, a.z * d};
+}
 // Integer division, truncating towards zero.
-constexpr Vector3Int operator/(Vector3Int a, int d) { return {a.x / d, a.y / d, a.z / d}; }
-constexpr bool operator==(Vector3Int a, Vector3Int b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+constexpr Vector3Int operator/(Vector3Int a, int d) {
+    return {a.x / d, a.y / d, a.z / d};
+}
+constexpr bool operator==(Vector3Int a, Vector3Int b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
 std::ostream& operator<<(std::ostream& os, Vector3Int v);
 
 }  // namespace Engine

@@ -3,8 +3,8 @@
 namespace Engine {
 
 enum class WrapMode {
-    Default = 0,       // whatever the owner's default is (curves: Clamp)
-    Once = 1,          // hold the end value (same as Clamp for curves)
+    Default = 0,  // whatever the owner's default is (curves: Clamp)
+    Once = 1,     // hold the end value (same as Clamp for curves)
     Clamp = 1,
     Loop = 2,          // start over from the beginning
     PingPong = 4,      // run back and forth
