@@ -1,6 +1,9 @@
 #include "engine/testing/FrameDriver.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
+#include "engine/device/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
@@ -18,6 +21,9 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     Trace::Reset();
     SceneManager::ClearRegistry();
     Templates::Clear();
+    Assets::Reset();
+    Resources::Reset();
+    Localization::Reset();
     LayerMask::ResetDefinitions();
     Application::Reset();
     QualitySettings::Reset();
