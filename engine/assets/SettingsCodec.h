@@ -160,7 +160,8 @@ struct ComponentCodec {
         bool ok = true;
         if (j.is_array()) {
             if (j.size() < minArray || j.size() > N) {
-                c.Error(fmt::format("expected {} to {} numbers, got {}", minArray, N, j.size()));
+                if (minArray == N) c.Error(fmt::format("expected {} numbers, got {}", N, j.size()));
+                else c.Error(fmt::format("expected {} to {} numbers, got {}", minArray, N, j.size()));
                 return false;
             }
             for (size_t i = 0; i < j.size(); ++i) {
@@ -302,16 +303,12 @@ struct SettingsCodec<AnimationCurve> {
         }
         std::vector<Keyframe> frames;
         if (keys) {
-            if (!keys->is_array()) {
-                c.Error("expected an array of keys or an object with \"keys\", got " + SettingsContext::Describe(*keys));
-                return false;
-            }
-            bool ok = true;
-            for (size_t i = 0; i < keys->size(); ++i) {
-                auto s = c.Index(i);
-                Keyframe k;
-                if (SettingsCodec<Keyframe>::Read((*keys)[i], k, c)) frames.push_back(k);
-                else ok = false;
+            bool ok;
+            if (j.is_object()) {
+                auto scope = c.Member("keys");
+                ok = ReadKeys(*keys, frames, c);
+            } else {
+                ok = ReadKeys(*keys, frames, c);
             }
             if (!ok) return false;
         }
@@ -320,6 +317,22 @@ struct SettingsCodec<AnimationCurve> {
         result.SetPostWrapMode(post);
         curve = std::move(result);
         return true;
+    }
+
+private:
+    static bool ReadKeys(const SettingsJson& keys, std::vector<Keyframe>& frames, SettingsContext& c) {
+        if (!keys.is_array()) {
+            c.Error("expected an array of keys, got " + SettingsContext::Describe(keys));
+            return false;
+        }
+        bool ok = true;
+        for (size_t i = 0; i < keys.size(); ++i) {
+            auto scope = c.Index(i);
+            Keyframe k;
+            if (SettingsCodec<Keyframe>::Read(keys[i], k, c)) frames.push_back(k);
+            else ok = false;
+        }
+        return ok;
     }
 };
 
