@@ -103,7 +103,7 @@ std::string ShortestText(double value, bool isFloat) {
     int exponent = d.point - 1;
     std::string out = d.negative ? "-" : "";
     int limit = isFloat ? 7 : 15;
-    if (exponent >= limit || exponent < -5) {
+    if (exponent >= limit || exponent <= -5) {
         out += d.digits[0];
         if (d.digits.size() > 1) out += "." + d.digits.substr(1);
         out += fmt::format("E{}{:02d}", exponent < 0 ? '-' : '+', std::abs(exponent));

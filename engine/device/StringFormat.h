@@ -8,7 +8,7 @@
 // Composite items: {index[,alignment][:format]}; "{{" and "}}" are literal braces.
 // Numbers without a format: integers in decimal; floats and doubles in the
 // shortest text that reads back to the same value, in exponent form
-// ("1E+15", "1.5E-05") from 1e15 (floats 1e7) and below 1e-5.
+// ("1E+15", "1.5E-05") from 1e15 (floats 1e7) up and from 1e-5 down.
 // Custom numeric formats: '0' (digit or zero), '#' (digit if any), '.' (the
 // decimal point), ',' between integer placeholders (group by thousands), '%'
 // (times 100), quoted 'text' or "text", '\' escapes, other characters as
