@@ -364,6 +364,10 @@ struct SettingsCodec<T> {
             c.Error("expected an object, got " + SettingsContext::Describe(j));
             return false;
         }
+        if (c.Depth() > SettingsContext::MAX_DEPTH) {
+            c.Error("nested too deeply");
+            return false;
+        }
         SettingsFields fields(j, c);
         record.DeclareFields(fields);
         fields.ReportUnknownKeys();

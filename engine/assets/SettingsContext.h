@@ -25,8 +25,11 @@ public:
     // Enters a member or an element for the scope's lifetime.
     class Scope {
     public:
-        Scope(SettingsContext& c, size_t keep) : _c(c), _keep(keep) {}
-        ~Scope() { _c._path.resize(_keep); }
+        Scope(SettingsContext& c, size_t keep) : _c(c), _keep(keep) { ++_c._depth; }
+        ~Scope() {
+            _c._path.resize(_keep);
+            --_c._depth;
+        }
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
@@ -48,12 +51,18 @@ public:
         return Scope(*this, keep);
     }
 
+    // How many members and elements deep the read is; records nested deeper
+    // than MAX_DEPTH are refused (a record type may contain lists of itself).
+    static constexpr int MAX_DEPTH = 64;
+    int Depth() const { return _depth; }
+
     // "a string", "an array", ... for messages.
     static std::string Describe(const SettingsJson& j);
 
 private:
     SettingsReport& _report;
     std::string _path;
+    int _depth = 0;
 };
 
 }  // namespace Engine

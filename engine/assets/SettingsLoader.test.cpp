@@ -188,6 +188,28 @@ TEST_F(SettingsLoaderTest, MalformedDocumentsLeaveTheRecordAlone) {
     }
 }
 
+struct Node {
+    int value = 0;
+    std::vector<Node> children;
+    void DeclareFields(Engine::SettingsFields& f) {
+        ENGINE_SETTINGS_FIELD(f, value);
+        ENGINE_SETTINGS_FIELD(f, children);
+    }
+};
+
+TEST_F(SettingsLoaderTest, RecursiveRecordsHaveABoundedDepth) {
+    std::string text;
+    for (int i = 0; i < 200; ++i) text += R"({"value": 1, "children": [)";
+    for (int i = 0; i < 200; ++i) text += "]}";
+    Node root;
+    auto report = Engine::SettingsLoader::LoadText(text, "Tree.json", root);
+    EXPECT_TRUE(report.Loaded());
+    ASSERT_EQ(report.ErrorCount(), 1);
+    EXPECT_NE(report.Issues()[0].message.find("nested too deeply"), std::string::npos);
+    EXPECT_EQ(root.value, 1);
+    ASSERT_EQ(root.children.size(), 1u);
+}
+
 TEST_F(SettingsLoaderTest, MissingFileIsAnErrorNamingIt) {
     Tuning t;
     auto report = Engine::SettingsLoader::LoadFile("/nonexistent/Tuning.json", t);
