@@ -53,7 +53,9 @@ Task<void> RunInstanceNextFrame(std::shared_ptr<Detail::InstanceOperation> op) {
 
 namespace Detail {
 
-bool AssetAddressExists(std::string_view address) { return Assets::Exists(address); }
+bool AssetAddressExists(std::string_view address) {
+    return Assets::Exists(address);
+}
 
 std::string FirstError(const SettingsReport& report) {
     for (auto& issue : report.Issues())
@@ -100,7 +102,9 @@ void CompleteOperation(const std::shared_ptr<AssetOperation>& op) {
     }
 }
 
-void CompleteNextFrame(std::shared_ptr<AssetOperation> op) { RunNextFrame(std::move(op)); }
+void CompleteNextFrame(std::shared_ptr<AssetOperation> op) {
+    RunNextFrame(std::move(op));
+}
 
 void ReleaseOperation(const std::shared_ptr<AssetOperation>& op) {
     if (op->released) return;
@@ -124,8 +128,10 @@ void CompleteOperation(const std::shared_ptr<InstanceOperation>& op) {
                              ? Instantiate(op->address, op->position.value_or(Vector3::Zero()),
                                            op->rotation.value_or(Quaternion::Identity()), op->parent.Get())
                              : Instantiate(op->address, op->parent.Get());
-        if (go) op->instance = Ref<GameObject>(go);
-        else op->error = "the template at address '" + op->address + "' built nothing";
+        if (go)
+            op->instance = Ref<GameObject>(go);
+        else
+            op->error = "the template at address '" + op->address + "' built nothing";
     }
     if (op->instance) {
         op->status = AsyncOperationStatus::Succeeded;
@@ -141,7 +147,9 @@ void CompleteOperation(const std::shared_ptr<InstanceOperation>& op) {
     }
 }
 
-void CompleteNextFrame(std::shared_ptr<InstanceOperation> op) { RunInstanceNextFrame(std::move(op)); }
+void CompleteNextFrame(std::shared_ptr<InstanceOperation> op) {
+    RunInstanceNextFrame(std::move(op));
+}
 
 void ReleaseOperation(const std::shared_ptr<InstanceOperation>& op) {
     if (op->released) return;
@@ -156,16 +164,19 @@ void ReleaseOperation(const std::shared_ptr<InstanceOperation>& op) {
 bool Assets::IsValidAddress(std::string_view address) {
     if (address.empty() || address.size() > 256) return false;
     if (address.front() == '/' || address.back() == '/') return false;
-    if (address.find("..") != std::string_view::npos || address.find("//") != std::string_view::npos) return false;
+    if (address.find("..") != std::string_view::npos || address.find("//") != std::string_view::npos)
+        return false;
     for (unsigned char ch : address) {
-        bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == ' ' ||
-                  ch == '_' || ch == '-' || ch == '.' || ch == '(' || ch == ')' || ch == '/';
+        bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                  ch == ' ' || ch == '_' || ch == '-' || ch == '.' || ch == '(' || ch == ')' || ch == '/';
         if (!ok) return false;
     }
     return true;
 }
 
-std::string Assets::AddressFile(std::string_view address) { return ContentFile("assets", address); }
+std::string Assets::AddressFile(std::string_view address) {
+    return ContentFile("assets", address);
+}
 
 bool Assets::Exists(std::string_view address) {
     return Templates::Has(address) || FileExists(AddressFile(address));
@@ -180,8 +191,8 @@ InstanceHandle Assets::InstantiateAsync(std::string address, Transform* parent) 
     return InstanceHandle(op);
 }
 
-InstanceHandle Assets::InstantiateAsync(std::string address, const Vector3& position, const Quaternion& rotation,
-                                        Transform* parent) {
+InstanceHandle Assets::InstantiateAsync(std::string address, const Vector3& position,
+                                        const Quaternion& rotation, Transform* parent) {
     auto op = std::make_shared<Detail::InstanceOperation>();
     op->address = std::move(address);
     op->parent = Ref<Transform>(parent);
@@ -192,7 +203,9 @@ InstanceHandle Assets::InstantiateAsync(std::string address, const Vector3& posi
     return InstanceHandle(op);
 }
 
-int Assets::LoadedCount() { return int(Cache().size()); }
+int Assets::LoadedCount() {
+    return int(Cache().size());
+}
 
 int Assets::ReferenceCount(std::string_view address, std::type_index type) {
     auto it = Cache().find(CacheKey{std::string(address), type});
@@ -214,7 +227,8 @@ std::shared_ptr<JsonAsset> AssetLoader<JsonAsset>::Load(const AssetSource& sourc
     SettingsReport report(source.file);
     std::string text;
     auto asset = std::make_shared<JsonAsset>();
-    if (!SettingsLoader::ReadFile(source.file, text, report) || !SettingsLoader::Parse(text, asset->root, report)) {
+    if (!SettingsLoader::ReadFile(source.file, text, report) ||
+        !SettingsLoader::Parse(text, asset->root, report)) {
         error = Detail::FirstError(report);
         return nullptr;
     }

@@ -62,8 +62,8 @@ public:
     // scene), created on the next frame. Fails when the parent is destroyed
     // meanwhile or no template has the address.
     static InstanceHandle InstantiateAsync(std::string address, Transform* parent = nullptr);
-    static InstanceHandle InstantiateAsync(std::string address, const Vector3& position, const Quaternion& rotation,
-                                           Transform* parent = nullptr);
+    static InstanceHandle InstantiateAsync(std::string address, const Vector3& position,
+                                           const Quaternion& rotation, Transform* parent = nullptr);
     static InstanceHandle InstantiateAsync(const AssetReference& reference, Transform* parent = nullptr) {
         return InstantiateAsync(reference.Address(), parent);
     }

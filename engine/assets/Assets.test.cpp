@@ -25,17 +25,17 @@ class AssetsTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        _dir = std::filesystem::temp_directory_path() /
-               ("jolvo_assets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        _dir =
+            std::filesystem::temp_directory_path() /
+            ("jolvo_assets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(_dir);
         _keepContent = Engine::Application::ContentPath();
         Engine::Application::SetContentPath(_dir.string());
         Write("assets/Palettes/Sunny.json", R"({"_count": 3, "_name": "Sunny"})");
         Write("assets/Palettes/Broken.json", R"({"_count": )");
         Write("resources/Orvant/OrvantSDKSettings.json", R"({"_count": 9})");
-        Engine::Templates::Register("Level_01", [](Engine::Scene& s) {
-            return Engine::GameObject::Create("Level_01", &s);
-        });
+        Engine::Templates::Register(
+            "Level_01", [](Engine::Scene& s) { return Engine::GameObject::Create("Level_01", &s); });
     }
     void TearDown() override {
         Engine::Application::SetContentPath(_keepContent);
@@ -154,8 +154,8 @@ TEST_F(AssetsTest, TemplatesLoadByAddressAndInstantiateAsync) {
     EXPECT_FALSE(Engine::Assets::Exists("Palettes/Missing"));
 
     auto* parent = Engine::GameObject::Create("Root");
-    auto handle = Engine::Assets::InstantiateAsync("Level_01", Engine::Vector3(0, 0, 5), Engine::Quaternion::Identity(),
-                                                  &parent->GetTransform());
+    auto handle = Engine::Assets::InstantiateAsync("Level_01", Engine::Vector3(0, 0, 5),
+                                                   Engine::Quaternion::Identity(), &parent->GetTransform());
     EXPECT_EQ(handle.Result(), nullptr);
     StepFrame();
     ASSERT_EQ(handle.Status(), Engine::AsyncOperationStatus::Succeeded);

@@ -14,8 +14,11 @@ public:
     explicit GameObjectTemplate(std::string address) : _address(std::move(address)) {}
     const std::string& Address() const { return _address; }
     // A new copy, as Engine::Instantiate(address, ...) makes it.
-    GameObject* Instantiate(Transform* parent = nullptr) const { return Engine::Instantiate(_address, parent); }
-    GameObject* Instantiate(const Vector3& position, const Quaternion& rotation, Transform* parent = nullptr) const {
+    GameObject* Instantiate(Transform* parent = nullptr) const {
+        return Engine::Instantiate(_address, parent);
+    }
+    GameObject* Instantiate(const Vector3& position, const Quaternion& rotation,
+                            Transform* parent = nullptr) const {
         return Engine::Instantiate(_address, position, rotation, parent);
     }
 

@@ -17,9 +17,10 @@ void InstanceHandle::OnCompleted(std::function<void(InstanceHandle)> callback) c
         callback(*this);
         return;
     }
-    _op->callbacks.push_back([callback = std::move(callback)](const std::shared_ptr<Detail::InstanceOperation>& op) {
-        callback(InstanceHandle(op));
-    });
+    _op->callbacks.push_back(
+        [callback = std::move(callback)](const std::shared_ptr<Detail::InstanceOperation>& op) {
+            callback(InstanceHandle(op));
+        });
 }
 
 GameObject* InstanceHandle::WaitForCompletion() const {

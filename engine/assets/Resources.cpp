@@ -25,7 +25,9 @@ std::string Resources::ResourceFile(std::string_view path) {
     return std::filesystem::is_regular_file(file, ec) ? file : std::string();
 }
 
-bool Resources::Exists(std::string_view path) { return Templates::Has(path) || !ResourceFile(path).empty(); }
+bool Resources::Exists(std::string_view path) {
+    return Templates::Has(path) || !ResourceFile(path).empty();
+}
 
 std::shared_ptr<void> Resources::Cached(std::string_view path, std::type_index type) {
     auto it = ResourceCache().find(CacheKey{std::string(path), type});
@@ -43,12 +45,15 @@ void Resources::Failed(std::string_view path, const std::string& error) {
 void Resources::UnloadUnusedAssets() {
     auto& cache = ResourceCache();
     for (auto it = cache.begin(); it != cache.end();) {
-        if (it->second.use_count() == 1) it = cache.erase(it);
-        else ++it;
+        if (it->second.use_count() == 1)
+            it = cache.erase(it);
+        else
+            ++it;
     }
 }
 
-void Resources::Reset() { ResourceCache().clear(); }
-
+void Resources::Reset() {
+    ResourceCache().clear();
+}
 
 }  // namespace Engine

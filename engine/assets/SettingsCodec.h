@@ -23,7 +23,8 @@
 //   records           an object (a nested settings record)
 //
 // Enum names: declare, in the enum's namespace,
-//   constexpr auto EnumNames(HapticTypes) { return std::array{std::pair{"Selection", HapticTypes::Selection}, ...}; }
+//   constexpr auto EnumNames(HapticTypes) { return std::array{std::pair{"Selection", HapticTypes::Selection},
+//   ...}; }
 #include <fmt/format.h>
 
 #include <array>
@@ -56,7 +57,9 @@ bool ParseHexColor(std::string_view text, Color& out);
 }  // namespace Detail
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { EnumNames(e); };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    EnumNames(e);
+};
 
 // The name of an enum value (its number when it has no name).
 template <class E>
@@ -69,12 +72,12 @@ std::string EnumName(E value) {
 }
 
 template <class T>
-    requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
-struct SettingsCodec<T> {
+requires(std::is_integral_v<T> && !std::is_same_v<T, bool>) struct SettingsCodec<T> {
     static bool Read(const SettingsJson& j, T& value, SettingsContext& c) {
         int64_t v = 0;
         constexpr int64_t lo = std::is_signed_v<T> ? int64_t(std::numeric_limits<T>::min()) : 0;
-        constexpr int64_t hi = sizeof(T) >= 8 ? std::numeric_limits<int64_t>::max() : int64_t(std::numeric_limits<T>::max());
+        constexpr int64_t hi =
+            sizeof(T) >= 8 ? std::numeric_limits<int64_t>::max() : int64_t(std::numeric_limits<T>::max());
         if (!Detail::ReadInteger(j, lo, hi, v, c)) return false;
         value = static_cast<T>(v);
         return true;
@@ -82,7 +85,7 @@ struct SettingsCodec<T> {
 };
 
 template <class T>
-    requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct SettingsCodec<T> {
     static bool Read(const SettingsJson& j, T& value, SettingsContext& c) {
         double v = 0;
@@ -121,7 +124,7 @@ struct SettingsCodec<std::string> {
 };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct SettingsCodec<E> {
     static bool Read(const SettingsJson& j, E& value, SettingsContext& c) {
         using U = std::underlying_type_t<E>;
@@ -155,13 +158,16 @@ struct SettingsCodec<E> {
 template <class T, class M, size_t N>
 struct ComponentCodec {
     using Members = std::array<std::pair<const char*, M T::*>, N>;
-    static bool Read(const SettingsJson& j, T& value, SettingsContext& c, const Members& members, size_t minArray) {
+    static bool Read(const SettingsJson& j, T& value, SettingsContext& c, const Members& members,
+                     size_t minArray) {
         T result = value;
         bool ok = true;
         if (j.is_array()) {
             if (j.size() < minArray || j.size() > N) {
-                if (minArray == N) c.Error(fmt::format("expected {} numbers, got {}", N, j.size()));
-                else c.Error(fmt::format("expected {} to {} numbers, got {}", minArray, N, j.size()));
+                if (minArray == N)
+                    c.Error(fmt::format("expected {} numbers, got {}", N, j.size()));
+                else
+                    c.Error(fmt::format("expected {} to {} numbers, got {}", minArray, N, j.size()));
                 return false;
             }
             for (size_t i = 0; i < j.size(); ++i) {
@@ -192,7 +198,8 @@ struct ComponentCodec {
 template <>
 struct SettingsCodec<Vector2> {
     static bool Read(const SettingsJson& j, Vector2& v, SettingsContext& c) {
-        return ComponentCodec<Vector2, float, 2>::Read(j, v, c, {{{"x", &Vector2::x}, {"y", &Vector2::y}}}, 2);
+        return ComponentCodec<Vector2, float, 2>::Read(j, v, c, {{{"x", &Vector2::x}, {"y", &Vector2::y}}},
+                                                       2);
     }
 };
 template <>
@@ -212,8 +219,8 @@ struct SettingsCodec<Vector4> {
 template <>
 struct SettingsCodec<Vector2Int> {
     static bool Read(const SettingsJson& j, Vector2Int& v, SettingsContext& c) {
-        return ComponentCodec<Vector2Int, int, 2>::Read(j, v, c, {{{"x", &Vector2Int::x}, {"y", &Vector2Int::y}}},
-                                                       2);
+        return ComponentCodec<Vector2Int, int, 2>::Read(j, v, c,
+                                                        {{{"x", &Vector2Int::x}, {"y", &Vector2Int::y}}}, 2);
     }
 };
 template <>
@@ -227,7 +234,8 @@ template <>
 struct SettingsCodec<Quaternion> {
     static bool Read(const SettingsJson& j, Quaternion& v, SettingsContext& c) {
         return ComponentCodec<Quaternion, float, 4>::Read(
-            j, v, c, {{{"x", &Quaternion::x}, {"y", &Quaternion::y}, {"z", &Quaternion::z}, {"w", &Quaternion::w}}},
+            j, v, c,
+            {{{"x", &Quaternion::x}, {"y", &Quaternion::y}, {"z", &Quaternion::z}, {"w", &Quaternion::w}}},
             4);
     }
 };
@@ -261,9 +269,10 @@ struct SettingsCodec<Keyframe> {
 };
 
 constexpr auto EnumNames(WrapMode) {
-    return std::array{std::pair{"Default", WrapMode::Default}, std::pair{"Clamp", WrapMode::Clamp},
-                      std::pair{"Once", WrapMode::Once},       std::pair{"Loop", WrapMode::Loop},
-                      std::pair{"PingPong", WrapMode::PingPong}, std::pair{"ClampForever", WrapMode::ClampForever}};
+    return std::array{
+        std::pair{"Default", WrapMode::Default},   std::pair{"Clamp", WrapMode::Clamp},
+        std::pair{"Once", WrapMode::Once},         std::pair{"Loop", WrapMode::Loop},
+        std::pair{"PingPong", WrapMode::PingPong}, std::pair{"ClampForever", WrapMode::ClampForever}};
 }
 
 template <class T>
@@ -295,10 +304,14 @@ struct SettingsCodec<AnimationCurve> {
             keys = nullptr;
             for (auto it = j.begin(); it != j.end(); ++it) {
                 auto scope = c.Member(it.key());
-                if (it.key() == "keys") keys = &*it;
-                else if (it.key() == "preWrapMode") SettingsCodec<WrapMode>::Read(*it, pre, c);
-                else if (it.key() == "postWrapMode") SettingsCodec<WrapMode>::Read(*it, post, c);
-                else c.Warning("unknown field, ignored");
+                if (it.key() == "keys")
+                    keys = &*it;
+                else if (it.key() == "preWrapMode")
+                    SettingsCodec<WrapMode>::Read(*it, pre, c);
+                else if (it.key() == "postWrapMode")
+                    SettingsCodec<WrapMode>::Read(*it, post, c);
+                else
+                    c.Warning("unknown field, ignored");
             }
         }
         std::vector<Keyframe> frames;
@@ -329,8 +342,10 @@ private:
         for (size_t i = 0; i < keys.size(); ++i) {
             auto scope = c.Index(i);
             Keyframe k;
-            if (SettingsCodec<Keyframe>::Read(keys[i], k, c)) frames.push_back(k);
-            else ok = false;
+            if (SettingsCodec<Keyframe>::Read(keys[i], k, c))
+                frames.push_back(k);
+            else
+                ok = false;
         }
         return ok;
     }

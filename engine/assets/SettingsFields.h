@@ -32,7 +32,8 @@ struct SettingsCodec;
 
 class SettingsFields {
 public:
-    SettingsFields(const SettingsJson& object, SettingsContext& context) : _object(object), _context(context) {}
+    SettingsFields(const SettingsJson& object, SettingsContext& context)
+        : _object(object), _context(context) {}
 
     // Reads the key `name` into `value` when present.
     template <class T>
@@ -49,7 +50,9 @@ private:
 
 // A type is a settings record when it declares its fields.
 template <class T>
-concept SettingsRecord = requires(T& record, SettingsFields& fields) { record.DeclareFields(fields); };
+concept SettingsRecord = requires(T& record, SettingsFields& fields) {
+    record.DeclareFields(fields);
+};
 
 }  // namespace Engine
 

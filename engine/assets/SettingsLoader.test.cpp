@@ -75,7 +75,8 @@ TEST_F(SettingsLoaderTest, ReadsEveryFieldKind) {
         "_cue": {"vibroTypeAndroid": 1, "vibrationDelayAndroid": 0.25},
         "_cues": [{"vibroTypeAndroid": "None"}, {}],
         "_speeds": [1, 1.5], "_levels": ["Level_01", ""], "_range": {"y": 0.5}
-    })", "Tuning.json", t);
+    })",
+                                                   "Tuning.json", t);
     EXPECT_TRUE(report.Loaded());
     EXPECT_TRUE(report.Issues().empty()) << report.Issues().front().Text();
     EXPECT_EQ(t._maxXP, 12);

@@ -10,7 +10,10 @@ void SettingsReport::Add(LogLevel level, std::string field, std::string message)
     SettingsIssue issue{level, _file, std::move(field), std::move(message)};
     Log::Write(level, issue.Text());
     _issues.push_back(std::move(issue));
-    if (_issues.size() == MAX_ISSUES) Log::Write(LogLevel::Error, SettingsIssue{LogLevel::Error, _file, "", "too many issues, the rest are not reported"}.Text());
+    if (_issues.size() == MAX_ISSUES)
+        Log::Write(
+            LogLevel::Error,
+            SettingsIssue{LogLevel::Error, _file, "", "too many issues, the rest are not reported"}.Text());
 }
 
 void SettingsReport::Error(std::string field, std::string message) {
@@ -20,7 +23,9 @@ void SettingsReport::Warning(std::string field, std::string message) {
     Add(LogLevel::Warning, std::move(field), std::move(message));
 }
 
-bool SettingsReport::HasErrors() const { return ErrorCount() > 0; }
+bool SettingsReport::HasErrors() const {
+    return ErrorCount() > 0;
+}
 
 int SettingsReport::ErrorCount() const {
     int n = 0;

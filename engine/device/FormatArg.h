@@ -14,8 +14,8 @@ public:
     FormatArg() = default;
     FormatArg(std::nullptr_t) {}
     template <class T>
-        requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    FormatArg(T v) : _value(int64_t(v)) {}
+    requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>) FormatArg(T v)
+        : _value(int64_t(v)) {}
     FormatArg(bool v) : _value(v) {}
     FormatArg(float v) : _value(v) {}
     FormatArg(double v) : _value(v) {}

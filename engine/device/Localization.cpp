@@ -26,7 +26,9 @@ State& S() {
     return s;
 }
 
-std::string Folder() { return Application::ContentPath() + "/localization/"; }
+std::string Folder() {
+    return Application::ContentPath() + "/localization/";
+}
 
 bool ReadJson(const std::string& path, SettingsJson& out) {
     SettingsReport report(path);
@@ -34,11 +36,15 @@ bool ReadJson(const std::string& path, SettingsJson& out) {
     return SettingsLoader::ReadFile(path, text, report) && SettingsLoader::Parse(text, out, report);
 }
 
-std::string StoredLanguage() { return S().get ? S().get() : S().memoryLanguage; }
+std::string StoredLanguage() {
+    return S().get ? S().get() : S().memoryLanguage;
+}
 
 void StoreLanguage(const std::string& name) {
-    if (S().set) S().set(name);
-    else S().memoryLanguage = name;
+    if (S().set)
+        S().set(name);
+    else
+        S().memoryLanguage = name;
 }
 
 const LanguageInfo* FindEnabled(std::string_view name) {
@@ -63,11 +69,13 @@ void LoadLanguages() {
         LanguageInfo info;
         if (entry.is_object() && entry.contains("name") && entry["name"].is_string()) {
             info.name = entry["name"].get<std::string>();
-            info.code = entry.contains("code") && entry["code"].is_string() ? entry["code"].get<std::string>() : info.name;
-            if (entry.contains("enabled") && entry["enabled"].is_boolean()) info.enabled = entry["enabled"].get<bool>();
+            info.code = entry.contains("code") && entry["code"].is_string() ? entry["code"].get<std::string>()
+                                                                            : info.name;
+            if (entry.contains("enabled") && entry["enabled"].is_boolean())
+                info.enabled = entry["enabled"].get<bool>();
         }
-        bool safe = !info.code.empty() && info.code.find_first_of("/\\") == std::string::npos && info.code != "." &&
-                    info.code != "..";
+        bool safe = !info.code.empty() && info.code.find_first_of("/\\") == std::string::npos &&
+                    info.code != "." && info.code != "..";
         if (info.name.empty() || !safe) {
             Log::Errorf("Localisation '{}': language {} needs a \"name\" and a plain \"code\"", path, i);
             continue;
@@ -110,8 +118,10 @@ const std::map<std::string, std::string, std::less<>>& Table(const std::string& 
         return table;
     }
     for (auto e = json.begin(); e != json.end(); ++e) {
-        if (e->is_string()) table.emplace(e.key(), e->get<std::string>());
-        else Log::Warningf("Localisation '{}': term '{}' is not a text, ignored", path, e.key());
+        if (e->is_string())
+            table.emplace(e.key(), e->get<std::string>());
+        else
+            Log::Warningf("Localisation '{}': term '{}' is not a text, ignored", path, e.key());
     }
     return table;
 }
@@ -181,7 +191,8 @@ std::string Localization::Translate(std::string_view term) {
     if (TryTranslate(term, out)) return out;
     auto key = std::make_pair(S().current, std::string(term));
     if (S().warned.insert(key).second)
-        Log::Warningf("No translation of '{}' in '{}'", term, S().current.empty() ? "(no language)" : S().current);
+        Log::Warningf("No translation of '{}' in '{}'", term,
+                      S().current.empty() ? "(no language)" : S().current);
     return std::string(term);
 }
 
@@ -203,6 +214,8 @@ void Localization::Reload() {
     s.warned.clear();
 }
 
-void Localization::Reset() { S() = State{}; }
+void Localization::Reset() {
+    S() = State{};
+}
 
 }  // namespace Engine

@@ -57,7 +57,8 @@ protected:
 };
 
 TEST_F(LocalizationTest, ListsEnabledLanguagesAndTranslates) {
-    EXPECT_EQ(Engine::Localization::Languages(), (std::vector<std::string>{"English", "Chinese (Simplified)"}));
+    EXPECT_EQ(Engine::Localization::Languages(),
+              (std::vector<std::string>{"English", "Chinese (Simplified)"}));
     EXPECT_EQ(Engine::Localization::AllLanguages().size(), 3u);  // the unsafe code is refused with an error
     EXPECT_EQ(LinesWith("language 3"), 1);
     EXPECT_EQ(Engine::Localization::CurrentLanguage(), "English");
@@ -89,7 +90,8 @@ TEST_F(LocalizationTest, CurrentLanguageGoesThroughTheLanguageStore) {
     EXPECT_EQ(Engine::Localization::CurrentLanguage(), "Chinese (Simplified)");
 
     std::vector<std::string> changes;
-    auto sub = Engine::Localization::LanguageChanged().Subscribe([&](std::string l) { changes.push_back(l); });
+    auto sub =
+        Engine::Localization::LanguageChanged().Subscribe([&](std::string l) { changes.push_back(l); });
     EXPECT_TRUE(Engine::Localization::SetCurrentLanguageIndex(0));
     EXPECT_EQ(stored, "English");
     EXPECT_EQ(writes, 1);
@@ -143,7 +145,8 @@ TEST(ShippedLocalization, EveryLanguageHasEveryTerm) {
         auto table = read(folder + language["code"].get<std::string>() + ".json");
         SCOPED_TRACE(language["name"].get<std::string>());
         ASSERT_TRUE(table.is_object());
-        for (auto it = english.begin(); it != english.end(); ++it) EXPECT_TRUE(table.contains(it.key())) << it.key();
+        for (auto it = english.begin(); it != english.end(); ++it)
+            EXPECT_TRUE(table.contains(it.key())) << it.key();
         for (auto it = table.begin(); it != table.end(); ++it) {
             EXPECT_TRUE(english.contains(it.key())) << it.key();
             EXPECT_TRUE(it->is_string()) << it.key();

@@ -4,6 +4,8 @@
 
 namespace Engine {
 
-std::string LocalizedString::ToString() const { return Localization::Translate(_term); }
+std::string LocalizedString::ToString() const {
+    return Localization::Translate(_term);
+}
 
 }  // namespace Engine

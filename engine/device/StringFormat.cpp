@@ -97,8 +97,9 @@ std::string ShortestText(double value, bool isFloat) {
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (value == 0) return "0";
     char buf[64];
-    auto res = isFloat ? std::to_chars(buf, buf + sizeof buf, float(std::fabs(value)), std::chars_format::scientific)
-                       : std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    auto res =
+        isFloat ? std::to_chars(buf, buf + sizeof buf, float(std::fabs(value)), std::chars_format::scientific)
+                : std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
     Decimal d = FromScientific(std::string_view(buf, size_t(res.ptr - buf)), value < 0);
     int exponent = d.point - 1;
     std::string out = d.negative ? "-" : "";
@@ -131,15 +132,23 @@ std::vector<Token> Tokenize(std::string_view f) {
     for (size_t i = 0; i < f.size(); ++i) {
         char ch = f[i];
         switch (ch) {
-            case '0': tokens.push_back({Token::Zero, {}}); break;
-            case '#': tokens.push_back({Token::Hash, {}}); break;
+            case '0':
+                tokens.push_back({Token::Zero, {}});
+                break;
+            case '#':
+                tokens.push_back({Token::Hash, {}});
+                break;
             case '.':
                 if (seenPoint) break;  // only the first point counts
                 seenPoint = true;
                 tokens.push_back({Token::Point, {}});
                 break;
-            case ',': tokens.push_back({Token::Comma, {}}); break;
-            case '%': tokens.push_back({Token::Percent, {}}); break;
+            case ',':
+                tokens.push_back({Token::Comma, {}});
+                break;
+            case '%':
+                tokens.push_back({Token::Percent, {}});
+                break;
             case '\\':
                 if (i + 1 < f.size()) tokens.push_back({Token::Literal, std::string(1, f[++i])});
                 break;
@@ -151,7 +160,8 @@ std::vector<Token> Tokenize(std::string_view f) {
                 i = end;
                 break;
             }
-            default: tokens.push_back({Token::Literal, std::string(1, ch)});
+            default:
+                tokens.push_back({Token::Literal, std::string(1, ch)});
         }
     }
     return tokens;
@@ -184,8 +194,10 @@ std::string FormatSection(Decimal d, std::string_view section, bool withSign) {
     bool afterPoint = false, grouping = false, seenDigit = false, seenZero = false;
     for (size_t i = 0; i < tokens.size(); ++i) {
         auto& t = tokens[i];
-        if (t.kind == Token::Point) afterPoint = true;
-        else if (t.kind == Token::Percent) ++percents;
+        if (t.kind == Token::Point)
+            afterPoint = true;
+        else if (t.kind == Token::Percent)
+            ++percents;
         else if (t.kind == Token::Zero || t.kind == Token::Hash) {
             if (afterPoint) {
                 ++maxDecimals;
@@ -247,8 +259,10 @@ std::string FormatSection(Decimal d, std::string_view section, bool withSign) {
                     }
                     int weight = intPlaceholders - 1 - intIndex++;
                     int idx = len - 1 - weight;
-                    if (idx >= 0) emit(intDigits[size_t(idx)], weight);
-                    else if (weight < intMin) emit('0', weight);
+                    if (idx >= 0)
+                        emit(intDigits[size_t(idx)], weight);
+                    else if (weight < intMin)
+                        emit('0', weight);
                 } else {
                     if (decIndex < int(decimals.size())) out += decimals[size_t(decIndex)];
                     ++decIndex;
@@ -262,9 +276,14 @@ std::string FormatSection(Decimal d, std::string_view section, bool withSign) {
                 afterPoint = true;
                 if (!decimals.empty()) out += '.';
                 break;
-            case Token::Comma: break;
-            case Token::Percent: out += '%'; break;
-            case Token::Literal: out += t.text; break;
+            case Token::Comma:
+                break;
+            case Token::Percent:
+                out += '%';
+                break;
+            case Token::Literal:
+                out += t.text;
+                break;
         }
     }
     if (withSign && d.negative && !zero) out.insert(0, 1, '-');
@@ -296,7 +315,8 @@ bool ParseStandard(std::string_view f, char& letter, int& precision) {
     return true;
 }
 
-std::string FormatNumber(const Decimal& d, bool isInteger, std::string_view format, const std::string& fallback) {
+std::string FormatNumber(const Decimal& d, bool isInteger, std::string_view format,
+                         const std::string& fallback) {
     if (format.empty()) return fallback;
     char letter = 0;
     int precision = -1;
@@ -305,15 +325,20 @@ std::string FormatNumber(const Decimal& d, bool isInteger, std::string_view form
             case 'D':
                 if (isInteger) {
                     std::string digits = d.digits.empty() ? "0" : d.digits;
-                    if (precision > int(digits.size())) digits.insert(0, size_t(precision) - digits.size(), '0');
+                    if (precision > int(digits.size()))
+                        digits.insert(0, size_t(precision) - digits.size(), '0');
                     return (d.negative ? "-" : "") + digits;
                 }
                 break;
-            case 'F': return FormatSection(d, "0." + std::string(size_t(precision < 0 ? 2 : precision), '0'), true);
+            case 'F':
+                return FormatSection(d, "0." + std::string(size_t(precision < 0 ? 2 : precision), '0'), true);
             case 'N':
-                return FormatSection(d, "#,##0." + std::string(size_t(precision < 0 ? 2 : precision), '0'), true);
-            case 'G': return fallback;
-            default: break;
+                return FormatSection(d, "#,##0." + std::string(size_t(precision < 0 ? 2 : precision), '0'),
+                                     true);
+            case 'G':
+                return fallback;
+            default:
+                break;
         }
         Log::Errorf("Unsupported number format '{}'", format);
         return fallback;
@@ -341,10 +366,14 @@ std::string FormatArg::ToString(std::string_view format) const {
     return std::visit(
         [&](const auto& v) -> std::string {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::monostate>) return {};
-            else if constexpr (std::is_same_v<V, std::string>) return v;
-            else if constexpr (std::is_same_v<V, bool>) return v ? "True" : "False";
-            else return StringFormat::ToString(v, format);
+            if constexpr (std::is_same_v<V, std::monostate>)
+                return {};
+            else if constexpr (std::is_same_v<V, std::string>)
+                return v;
+            else if constexpr (std::is_same_v<V, bool>)
+                return v ? "True" : "False";
+            else
+                return StringFormat::ToString(v, format);
         },
         _value);
 }

@@ -40,7 +40,9 @@ public:
     static std::string ToString(double value, std::string_view format = {});
     static std::string ToString(float value, std::string_view format = {});
     static std::string ToString(int64_t value, std::string_view format = {});
-    static std::string ToString(int value, std::string_view format = {}) { return ToString(int64_t(value), format); }
+    static std::string ToString(int value, std::string_view format = {}) {
+        return ToString(int64_t(value), format);
+    }
 };
 
 }  // namespace Engine
