@@ -15,11 +15,13 @@
 //   Vector2/3/4, Vector2Int, Vector3Int, Quaternion
 //                     {"x":..,"y":..} (missing components keep the fallback) or [x, y, ...]
 //   Color             {"r","g","b","a"}, [r, g, b(, a)] or "#RRGGBB" / "#RRGGBBAA"
+//   Color32           {"r","g","b","a"} or [r, g, b(, a)] with integers 0..255
 //   Keyframe          {"time","value","inTangent","outTangent"} or [time, value(, in, out)]
 //   AnimationCurve    [keys...] or {"keys": [...], "preWrapMode": .., "postWrapMode": ..}
 //   AssetReference    the address as a string ("" or null for none); an address that
 //                     names no asset and no template is an error
 //   std::vector<T>    an array; an element that fails keeps a fresh T
+//   std::map<std::string, T>  an object; an entry that fails keeps a fresh T
 //   records           an object (a nested settings record)
 //
 // Enum names: declare, in the enum's namespace,
@@ -31,6 +33,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -39,6 +42,7 @@
 #include "engine/assets/AssetReference.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
+#include "engine/math/Color32.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
@@ -257,6 +261,14 @@ struct SettingsCodec<Color> {
 };
 
 template <>
+struct SettingsCodec<Color32> {
+    static bool Read(const SettingsJson& j, Color32& v, SettingsContext& c) {
+        return ComponentCodec<Color32, std::uint8_t, 4>::Read(
+            j, v, c, {{{"r", &Color32::r}, {"g", &Color32::g}, {"b", &Color32::b}, {"a", &Color32::a}}}, 3);
+    }
+};
+
+template <>
 struct SettingsCodec<Keyframe> {
     static bool Read(const SettingsJson& j, Keyframe& k, SettingsContext& c) {
         return ComponentCodec<Keyframe, float, 4>::Read(j, k, c,
@@ -289,6 +301,25 @@ struct SettingsCodec<std::vector<T>> {
             T element{};
             SettingsCodec<T>::Read(j[i], element, c);
             result.push_back(std::move(element));
+        }
+        value = std::move(result);
+        return true;
+    }
+};
+
+template <class T>
+struct SettingsCodec<std::map<std::string, T>> {
+    static bool Read(const SettingsJson& j, std::map<std::string, T>& value, SettingsContext& c) {
+        if (!j.is_object()) {
+            c.Error("expected an object, got " + SettingsContext::Describe(j));
+            return false;
+        }
+        std::map<std::string, T> result;
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            auto scope = c.Member(it.key());
+            T element{};
+            SettingsCodec<T>::Read(*it, element, c);
+            result[it.key()] = std::move(element);
         }
         value = std::move(result);
         return true;

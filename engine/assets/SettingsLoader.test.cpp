@@ -40,6 +40,8 @@ struct Tuning {
     std::vector<float> _speeds;
     std::vector<Engine::AssetReference> _levels;
     Engine::Vector2 _range{0.1f, 0.2f};
+    std::map<std::string, int> _prices;
+    Engine::Color32 _shade;
 
     void DeclareFields(Engine::SettingsFields& f) {
         f.Field("_maxXP", _maxXP);
@@ -55,6 +57,8 @@ struct Tuning {
         f.Field("_speeds", _speeds);
         f.Field("_levels", _levels);
         f.Field("_range", _range);
+        f.Field("_prices", _prices);
+        f.Field("_shade", _shade);
     }
 };
 
@@ -74,7 +78,8 @@ TEST_F(SettingsLoaderTest, ReadsEveryFieldKind) {
         "_curve": {"keys": [[0, 0, 0, "Infinity"], {"time": 1, "value": 2}], "postWrapMode": "Loop"},
         "_cue": {"vibroTypeAndroid": 1, "vibrationDelayAndroid": 0.25},
         "_cues": [{"vibroTypeAndroid": "None"}, {}],
-        "_speeds": [1, 1.5], "_levels": ["Level_01", ""], "_range": {"y": 0.5}
+        "_speeds": [1, 1.5], "_levels": ["Level_01", ""], "_range": {"y": 0.5},
+        "_prices": {"Skin_01": 500, "Skin_02": 1000}, "_shade": [255, 128, 0]
     })",
                                                    "Tuning.json", t);
     EXPECT_TRUE(report.Loaded());
@@ -101,6 +106,9 @@ TEST_F(SettingsLoaderTest, ReadsEveryFieldKind) {
     EXPECT_FALSE(t._levels[1].RuntimeKeyIsValid());
     EXPECT_FLOAT_EQ(t._range.x, 0.1f);  // a missing component keeps its fallback
     EXPECT_FLOAT_EQ(t._range.y, 0.5f);
+    EXPECT_EQ(t._prices, (std::map<std::string, int>{{"Skin_01", 500}, {"Skin_02", 1000}}));
+    EXPECT_EQ(t._shade.g, 128);
+    EXPECT_EQ(t._shade.a, 0);
 }
 
 TEST_F(SettingsLoaderTest, MissingKeysKeepTheFallbacks) {
@@ -139,6 +147,8 @@ TEST_F(SettingsLoaderTest, WrongTypesAreErrorsNamingFileAndField) {
         {R"({"_cues": [{"vibroTypeAndroid": {}}]})", "_cues[0].vibroTypeAndroid"},
         {R"({"_speeds": 4})", "_speeds"},
         {R"({"_levels": ["Nowhere"]})", "_levels[0]"},
+        {R"({"_prices": {"Skin_01": "cheap"}})", "_prices.Skin_01"},
+        {R"({"_shade": [256, 0, 0]})", "_shade[0]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);

@@ -70,6 +70,18 @@ TEST_F(LocalizationTest, ListsEnabledLanguagesAndTranslates) {
     EXPECT_EQ(Engine::Localization::Translate("Hello"), "你好");
     EXPECT_EQ(Engine::StringFormat::Format(Engine::Localization::Translate("Level {0}"), 7), "第7关");
     EXPECT_EQ(Engine::LocalizedString("Hello").ToString(), "你好");
+
+    // A localised text in a settings record is its term.
+    struct Praise {
+        std::vector<Engine::LocalizedString> _praiseText;
+        void DeclareFields(Engine::SettingsFields& f) { ENGINE_SETTINGS_FIELD(f, _praiseText); }
+    } praise;
+    auto report =
+        Engine::SettingsLoader::LoadText(R"({"_praiseText": ["Hello", "Missing"]})", "Praise.json", praise);
+    EXPECT_FALSE(report.HasErrors());
+    ASSERT_EQ(praise._praiseText.size(), 2u);
+    EXPECT_EQ(praise._praiseText[0].ToString(), "你好");
+    EXPECT_EQ(praise._praiseText[1].ToString(), "Missing");
 }
 
 TEST_F(LocalizationTest, MissingTermGivesTheTermAndOneWarning) {
