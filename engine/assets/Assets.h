@@ -16,7 +16,7 @@
 // on the next frame (in the routine phase), and their callbacks run there. A
 // load of an unknown address, a missing or malformed file fails: the handle's
 // Status() is Failed, Error() says why (naming the address or the file) and
-// the error is logged. Nothing throws.
+// the error is logged. Nothing throws. Main thread only.
 #include <memory>
 #include <string>
 #include <string_view>
