@@ -10,6 +10,15 @@ function(jolvo_compile_options target)
   endif()
 endfunction()
 
+# The fuzz build puts the sanitizers into every library too, so they see faults
+# in the code under test, not only in the fuzz entry points. (Coverage stays
+# on the fuzz sources and the templates they instantiate: clang 14 cannot add
+# coverage to coroutine code, "Cannot represent a difference across sections".)
+if(JOLVO_FUZZ)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
 if(JOLVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -1,11 +1,14 @@
 #include "engine/testing/FrameDriver.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/device/Localization.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -18,6 +21,9 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     Trace::Reset();
     SceneManager::ClearRegistry();
     Templates::Clear();
+    Assets::Reset();
+    Resources::Reset();
+    Localization::Reset();
     LayerMask::ResetDefinitions();
     Application::Reset();
     QualitySettings::Reset();
