@@ -6,10 +6,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Engine::Testing {
 
@@ -23,6 +25,8 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     QualitySettings::Reset();
     Screen::Reset();
     MainThreadQueue::Clear();
+    Input::Reset();
+    EventSystem::Reset();
     Engine::Clock::SetSource(_clock);
     Random::Shared().InitState(seed);
     _listener = Trace::AddListener([this](const Trace::Fields& line) { _trace.push_back(line); });
