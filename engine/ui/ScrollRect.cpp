@@ -90,7 +90,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {}
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* view = Viewport();
     if (!IsActiveAndEnabled() || !_content || !view) return;
-    _pointerStartLocal = RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.Position());
+    _pointerStartLocal = RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.PressPosition());
     _contentStartPosition = _content->AnchoredPosition();
     _dragging = true;
 }

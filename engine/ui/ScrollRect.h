@@ -3,7 +3,9 @@
 // rectangle unless set) by dragging, horizontally and/or vertically. Clamped
 // keeps the content covering the viewport; Elastic lets it go past during the
 // drag and springs back over Elasticity seconds afterwards; Unrestricted
-// leaves it where it is dragged. Dragging stops at once on release (no inertia).
+// leaves it where it is dragged. The content follows the finger from where it
+// was pressed (the drag threshold's distance included). Dragging stops at once
+// on release (no inertia).
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/EventHandlers.h"
