@@ -45,6 +45,7 @@ void Canvas::OnEnable() {
     EventSystem::Install();
     _sequence = ++R().sequence;
     R().canvases.emplace_back(this);
+    if (RectTransform* rt = GetRectTransform()) rt->SyncHierarchy();
 }
 
 void Canvas::OnDisable() {

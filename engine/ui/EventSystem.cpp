@@ -154,6 +154,7 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     std::vector<RaycastResult> out;
     int depth = 0;
     for (Canvas* c : Canvas::RootCanvases()) {
+        if (c->RenderMode() == RenderMode::WorldSpace) continue;  // needs a camera; not hit by screen points
         c->GetRectTransform()->SyncHierarchy();
         Collect(c->GetTransform(), screenPoint, c->SortingOrder(), depth, out);
     }

@@ -29,8 +29,9 @@ namespace Engine {
 class EventSystem {
 public:
     // Every ray-cast target under a screen point, topmost first: graphics with
-    // RaycastTarget on, live, on active objects of live canvases, inside their rect
-    // masks and not under a canvas group that lets ray casts through.
+    // RaycastTarget on, live, on active objects of live screen-space canvases, inside
+    // their rect masks and not under a canvas group that lets ray casts through.
+    // Later siblings lie over earlier ones, children over their parents.
     static std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
     // The topmost one, or null.
     static GameObject* Raycast(Vector2 screenPoint);

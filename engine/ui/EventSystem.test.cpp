@@ -117,6 +117,11 @@ TEST_F(HitTest, RaycastSkipsInactiveDisabledAndMaskedTargets) {
     EXPECT_EQ(EventSystem::Raycast({800, 1160})->Name(), "Back");
     EXPECT_EQ(EventSystem::Raycast({700, 1150})->Name(), "Outside") << "inside the mask it still hits";
     (void)outside;
+    // The sibling order is the drawing order: the last sibling lies on top.
+    back->SetAsLastSibling();
+    EXPECT_EQ(EventSystem::Raycast({680, 1125})->Name(), "Back");
+    back->SetAsFirstSibling();
+    EXPECT_EQ(EventSystem::Raycast({680, 1125})->Name(), "Corner");
 }
 
 TEST_F(HitTest, PointerOverUiFollowsTheFinger) {

@@ -41,23 +41,29 @@ Rect RectTransform::GetRect() const {
 
 void RectTransform::SyncSelf() {
     Vector3 lp = LocalPosition();
-    if (_synced && Vector2(lp.x, lp.y) != _syncedLocal) _anchoredPosition = Vector2(lp.x, lp.y) - _syncedReference;
+    Vector2 local2(lp.x, lp.y);
     Vector2 reference;
-    if (Canvas* c = DrivingCanvas(*this)) {
-        float sf = c->ScaleFactor();
+    Canvas* canvas = DrivingCanvas(*this);
+    if (!canvas) reference = AnchorReference(ParentRectOrZero());
+    if (_synced && local2 != _syncedLocal) {
+        // Written through Transform: relative to the anchors of the parent it was
+        // written for (a re-parenting that kept the world position has a new one).
+        _anchoredPosition = local2 - (Parent() == _syncedParent ? _syncedReference : reference);
+    }
+    if (canvas) {
+        float sf = canvas->ScaleFactor();
         _anchorMin = _anchorMax = Vector2::Zero();
         _pivot = Vector2(0.5f, 0.5f);
         _sizeDelta = Vector2(float(Screen::Width()) / sf, float(Screen::Height()) / sf);
         _anchoredPosition = Vector2(float(Screen::Width()) * 0.5f, float(Screen::Height()) * 0.5f);
         SetLocalScale(Vector3(sf, sf, 1.0f));
         SetLocalRotation(Quaternion::Identity());
-    } else {
-        reference = AnchorReference(ParentRectOrZero());
     }
     Vector2 local = reference + _anchoredPosition;
     SetLocalPosition(Vector3(local.x, local.y, lp.z));
     _syncedLocal = local;
     _syncedReference = reference;
+    _syncedParent = Parent();
     _synced = true;
 }
 
@@ -74,26 +80,26 @@ void RectTransform::SyncHierarchy() {
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
-    SyncSelf();
+    Sync();
     _anchorMin = v;
-    SyncSelf();
+    SyncHierarchy();
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
-    SyncSelf();
+    Sync();
     _anchorMax = v;
-    SyncSelf();
+    SyncHierarchy();
 }
 void RectTransform::SetPivot(Vector2 v) {
-    SyncSelf();
+    Sync();
     _pivot = v;
-    SyncSelf();
+    SyncHierarchy();
 }
 Vector2 RectTransform::AnchoredPosition() {
-    SyncSelf();
+    Sync();
     return _anchoredPosition;
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
-    SyncSelf();
+    Sync();
     _anchoredPosition = v;
     SyncSelf();
 }
@@ -102,16 +108,16 @@ Vector3 RectTransform::AnchoredPosition3D() {
     return Vector3(a.x, a.y, LocalPosition().z);
 }
 void RectTransform::SetAnchoredPosition3D(const Vector3& v) {
-    SyncSelf();
+    Sync();
     _anchoredPosition = Vector2(v.x, v.y);
     Vector3 lp = LocalPosition();
     SetLocalPosition(Vector3(lp.x, lp.y, v.z));
     SyncSelf();
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
-    SyncSelf();
+    Sync();
     _sizeDelta = v;
-    SyncSelf();
+    SyncHierarchy();
 }
 
 Vector2 RectTransform::OffsetMin() { return AnchoredPosition() - Times(_sizeDelta, _pivot); }
@@ -121,34 +127,34 @@ void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - OffsetMin();
     _sizeDelta -= offset;
     _anchoredPosition += Times(offset, Vector2::One() - _pivot);
-    SyncSelf();
+    SyncHierarchy();
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - OffsetMax();
     _sizeDelta += offset;
     _anchoredPosition += Times(offset, _pivot);
-    SyncSelf();
+    SyncHierarchy();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     int i = int(axis);
-    SyncSelf();
+    Sync();
     Vector2 parentSize = ParentRectOrZero().Size();
     _sizeDelta[i] = size - parentSize[i] * (_anchorMax[i] - _anchorMin[i]);
-    SyncSelf();
+    SyncHierarchy();
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
     int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     bool end = edge == Edge::Top || edge == Edge::Right;
-    SyncSelf();
+    Sync();
     float anchor = end ? 1.0f : 0.0f;
     _anchorMin[axis] = anchor;
     _anchorMax[axis] = anchor;
     _sizeDelta[axis] = size;
     _anchoredPosition[axis] = end ? -inset - size * (1.0f - _pivot[axis]) : inset + size * _pivot[axis];
-    SyncSelf();
+    SyncHierarchy();
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() {

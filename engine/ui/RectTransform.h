@@ -5,10 +5,13 @@
 // the anchor reference point) and a size delta (size minus the anchors' span).
 //
 // The anchored values are what is stored; the transform's local position is
-// kept in step with them whenever a rect transform is read (and every frame by
-// the canvas update), so a parent that changes size moves its children as
-// their anchors say. A local or world position written directly through
-// Transform is taken over as a new anchored position at the next read.
+// kept in step with them whenever a rect transform is set or read (with its
+// ancestors), and every frame by the canvas update, so a parent that changes
+// size moves its children as their anchors say. A local or world position
+// written directly through Transform is taken over as a new anchored position
+// at the next read. A change of anchors, pivot or size brings the children
+// along at once; after a change of the screen size, plain Transform reads
+// (Position()) see the old place until the next rect read or frame.
 //
 // A rect transform at the root of a screen-space canvas is driven by the
 // canvas: the whole screen in canvas units (pixels divided by the scale factor),
@@ -78,6 +81,7 @@ private:
     // What the last sync wrote, to notice direct writes of the local position.
     Vector2 _syncedLocal;
     Vector2 _syncedReference;
+    const Transform* _syncedParent = nullptr;
     bool _synced = false;
 };
 
