@@ -185,6 +185,26 @@ TEST_F(ControlsTest, StickReportsDirectionWithAxesInRange) {
     EXPECT_EQ(handle.AnchoredPosition(), Vector2::Zero());
 }
 
+TEST_F(ControlsTest, ImageNativeSizeFillAndPreservedAspect) {
+    auto& rect = MakeRect("Icon", *canvas, {0, 0}, {1, 0}, {}, {0, 100});
+    auto& image = *rect.GetGameObject().GetComponent<Image>();
+    image.SetSprite(Sprite::Create("coin", Rect(16, 32, 64, 32)));
+    image.SetFillAmount(1.5f);
+    EXPECT_FLOAT_EQ(image.FillAmount(), 1.0f);
+    image.SetFillAmount(-1.0f);
+    EXPECT_FLOAT_EQ(image.FillAmount(), 0.0f);
+    image.SetPreserveAspect(true);
+    // 1080x100 rectangle, 2:1 sprite: 200x100 in the middle.
+    EXPECT_EQ(image.DrawingRect(), Rect(-100, -50, 200, 100));
+    image.SetNativeSize();
+    EXPECT_EQ(rect.GetRect().Size(), Vector2(64, 32));
+    EXPECT_FLOAT_EQ(image.PreferredWidth(), 64);
+    image.SetImageType(Image::Type::Sliced);
+    EXPECT_FALSE(image.HasBorder());
+    image.SetSprite(Sprite::Create("frame", Rect(0, 0, 64, 64), {0.5f, 0.5f}, 100, {8, 8, 8, 8}));
+    EXPECT_TRUE(image.HasBorder());
+}
+
 TEST(TextTest, AutoSizeWrapsAndIgnoresRichTextTags) {
     Testing::FrameDriver driver;
     RectTransform& canvas = MakeCanvas();
