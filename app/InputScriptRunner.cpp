@@ -4,10 +4,12 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
@@ -89,6 +91,10 @@ void InputScriptRunner::Run(const ScriptAction& a, double now) {
             return;
         }
         Engine::Vector2 centre = Engine::RectTransformUtility::WorldCenter(*rect);
+        Engine::GameObject* top = Engine::EventSystem::Raycast(centre);
+        if (!top || !top->GetTransform().IsChildOf(*rect))
+            Engine::Log::Warningf("Script line {}: the centre of '{}' is covered by '{}'", a.line, a.path,
+                                  top ? top->GetTransform().Path() : std::string("nothing that takes pointers"));
         Input::PointerDown(0, centre);
         Input::PointerUp(0);
         return;

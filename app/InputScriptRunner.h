@@ -6,7 +6,8 @@
 // successive frames by Engine::Input, so a tap is a down and, one frame later,
 // an up. A drag moves the finger every frame along the straight line and lifts
 // it the frame after it arrives. A click looks its object up when it runs and
-// taps its centre; with no such active interface object the run fails
+// taps its centre (with a warning in the log when something else lies on top
+// there); with no such active interface object the run fails
 // (Failed(), Error()), and the host stops with exit status 2.
 #include <string>
 #include <vector>

@@ -84,6 +84,15 @@ TEST_F(ScriptedRun, ClickByPathTapsTheObjectsCentre) {
     EXPECT_EQ(Clicks(), (std::vector<std::string>{"Play", "Later"}));
     EXPECT_NE(out.str().find("ui click Canvas/Menu Panel/Play"), std::string::npos) << out.str();
     EXPECT_NE(out.str().find("ui click Canvas/Menu Panel/Later"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("covered"), std::string::npos) << out.str();
+}
+
+TEST_F(ScriptedRun, ClickOnACoveredObjectWarnsAndTapsWhatLiesOnTop) {
+    int rc = Run("0.1 click Canvas/Menu Panel\n");
+    EXPECT_EQ(rc, 0) << err.str();
+    EXPECT_NE(out.str().find("the centre of 'Canvas/Menu Panel' is covered by 'nothing that takes pointers'"),
+              std::string::npos)
+        << out.str();
 }
 
 TEST_F(ScriptedRun, ClickOnAMissingOrInactiveObjectFailsTheRun) {

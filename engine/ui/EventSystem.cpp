@@ -190,7 +190,8 @@ void EventSystem::Process() {
     auto& s = S();
     if (!s.enabled) return;
     Canvas::ForceUpdateCanvases();
-    for (const Touch& t : Input::Touches()) {
+    auto touches = Input::Touches();  // a copy: handlers may feed input
+    for (const Touch& t : touches) {
         PointerEventData& data = s.pointers[t.fingerId];
         data.SetPointerId(t.fingerId);
         data.Reset();
@@ -211,7 +212,7 @@ void EventSystem::Process() {
     std::vector<int> gone;
     for (auto& [id, data] : s.pointers) {
         bool present = false;
-        for (const Touch& t : Input::Touches()) present = present || t.fingerId == id;
+        for (const Touch& t : touches) present = present || t.fingerId == id;
         if (!present) gone.push_back(id);
     }
     for (int id : gone) {

@@ -124,6 +124,20 @@ TEST_F(HitTest, RaycastSkipsInactiveDisabledAndMaskedTargets) {
     EXPECT_EQ(EventSystem::Raycast({680, 1125})->Name(), "Corner");
 }
 
+TEST_F(HitTest, NestedGroupsMultiplyAlpha) {
+    group->SetAlpha(0.5f);
+    auto& inner = corner->GetGameObject().AddComponent<CanvasGroup>();
+    inner.SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(corner->GetGameObject()), 0.25f);
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(quarter->GetGameObject()), 0.5f);
+    inner.SetIgnoreParentGroups(true);
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(corner->GetGameObject()), 0.5f);
+    inner.SetEnabled(false);
+    EXPECT_FLOAT_EQ(CanvasGroup::EffectiveAlpha(corner->GetGameObject()), 0.5f);
+    group->SetAlpha(2.0f);
+    EXPECT_FLOAT_EQ(group->Alpha(), 1.0f);
+}
+
 TEST_F(HitTest, PointerOverUiFollowsTheFinger) {
     EXPECT_FALSE(EventSystem::IsPointerOverGameObject());
     back->GetGameObject().SetActive(false);
