@@ -44,7 +44,8 @@ std::string ParseLine(std::string_view line, ScriptAction& a) {
     auto args = std::vector<std::string_view>(tokens.begin() + 2, tokens.end());
     auto numbers = [&](size_t count, std::vector<double>& out) -> std::string {
         if (args.size() != count)
-            return fmt::format("'{}' takes {} number{}, got {}", action, count, count == 1 ? "" : "s", args.size());
+            return fmt::format("'{}' takes {} number{}, got {}", action, count, count == 1 ? "" : "s",
+                               args.size());
         for (auto arg : args) {
             double v;
             if (!Number(arg, v)) return fmt::format("'{}' is not a number", arg);
@@ -55,7 +56,7 @@ std::string ParseLine(std::string_view line, ScriptAction& a) {
     std::vector<double> n;
     if (action == "down" || action == "move" || action == "tap") {
         if (auto e = numbers(2, n); !e.empty()) return e;
-        a.kind = action == "down" ? ScriptAction::Kind::Down
+        a.kind = action == "down"   ? ScriptAction::Kind::Down
                  : action == "move" ? ScriptAction::Kind::Move
                                     : ScriptAction::Kind::Tap;
         a.from = Engine::Vector2(float(n[0]), float(n[1]));
@@ -88,7 +89,8 @@ std::string ParseLine(std::string_view line, ScriptAction& a) {
         if (args.size() != 2) return "'key' takes a key name and 'down' or 'up'";
         auto key = Engine::KeyCodeFromName(args[0]);
         if (!key) return fmt::format("unknown key '{}'", args[0]);
-        if (args[1] != "down" && args[1] != "up") return fmt::format("a key goes 'down' or 'up', not '{}'", args[1]);
+        if (args[1] != "down" && args[1] != "up")
+            return fmt::format("a key goes 'down' or 'up', not '{}'", args[1]);
         a.kind = ScriptAction::Kind::Key;
         a.key = *key;
         a.keyDown = args[1] == "down";

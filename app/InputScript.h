@@ -27,10 +27,10 @@ namespace Jolvo::Host {
 struct ScriptAction {
     enum class Kind { Down, Move, Up, Tap, Drag, Click, Key };
     Kind kind = Kind::Tap;
-    int line = 0;         // 1-based line in the file
-    double time = 0.0;    // game seconds
-    Engine::Vector2 from;  // down, move, tap, drag start
-    Engine::Vector2 to;    // drag end
+    int line = 0;           // 1-based line in the file
+    double time = 0.0;      // game seconds
+    Engine::Vector2 from;   // down, move, tap, drag start
+    Engine::Vector2 to;     // drag end
     double duration = 0.0;  // drag
     std::string path;       // click
     Engine::KeyCode key = Engine::KeyCode::None;

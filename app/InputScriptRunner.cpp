@@ -63,42 +63,51 @@ void InputScriptRunner::StepDrag(double now) {
 void InputScriptRunner::Run(const ScriptAction& a, double now) {
     using Kind = ScriptAction::Kind;
     switch (a.kind) {
-    case Kind::Down: Input::PointerDown(0, a.from); return;
-    case Kind::Move: Input::PointerMove(0, a.from); return;
-    case Kind::Up: Input::PointerUp(0); return;
-    case Kind::Tap:
-        Input::PointerDown(0, a.from);
-        Input::PointerUp(0);
-        return;
-    case Kind::Key:
-        if (a.keyDown) Input::KeyDown(a.key);
-        else Input::KeyUp(a.key);
-        return;
-    case Kind::Drag:
-        if (_drag.active) {  // a new drag ends the one still running
-            Input::PointerMove(0, _drag.to);
+        case Kind::Down:
+            Input::PointerDown(0, a.from);
+            return;
+        case Kind::Move:
+            Input::PointerMove(0, a.from);
+            return;
+        case Kind::Up:
             Input::PointerUp(0);
-        }
-        _drag = Drag{true, false, a.from, a.to, a.time, a.duration};
-        Input::PointerDown(0, a.from);
-        return;
-    case Kind::Click: {
-        Engine::GameObject* go = Engine::GameObject::Find(a.path);
-        auto* rect = go ? dynamic_cast<Engine::RectTransform*>(&go->GetTransform()) : nullptr;
-        if (!rect) {
-            _error = fmt::format("line {}: click at {:.2f} s: no active interface object at '{}'", a.line, now,
-                                 a.path);
+            return;
+        case Kind::Tap:
+            Input::PointerDown(0, a.from);
+            Input::PointerUp(0);
+            return;
+        case Kind::Key:
+            if (a.keyDown)
+                Input::KeyDown(a.key);
+            else
+                Input::KeyUp(a.key);
+            return;
+        case Kind::Drag:
+            if (_drag.active) {  // a new drag ends the one still running
+                Input::PointerMove(0, _drag.to);
+                Input::PointerUp(0);
+            }
+            _drag = Drag{true, false, a.from, a.to, a.time, a.duration};
+            Input::PointerDown(0, a.from);
+            return;
+        case Kind::Click: {
+            Engine::GameObject* go = Engine::GameObject::Find(a.path);
+            auto* rect = go ? dynamic_cast<Engine::RectTransform*>(&go->GetTransform()) : nullptr;
+            if (!rect) {
+                _error = fmt::format("line {}: click at {:.2f} s: no active interface object at '{}'", a.line,
+                                     now, a.path);
+                return;
+            }
+            Engine::Vector2 centre = Engine::RectTransformUtility::WorldCenter(*rect);
+            Engine::GameObject* top = Engine::EventSystem::Raycast(centre);
+            if (!top || !top->GetTransform().IsChildOf(*rect))
+                Engine::Log::Warningf(
+                    "Script line {}: the centre of '{}' is covered by '{}'", a.line, a.path,
+                    top ? top->GetTransform().Path() : std::string("nothing that takes pointers"));
+            Input::PointerDown(0, centre);
+            Input::PointerUp(0);
             return;
         }
-        Engine::Vector2 centre = Engine::RectTransformUtility::WorldCenter(*rect);
-        Engine::GameObject* top = Engine::EventSystem::Raycast(centre);
-        if (!top || !top->GetTransform().IsChildOf(*rect))
-            Engine::Log::Warningf("Script line {}: the centre of '{}' is covered by '{}'", a.line, a.path,
-                                  top ? top->GetTransform().Path() : std::string("nothing that takes pointers"));
-        Input::PointerDown(0, centre);
-        Input::PointerUp(0);
-        return;
-    }
     }
 }
 

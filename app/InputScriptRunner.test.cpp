@@ -77,9 +77,10 @@ protected:
 };
 
 TEST_F(ScriptedRun, ClickByPathTapsTheObjectsCentre) {
-    int rc = Run("0.1 click Canvas/Menu Panel/Play\n"
-                 "0.5 tap 540 600   # Later is still hidden\n"
-                 "1.5 click Menu Panel/Later\n");
+    int rc =
+        Run("0.1 click Canvas/Menu Panel/Play\n"
+            "0.5 tap 540 600   # Later is still hidden\n"
+            "1.5 click Menu Panel/Later\n");
     EXPECT_EQ(rc, 0) << err.str();
     EXPECT_EQ(Clicks(), (std::vector<std::string>{"Play", "Later"}));
     EXPECT_NE(out.str().find("ui click Canvas/Menu Panel/Play"), std::string::npos) << out.str();
@@ -115,7 +116,8 @@ TEST_F(ScriptedRun, MalformedScriptIsRefusedBeforeTheRun) {
 TEST_F(ScriptedRun, DragMovesTheFingerAlongTheLineThenLifts) {
     std::vector<Vector2> positions;
     std::vector<std::string> phases;
-    Jolvo::Host::InputScript script = *Jolvo::Host::InputScript::Parse("0.1 drag 100 100 500 300 0.2\n").script;
+    Jolvo::Host::InputScript script =
+        *Jolvo::Host::InputScript::Parse("0.1 drag 100 100 500 300 0.2\n").script;
     Testing::FrameDriver driver;
     Jolvo::Host::InputScriptRunner runner(script);
     runner.Start();

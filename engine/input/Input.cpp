@@ -46,62 +46,62 @@ bool Apply(const Pending& p) {
     auto& s = S();
     float now = Time::UnscaledTime();
     switch (p.change) {
-    case Change::Down: {
-        Finger* f = FindFinger(p.finger);
-        if (f && f->changed) return false;
-        if (f && f->down) {  // already down: a move
-            f->touch.position = p.position;
+        case Change::Down: {
+            Finger* f = FindFinger(p.finger);
+            if (f && f->changed) return false;
+            if (f && f->down) {  // already down: a move
+                f->touch.position = p.position;
+                return true;
+            }
+            if (f) std::erase_if(s.fingers, [&](const Finger& x) { return x.touch.fingerId == p.finger; });
+            Finger n;
+            n.touch.fingerId = p.finger;
+            n.touch.phase = TouchPhase::Began;
+            n.touch.position = n.touch.rawPosition = n.lastFramePosition = p.position;
+            n.lastChange = now;
+            n.changed = true;
+            s.fingers.push_back(n);
+            if (p.finger == 0) {
+                s.mouseDown = true;
+                s.mousePosition = p.position;
+            }
             return true;
         }
-        if (f) std::erase_if(s.fingers, [&](const Finger& x) { return x.touch.fingerId == p.finger; });
-        Finger n;
-        n.touch.fingerId = p.finger;
-        n.touch.phase = TouchPhase::Began;
-        n.touch.position = n.touch.rawPosition = n.lastFramePosition = p.position;
-        n.lastChange = now;
-        n.changed = true;
-        s.fingers.push_back(n);
-        if (p.finger == 0) {
-            s.mouseDown = true;
-            s.mousePosition = p.position;
+        case Change::Move: {
+            Finger* f = FindFinger(p.finger);
+            if (!f || !f->down) {
+                if (f && f->changed) return false;  // moved after an up of this frame: next frame
+                return true;                        // a move without a finger is dropped
+            }
+            f->touch.position = p.position;
+            if (p.finger == 0) s.mousePosition = p.position;
+            return true;
         }
-        return true;
-    }
-    case Change::Move: {
-        Finger* f = FindFinger(p.finger);
-        if (!f || !f->down) {
-            if (f && f->changed) return false;  // moved after an up of this frame: next frame
-            return true;                        // a move without a finger is dropped
+        case Change::Up: {
+            Finger* f = FindFinger(p.finger);
+            if (!f || !f->down) return !(f && f->changed);
+            if (f->changed) return false;
+            f->down = false;
+            f->changed = true;
+            f->touch.phase = TouchPhase::Ended;
+            if (p.finger == 0) s.mouseUp = true;
+            return true;
         }
-        f->touch.position = p.position;
-        if (p.finger == 0) s.mousePosition = p.position;
-        return true;
-    }
-    case Change::Up: {
-        Finger* f = FindFinger(p.finger);
-        if (!f || !f->down) return !(f && f->changed);
-        if (f->changed) return false;
-        f->down = false;
-        f->changed = true;
-        f->touch.phase = TouchPhase::Ended;
-        if (p.finger == 0) s.mouseUp = true;
-        return true;
-    }
-    case Change::KeyDown:
-    case Change::KeyUp: {
-        bool down = p.change == Change::KeyDown;
-        if (s.changedKeys.contains(p.key)) return false;
-        if (s.held.contains(p.key) == down) return true;  // no change
-        s.changedKeys.insert(p.key);
-        if (down) {
-            s.held.insert(p.key);
-            s.pressed.insert(p.key);
-        } else {
-            s.held.erase(p.key);
-            s.released.insert(p.key);
+        case Change::KeyDown:
+        case Change::KeyUp: {
+            bool down = p.change == Change::KeyDown;
+            if (s.changedKeys.contains(p.key)) return false;
+            if (s.held.contains(p.key) == down) return true;  // no change
+            s.changedKeys.insert(p.key);
+            if (down) {
+                s.held.insert(p.key);
+                s.pressed.insert(p.key);
+            } else {
+                s.held.erase(p.key);
+                s.released.insert(p.key);
+            }
+            return true;
         }
-        return true;
-    }
     }
     return true;
 }
@@ -115,7 +115,8 @@ void Input::Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    Runtime::AddHook(FramePhase::Input, [] { BeginFrame(); }, -100);
+    Runtime::AddHook(
+        FramePhase::Input, [] { BeginFrame(); }, -100);
 }
 
 void Input::BeginFrame() {
@@ -204,15 +205,31 @@ bool Input::GetKeyUp(KeyCode key) {
     return S().released.contains(key);
 }
 
-bool Input::AnyKey() { return !S().held.empty() || GetMouseButton(0); }
-bool Input::AnyKeyDown() { return !S().pressed.empty() || GetMouseButtonDown(0); }
+bool Input::AnyKey() {
+    return !S().held.empty() || GetMouseButton(0);
+}
+bool Input::AnyKeyDown() {
+    return !S().pressed.empty() || GetMouseButtonDown(0);
+}
 
-void Input::PointerDown(int fingerId, Vector2 position) { Push({Change::Down, fingerId, position}); }
-void Input::PointerMove(int fingerId, Vector2 position) { Push({Change::Move, fingerId, position}); }
-void Input::PointerUp(int fingerId) { Push({Change::Up, fingerId, {}}); }
-void Input::KeyDown(KeyCode key) { Push({Change::KeyDown, 0, {}, key}); }
-void Input::KeyUp(KeyCode key) { Push({Change::KeyUp, 0, {}, key}); }
+void Input::PointerDown(int fingerId, Vector2 position) {
+    Push({Change::Down, fingerId, position});
+}
+void Input::PointerMove(int fingerId, Vector2 position) {
+    Push({Change::Move, fingerId, position});
+}
+void Input::PointerUp(int fingerId) {
+    Push({Change::Up, fingerId, {}});
+}
+void Input::KeyDown(KeyCode key) {
+    Push({Change::KeyDown, 0, {}, key});
+}
+void Input::KeyUp(KeyCode key) {
+    Push({Change::KeyUp, 0, {}, key});
+}
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+}
 
 }  // namespace Engine

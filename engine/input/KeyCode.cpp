@@ -11,18 +11,29 @@ namespace {
 const std::vector<std::pair<KeyCode, std::string>>& Names() {
     static const std::vector<std::pair<KeyCode, std::string>> names = [] {
         std::vector<std::pair<KeyCode, std::string>> n = {
-            {KeyCode::Backspace, "Backspace"},     {KeyCode::Tab, "Tab"},
-            {KeyCode::Return, "Return"},           {KeyCode::Escape, "Escape"},
-            {KeyCode::Space, "Space"},             {KeyCode::Delete, "Delete"},
-            {KeyCode::UpArrow, "UpArrow"},         {KeyCode::DownArrow, "DownArrow"},
-            {KeyCode::RightArrow, "RightArrow"},   {KeyCode::LeftArrow, "LeftArrow"},
-            {KeyCode::RightShift, "RightShift"},   {KeyCode::LeftShift, "LeftShift"},
-            {KeyCode::RightControl, "RightControl"}, {KeyCode::LeftControl, "LeftControl"},
-            {KeyCode::RightAlt, "RightAlt"},       {KeyCode::LeftAlt, "LeftAlt"},
+            {KeyCode::Backspace, "Backspace"},
+            {KeyCode::Tab, "Tab"},
+            {KeyCode::Return, "Return"},
+            {KeyCode::Escape, "Escape"},
+            {KeyCode::Space, "Space"},
+            {KeyCode::Delete, "Delete"},
+            {KeyCode::UpArrow, "UpArrow"},
+            {KeyCode::DownArrow, "DownArrow"},
+            {KeyCode::RightArrow, "RightArrow"},
+            {KeyCode::LeftArrow, "LeftArrow"},
+            {KeyCode::RightShift, "RightShift"},
+            {KeyCode::LeftShift, "LeftShift"},
+            {KeyCode::RightControl, "RightControl"},
+            {KeyCode::LeftControl, "LeftControl"},
+            {KeyCode::RightAlt, "RightAlt"},
+            {KeyCode::LeftAlt, "LeftAlt"},
         };
-        for (int i = 0; i < 10; ++i) n.emplace_back(KeyCode(int(KeyCode::Alpha0) + i), "Alpha" + std::to_string(i));
-        for (int i = 0; i < 26; ++i) n.emplace_back(KeyCode(int(KeyCode::A) + i), std::string(1, char('A' + i)));
-        for (int i = 0; i < 12; ++i) n.emplace_back(KeyCode(int(KeyCode::F1) + i), "F" + std::to_string(i + 1));
+        for (int i = 0; i < 10; ++i)
+            n.emplace_back(KeyCode(int(KeyCode::Alpha0) + i), "Alpha" + std::to_string(i));
+        for (int i = 0; i < 26; ++i)
+            n.emplace_back(KeyCode(int(KeyCode::A) + i), std::string(1, char('A' + i)));
+        for (int i = 0; i < 12; ++i)
+            n.emplace_back(KeyCode(int(KeyCode::F1) + i), "F" + std::to_string(i + 1));
         return n;
     }();
     return names;

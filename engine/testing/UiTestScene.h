@@ -14,7 +14,9 @@
 
 namespace Engine::Testing {
 
-inline RectTransform& AsRect(GameObject& go) { return static_cast<RectTransform&>(go.GetTransform()); }
+inline RectTransform& AsRect(GameObject& go) {
+    return static_cast<RectTransform&>(go.GetTransform());
+}
 
 inline RectTransform& MakeCanvas(const std::string& name = "Canvas") {
     GameObject* go = GameObject::CreateWith<RectTransform>(name);
@@ -23,9 +25,9 @@ inline RectTransform& MakeCanvas(const std::string& name = "Canvas") {
 }
 
 // A child rect: anchors, pivot, anchored position and size delta; with an image when `graphic`.
-inline RectTransform& MakeRect(const std::string& name, Transform& parent, Vector2 anchorMin, Vector2 anchorMax,
-                               Vector2 anchoredPosition, Vector2 sizeDelta, bool graphic = true,
-                               Vector2 pivot = {0.5f, 0.5f}) {
+inline RectTransform& MakeRect(const std::string& name, Transform& parent, Vector2 anchorMin,
+                               Vector2 anchorMax, Vector2 anchoredPosition, Vector2 sizeDelta,
+                               bool graphic = true, Vector2 pivot = {0.5f, 0.5f}) {
     GameObject* go = GameObject::CreateWith<RectTransform>(name, parent.GetGameObject().GetScene());
     go->GetTransform().SetParent(&parent, false);
     RectTransform& r = AsRect(*go);

@@ -7,7 +7,13 @@ namespace Engine {
 
 class AspectRatioFitter : public Behaviour {
 public:
-    enum class AspectMode { None = 0, WidthControlsHeight = 1, HeightControlsWidth = 2, FitInParent = 3, EnvelopeParent = 4 };
+    enum class AspectMode {
+        None = 0,
+        WidthControlsHeight = 1,
+        HeightControlsWidth = 2,
+        FitInParent = 3,
+        EnvelopeParent = 4
+    };
 
     AspectMode GetAspectMode() const { return _mode; }
     void SetAspectMode(AspectMode m) { _mode = m; }

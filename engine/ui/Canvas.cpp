@@ -22,7 +22,8 @@ Registry& R() {
 }  // namespace
 
 float Canvas::ScaleFactor() const {
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled()) return scaler->ComputeScaleFactor();
+    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
+        return scaler->ComputeScaleFactor();
     return _scaleFactor;
 }
 
@@ -39,7 +40,9 @@ Canvas* Canvas::RootCanvas() {
     return root;
 }
 
-RectTransform* Canvas::GetRectTransform() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+RectTransform* Canvas::GetRectTransform() const {
+    return dynamic_cast<RectTransform*>(&GetTransform());
+}
 
 void Canvas::OnEnable() {
     EventSystem::Install();
@@ -55,7 +58,8 @@ void Canvas::OnDisable() {
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;
     for (auto& c : R().canvases)
-        if (c && c->IsActiveAndEnabled() && c->IsRootCanvas() && c->GetRectTransform()) out.push_back(c.Get());
+        if (c && c->IsActiveAndEnabled() && c->IsRootCanvas() && c->GetRectTransform())
+            out.push_back(c.Get());
     std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
         if (a->_sortingOrder != b->_sortingOrder) return a->_sortingOrder < b->_sortingOrder;
         return a->_sequence < b->_sequence;

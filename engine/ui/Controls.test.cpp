@@ -59,13 +59,15 @@ TEST_F(ControlsTest, ToggleGroupKeepsOneOn) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        auto& r = MakeRect("T" + std::to_string(i), *canvas, {0, 0}, {0, 0}, {100.0f + 200.0f * float(i), 100}, {100, 100});
+        auto& r = MakeRect("T" + std::to_string(i), *canvas, {0, 0}, {0, 0},
+                           {100.0f + 200.0f * float(i), 100}, {100, 100});
         auto& check = MakeRect("Check", r, {0, 0}, {1, 1}, {}, {});
         auto& t = r.GetGameObject().AddComponent<Toggle>();
         t.SetGraphic(check.GetGameObject().GetComponent<Image>());
         t.SetIsOnWithoutNotify(i == 0);
         t.SetGroup(&group);
-        t.OnValueChanged().AddListener(t, [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        t.OnValueChanged().AddListener(
+            t, [&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggles.push_back(&t);
     }
     Tap(Driver(), {300, 100});

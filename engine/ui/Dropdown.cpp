@@ -44,8 +44,12 @@ void Dropdown::ClearOptions() {
     RefreshShownValue();
 }
 
-void Dropdown::SetValue(int v) { Set(v, true); }
-void Dropdown::SetValueWithoutNotify(int v) { Set(v, false); }
+void Dropdown::SetValue(int v) {
+    Set(v, true);
+}
+void Dropdown::SetValueWithoutNotify(int v) {
+    Set(v, false);
+}
 
 void Dropdown::Set(int v, bool notify) {
     v = _options.empty() ? 0 : Mathf::Clamp(v, 0, int(_options.size()) - 1);
@@ -126,8 +130,10 @@ void Dropdown::Hide() {
 }
 
 void Dropdown::OnPointerClick(PointerEventData&) {
-    if (IsExpanded()) Hide();
-    else Show();
+    if (IsExpanded())
+        Hide();
+    else
+        Show();
 }
 
 void Dropdown::OnDisable() {

@@ -37,9 +37,15 @@ public:
     UIEvent<int>& OnValueChanged() { return _onValueChanged; }
 
     Text* CaptionText() const { return _captionText.Get(); }
-    void SetCaptionText(Text* t) { _captionText = t; RefreshShownValue(); }
+    void SetCaptionText(Text* t) {
+        _captionText = t;
+        RefreshShownValue();
+    }
     Image* CaptionImage() const { return _captionImage.Get(); }
-    void SetCaptionImage(Image* i) { _captionImage = i; RefreshShownValue(); }
+    void SetCaptionImage(Image* i) {
+        _captionImage = i;
+        RefreshShownValue();
+    }
     // Height of one item of the open list, in canvas units (the control's height when 0).
     float ItemHeight() const { return _itemHeight; }
     void SetItemHeight(float h) { _itemHeight = h; }

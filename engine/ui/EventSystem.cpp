@@ -84,16 +84,18 @@ void ProcessPress(PointerEventData& data) {
         hit, "pointerDown", [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (!press) press = GetEventHandler<IPointerClickHandler>(hit);
     float now = Time::UnscaledTime();
-    if (press && press == data.PointerPress() && now - data.ClickTime() < 0.3f) data.SetClickCount(data.ClickCount() + 1);
-    else data.SetClickCount(1);
+    if (press && press == data.PointerPress() && now - data.ClickTime() < 0.3f)
+        data.SetClickCount(data.ClickCount() + 1);
+    else
+        data.SetClickCount(1);
     data.SetClickTime(now);
     data.SetPointerPress(press);
     data.SetRawPointerPress(hit);
     GameObject* drag = GetEventHandler<IDragHandler>(hit);
     data.SetPointerDrag(drag);
     if (drag)
-        Execute<IInitializePotentialDragHandler>(drag, nullptr,
-                                                 [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
+        Execute<IInitializePotentialDragHandler>(
+            drag, nullptr, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(data); });
 }
 
 void ProcessDrag(PointerEventData& data) {
@@ -117,10 +119,12 @@ void ProcessDrag(PointerEventData& data) {
 
 void ProcessRelease(PointerEventData& data) {
     GameObject* press = data.PointerPress();
-    if (press) Execute<IPointerUpHandler>(press, "pointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    if (press)
+        Execute<IPointerUpHandler>(press, "pointerUp", [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* over = GetEventHandler<IPointerClickHandler>(data.PointerCurrentRaycast().gameObject.Get());
     if (press && press == over && data.EligibleForClick())
-        Execute<IPointerClickHandler>(press, "click", [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        Execute<IPointerClickHandler>(press, "click",
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
     if (GameObject* drag = data.PointerDrag(); drag && data.Dragging())
         Execute<IEndDragHandler>(drag, "endDrag", [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     data.SetEligibleForClick(false);
@@ -162,7 +166,9 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
     return out;
 }
 
-GameObject* EventSystem::Raycast(Vector2 screenPoint) { return TopHit(screenPoint).gameObject.Get(); }
+GameObject* EventSystem::Raycast(Vector2 screenPoint) {
+    return TopHit(screenPoint).gameObject.Get();
+}
 
 bool EventSystem::IsPointerOverGameObject() {
     for (const Touch& t : Input::Touches())
@@ -176,10 +182,18 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) {
     return false;
 }
 
-bool EventSystem::Enabled() { return S().enabled; }
-void EventSystem::SetEnabled(bool enabled) { S().enabled = enabled; }
-int EventSystem::PixelDragThreshold() { return S().dragThreshold; }
-void EventSystem::SetPixelDragThreshold(int pixels) { S().dragThreshold = pixels < 0 ? 0 : pixels; }
+bool EventSystem::Enabled() {
+    return S().enabled;
+}
+void EventSystem::SetEnabled(bool enabled) {
+    S().enabled = enabled;
+}
+int EventSystem::PixelDragThreshold() {
+    return S().dragThreshold;
+}
+void EventSystem::SetPixelDragThreshold(int pixels) {
+    S().dragThreshold = pixels < 0 ? 0 : pixels;
+}
 
 const PointerEventData* EventSystem::PointerData(int pointerId) {
     auto it = S().pointers.find(pointerId);
@@ -233,8 +247,10 @@ void EventSystem::Install() {
     if (installed) return;
     installed = true;
     Input::Install();
-    Runtime::AddHook(FramePhase::Input, [] { Process(); }, 0);
-    Runtime::AddHook(FramePhase::EndOfFrame, [] { Canvas::ForceUpdateCanvases(); }, 0);
+    Runtime::AddHook(
+        FramePhase::Input, [] { Process(); }, 0);
+    Runtime::AddHook(
+        FramePhase::EndOfFrame, [] { Canvas::ForceUpdateCanvases(); }, 0);
 }
 
 }  // namespace Engine

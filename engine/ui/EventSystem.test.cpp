@@ -31,8 +31,8 @@ protected:
         MakeRect("Cover", *canvas, {0, 0}, {1, 1}, {}, {}).GetGameObject().SetActive(false);
         for (RectTransform* r : {back, corner, quarter}) {
             std::string name = r->Name();
-            r->GetGameObject().AddComponent<Button>().OnClick().AddListener(r->GetGameObject(),
-                                                                           [this, name] { clicks.push_back(name); });
+            r->GetGameObject().AddComponent<Button>().OnClick().AddListener(
+                r->GetGameObject(), [this, name] { clicks.push_back(name); });
         }
     }
     RectTransform *canvas, *back, *panel, *corner, *quarter;
@@ -186,7 +186,8 @@ TEST_F(DragTest, DragEventsGoToThePressedObjectWhereverThePointerGoes) {
     StepFrame();
     Input::PointerUp(0);
     StepFrame();
-    EXPECT_EQ(log, (std::vector<std::string>{"A:down", "A:beginDrag", "A:drag", "A:drag", "A:up", "A:endDrag"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"A:down", "A:beginDrag", "A:drag", "A:drag", "A:up", "A:endDrag"}));
     ASSERT_EQ(recA->events.size(), 6u);
     const PointerEventData& firstDrag = recA->events[2];
     EXPECT_EQ(firstDrag.PressPosition(), Vector2(200, 200));
@@ -219,7 +220,8 @@ TEST_F(DragTest, DragOnAParentCancelsTheClickOfThePressedChild) {
     RectTransform& a = static_cast<RectTransform&>(recA->GetTransform());
     RectTransform& cell = MakeRect("Cell", a, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {100, 100});
     int clicks = 0;
-    cell.GetGameObject().AddComponent<Button>().OnClick().AddListener(cell.GetGameObject(), [&] { ++clicks; });
+    cell.GetGameObject().AddComponent<Button>().OnClick().AddListener(cell.GetGameObject(),
+                                                                      [&] { ++clicks; });
     Input::PointerDown(0, {200, 200});
     StepFrame();
     Input::PointerMove(0, {230, 200});

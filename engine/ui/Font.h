@@ -10,7 +10,8 @@ namespace Engine {
 
 class Font {
 public:
-    static std::shared_ptr<Font> Create(std::string name, float characterWidth = 0.55f, float lineHeight = 1.2f);
+    static std::shared_ptr<Font> Create(std::string name, float characterWidth = 0.55f,
+                                        float lineHeight = 1.2f);
 
     const std::string& Name() const { return _name; }
     float CharacterWidth() const { return _characterWidth; }

@@ -4,25 +4,32 @@
 
 namespace Engine {
 namespace {
-int CeilDiv(int count, int per) { return int(std::ceil(float(count) / float(per) - 0.001f)); }
+int CeilDiv(int count, int per) {
+    return int(std::ceil(float(count) / float(per) - 0.001f));
+}
 }  // namespace
 
 float GridLayoutGroup::TotalMin(int axis) const {
     int count = int(RectChildren().size());
     if (axis == 0) {
         int columns = 1;
-        if (_constraint == Constraint::FixedColumnCount) columns = _constraintCount;
-        else if (_constraint == Constraint::FixedRowCount) columns = CeilDiv(count, _constraintCount);
+        if (_constraint == Constraint::FixedColumnCount)
+            columns = _constraintCount;
+        else if (_constraint == Constraint::FixedRowCount)
+            columns = CeilDiv(count, _constraintCount);
         return float(_padding.Horizontal()) + (_cellSize.x + _spacing.x) * float(columns) - _spacing.x;
     }
     int rows = 1;
-    if (_constraint == Constraint::FixedColumnCount) rows = CeilDiv(count, _constraintCount);
-    else if (_constraint == Constraint::FixedRowCount) rows = _constraintCount;
+    if (_constraint == Constraint::FixedColumnCount)
+        rows = CeilDiv(count, _constraintCount);
+    else if (_constraint == Constraint::FixedRowCount)
+        rows = _constraintCount;
     else {
         RectTransform* own = OwnRect();
         float width = own ? own->GetRect().Width() : 0.0f;
-        int perRow = Mathf::Max(1, int(std::floor((width - float(_padding.Horizontal()) + _spacing.x + 0.001f) /
-                                                  (_cellSize.x + _spacing.x))));
+        int perRow =
+            Mathf::Max(1, int(std::floor((width - float(_padding.Horizontal()) + _spacing.x + 0.001f) /
+                                         (_cellSize.x + _spacing.x))));
         rows = CeilDiv(count, perRow);
     }
     return float(_padding.Vertical()) + (_cellSize.y + _spacing.y) * float(rows) - _spacing.y;
@@ -61,14 +68,16 @@ void GridLayoutGroup::SetLayoutAlongAxis(int axis) {
         cellCountY = _constraintCount;
         cellCountX = CeilDiv(count, cellCountY);
     } else {
-        cellCountX = _cellSize.x + _spacing.x <= 0
-                         ? 1 << 30
-                         : Mathf::Max(1, int(std::floor((size.x - float(_padding.Horizontal()) + _spacing.x + 0.001f) /
-                                                        (_cellSize.x + _spacing.x))));
-        cellCountY = _cellSize.y + _spacing.y <= 0
-                         ? 1 << 30
-                         : Mathf::Max(1, int(std::floor((size.y - float(_padding.Vertical()) + _spacing.y + 0.001f) /
-                                                        (_cellSize.y + _spacing.y))));
+        cellCountX =
+            _cellSize.x + _spacing.x <= 0
+                ? 1 << 30
+                : Mathf::Max(1, int(std::floor((size.x - float(_padding.Horizontal()) + _spacing.x + 0.001f) /
+                                               (_cellSize.x + _spacing.x))));
+        cellCountY =
+            _cellSize.y + _spacing.y <= 0
+                ? 1 << 30
+                : Mathf::Max(1, int(std::floor((size.y - float(_padding.Vertical()) + _spacing.y + 0.001f) /
+                                               (_cellSize.y + _spacing.y))));
     }
     int cornerX = int(_startCorner) % 2, cornerY = int(_startCorner) / 2;
     int cellsPerMainAxis, actualX, actualY;
@@ -95,8 +104,10 @@ void GridLayoutGroup::SetLayoutAlongAxis(int axis) {
         }
         if (cornerX == 1) posX = actualX - 1 - posX;
         if (cornerY == 1) posY = actualY - 1 - posY;
-        SetChildAlongAxis(*children[size_t(i)], 0, start.x + (_cellSize.x + _spacing.x) * float(posX), _cellSize.x);
-        SetChildAlongAxis(*children[size_t(i)], 1, start.y + (_cellSize.y + _spacing.y) * float(posY), _cellSize.y);
+        SetChildAlongAxis(*children[size_t(i)], 0, start.x + (_cellSize.x + _spacing.x) * float(posX),
+                          _cellSize.x);
+        SetChildAlongAxis(*children[size_t(i)], 1, start.y + (_cellSize.y + _spacing.y) * float(posY),
+                          _cellSize.y);
     }
 }
 

@@ -13,7 +13,7 @@ std::vector<RectTransform*> HorizontalOrVerticalLayoutGroup::OrderedChildren() c
 }
 
 HorizontalOrVerticalLayoutGroup::Sizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform& child,
-                                                                                    int axis) const {
+                                                                                   int axis) const {
     Sizes s;
     if (_controlSize[axis]) {
         s.min = LayoutUtility::GetMinSize(child, axis);
@@ -80,11 +80,14 @@ void HorizontalOrVerticalLayoutGroup::SetLayoutAlongAxis(int axis) {
     float flexibleMultiplier = 0;
     float surplus = size - total.preferred;
     if (surplus > 0) {
-        if (total.flexible == 0) pos = GetStartOffset(axis, total.preferred - padding);
-        else flexibleMultiplier = surplus / total.flexible;
+        if (total.flexible == 0)
+            pos = GetStartOffset(axis, total.preferred - padding);
+        else
+            flexibleMultiplier = surplus / total.flexible;
     }
     float minMaxLerp = 0;
-    if (total.min != total.preferred) minMaxLerp = Mathf::Clamp01((size - total.min) / (total.preferred - total.min));
+    if (total.min != total.preferred)
+        minMaxLerp = Mathf::Clamp01((size - total.min) / (total.preferred - total.min));
     for (RectTransform* child : children) {
         Sizes c = ChildSizes(*child, axis);
         float childSize = c.min + (c.preferred - c.min) * minMaxLerp + c.flexible * flexibleMultiplier;

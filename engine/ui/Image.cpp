@@ -27,14 +27,20 @@ Rect Image::DrawingRect() const {
     float spriteRatio = _sprite->GetRect().Width() / _sprite->GetRect().Height();
     float rectRatio = r.Width() / r.Height();
     Vector2 size = r.Size();
-    if (spriteRatio > rectRatio) size.y = size.x / spriteRatio;
-    else size.x = size.y * spriteRatio;
+    if (spriteRatio > rectRatio)
+        size.y = size.x / spriteRatio;
+    else
+        size.x = size.y * spriteRatio;
     Rect out(Vector2::Zero(), size);
     out.SetCenter(r.Center());
     return out;
 }
 
-float Image::PreferredWidth() const { return _sprite ? _sprite->GetRect().Width() : 0.0f; }
-float Image::PreferredHeight() const { return _sprite ? _sprite->GetRect().Height() : 0.0f; }
+float Image::PreferredWidth() const {
+    return _sprite ? _sprite->GetRect().Width() : 0.0f;
+}
+float Image::PreferredHeight() const {
+    return _sprite ? _sprite->GetRect().Height() : 0.0f;
+}
 
 }  // namespace Engine

@@ -22,7 +22,8 @@ protected:
     }
     std::vector<RectTransform*> Children(int n, Vector2 size = {10, 10}) {
         std::vector<RectTransform*> out;
-        for (int i = 0; i < n; ++i) out.push_back(&MakeRect("C" + std::to_string(i), *box, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size));
+        for (int i = 0; i < n; ++i)
+            out.push_back(&MakeRect("C" + std::to_string(i), *box, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size));
         return out;
     }
     // A child's upper-left corner relative to the box's upper-left corner (y down).
@@ -52,14 +53,15 @@ TEST_F(LayoutTest, GridWithFixedColumnCountPlacesCellsRowByRow) {
     using A = GridLayoutGroup::Axis;
     // 7 cells in 3 columns: rows of 3, 3, 1.
     const GridCase cases[] = {
-        {C::UpperLeft, A::Horizontal, 0, {20, 30}},  {C::UpperLeft, A::Horizontal, 2, {240, 30}},
-        {C::UpperLeft, A::Horizontal, 3, {20, 85}},  {C::UpperLeft, A::Horizontal, 6, {20, 140}},
+        {C::UpperLeft, A::Horizontal, 0, {20, 30}},   {C::UpperLeft, A::Horizontal, 2, {240, 30}},
+        {C::UpperLeft, A::Horizontal, 3, {20, 85}},   {C::UpperLeft, A::Horizontal, 6, {20, 140}},
         {C::UpperRight, A::Horizontal, 0, {240, 30}}, {C::UpperRight, A::Horizontal, 6, {240, 140}},
-        {C::LowerLeft, A::Horizontal, 0, {20, 140}}, {C::LowerLeft, A::Horizontal, 6, {20, 30}},
-        {C::UpperLeft, A::Vertical, 1, {20, 85}},    {C::UpperLeft, A::Vertical, 3, {130, 30}},
+        {C::LowerLeft, A::Horizontal, 0, {20, 140}},  {C::LowerLeft, A::Horizontal, 6, {20, 30}},
+        {C::UpperLeft, A::Vertical, 1, {20, 85}},     {C::UpperLeft, A::Vertical, 3, {130, 30}},
     };
     for (const GridCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "corner " << int(c.corner) << " axis " << int(c.axis) << " cell " << c.index);
+        SCOPED_TRACE(testing::Message()
+                     << "corner " << int(c.corner) << " axis " << int(c.axis) << " cell " << c.index);
         grid.SetStartCorner(c.corner);
         grid.SetStartAxis(c.axis);
         StepFrame();
@@ -98,7 +100,9 @@ TEST_F(LayoutTest, HorizontalGroupSharesSurplusByFlexibleSizes) {
         e.SetPreferredWidth(50);
         e.SetFlexibleWidth(float(i));
     }
-    kids[1]->GetGameObject().AddComponent<LayoutElement>();  // a second element without opinions changes nothing
+    kids[1]
+        ->GetGameObject()
+        .AddComponent<LayoutElement>();  // a second element without opinions changes nothing
     StepFrame();
     // 600 - 10 padding - 20 spacing - 200 preferred = 370 surplus, shared 1:2.
     EXPECT_FLOAT_EQ(kids[0]->GetRect().Width(), 100);
@@ -109,7 +113,8 @@ TEST_F(LayoutTest, HorizontalGroupSharesSurplusByFlexibleSizes) {
     EXPECT_FLOAT_EQ(kids[2]->GetRect().Height(), 400) << "forced to expand on the cross axis";
     kids[2]->GetGameObject().GetComponent<LayoutElement>()->SetIgnoreLayout(true);
     StepFrame();
-    EXPECT_NEAR(kids[1]->GetRect().Width(), 50 + 430, 1e-3) << "one spacing less, the rest to the flexible one";
+    EXPECT_NEAR(kids[1]->GetRect().Width(), 50 + 430, 1e-3)
+        << "one spacing less, the rest to the flexible one";
 }
 
 TEST_F(LayoutTest, VerticalGroupWithFitterSizesToText) {

@@ -8,7 +8,8 @@ namespace Engine {
 std::vector<RectTransform*> LayoutGroup::RectChildren() const {
     std::vector<RectTransform*> out;
     for (Transform* t : GetTransform().Children())
-        if (auto* r = dynamic_cast<RectTransform*>(t); r && LayoutUtility::TakesPartInLayout(*r)) out.push_back(r);
+        if (auto* r = dynamic_cast<RectTransform*>(t); r && LayoutUtility::TakesPartInLayout(*r))
+            out.push_back(r);
     return out;
 }
 
@@ -19,7 +20,8 @@ float LayoutGroup::AlignmentOnAxis(int axis) const {
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
     RectTransform* own = OwnRect();
-    float required = requiredSpaceWithoutPadding + float(axis == 0 ? _padding.Horizontal() : _padding.Vertical());
+    float required =
+        requiredSpaceWithoutPadding + float(axis == 0 ? _padding.Horizontal() : _padding.Vertical());
     float available = own ? own->GetRect().Size()[axis] : 0.0f;
     float surplus = available - required;
     return float(axis == 0 ? _padding.left : _padding.top) + surplus * AlignmentOnAxis(axis);

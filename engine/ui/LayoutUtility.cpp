@@ -8,7 +8,8 @@
 
 namespace Engine {
 namespace {
-float Property(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& get, float fallback) {
+float Property(const RectTransform& rect, const std::function<float(const ILayoutElement&)>& get,
+               float fallback) {
     float value = fallback;
     int priority = -1 << 30;
     for (auto& c : rect.GetGameObject().Components()) {
@@ -30,19 +31,26 @@ float Property(const RectTransform& rect, const std::function<float(const ILayou
 }  // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.0f)
-                     : Property(rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.0f);
+    return axis == 0 ? Property(
+                           rect, [](const ILayoutElement& e) { return e.MinWidth(); }, 0.0f)
+                     : Property(
+                           rect, [](const ILayoutElement& e) { return e.MinHeight(); }, 0.0f);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-    float preferred = axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.0f)
-                                : Property(rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.0f);
+    float preferred = axis == 0
+                          ? Property(
+                                rect, [](const ILayoutElement& e) { return e.PreferredWidth(); }, 0.0f)
+                          : Property(
+                                rect, [](const ILayoutElement& e) { return e.PreferredHeight(); }, 0.0f);
     return Mathf::Max(GetMinSize(rect, axis), preferred);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? Property(rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.0f)
-                     : Property(rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f);
+    return axis == 0 ? Property(
+                           rect, [](const ILayoutElement& e) { return e.FlexibleWidth(); }, 0.0f)
+                     : Property(
+                           rect, [](const ILayoutElement& e) { return e.FlexibleHeight(); }, 0.0f);
 }
 
 bool LayoutUtility::TakesPartInLayout(const RectTransform& rect) {

@@ -22,7 +22,9 @@ void OnScreenStick::OnPointerDown(PointerEventData& eventData) {
     Follow(eventData.Position());
 }
 
-void OnScreenStick::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.SetUseDragThreshold(false); }
+void OnScreenStick::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.SetUseDragThreshold(false);
+}
 
 void OnScreenStick::OnDrag(PointerEventData& eventData) {
     if (_held) Follow(eventData.Position());

@@ -13,10 +13,14 @@ Canvas* DrivingCanvas(const RectTransform& rt) {
     Canvas* c = rt.GetGameObject().GetComponent<Canvas>();
     return c && c->RenderMode() != RenderMode::WorldSpace ? c : nullptr;
 }
-Vector2 Times(Vector2 a, Vector2 b) { return Vector2::Scale(a, b); }
+Vector2 Times(Vector2 a, Vector2 b) {
+    return Vector2::Scale(a, b);
+}
 }  // namespace
 
-RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTransform*>(Parent()); }
+RectTransform* RectTransform::ParentRect() const {
+    return dynamic_cast<RectTransform*>(Parent());
+}
 
 Rect RectTransform::ParentRectOrZero() const {
     RectTransform* p = ParentRect();
@@ -120,8 +124,12 @@ void RectTransform::SetSizeDelta(Vector2 v) {
     SyncHierarchy();
 }
 
-Vector2 RectTransform::OffsetMin() { return AnchoredPosition() - Times(_sizeDelta, _pivot); }
-Vector2 RectTransform::OffsetMax() { return AnchoredPosition() + Times(_sizeDelta, Vector2::One() - _pivot); }
+Vector2 RectTransform::OffsetMin() {
+    return AnchoredPosition() - Times(_sizeDelta, _pivot);
+}
+Vector2 RectTransform::OffsetMax() {
+    return AnchoredPosition() + Times(_sizeDelta, Vector2::One() - _pivot);
+}
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - OffsetMin();

@@ -17,7 +17,8 @@ Rect ScrollRect::ContentBounds() {
     auto corners = content->GetWorldCorners();
     view->Sync();
     Vector3 a = view->InverseTransformPoint(corners[0]), b = view->InverseTransformPoint(corners[2]);
-    Rect bounds = Rect::MinMaxRect(Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y));
+    Rect bounds = Rect::MinMaxRect(Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Max(a.x, b.x),
+                                   Mathf::Max(a.y, b.y));
     Rect viewRect = view->GetRect();
     Vector2 pivot = content->Pivot();
     for (int axis = 0; axis < 2; ++axis) {
@@ -41,8 +42,10 @@ Vector2 ScrollRect::CalculateOffset(Vector2 delta) {
         if (!enabled[axis]) continue;
         float min = bounds.Min()[axis] + delta[axis], max = bounds.Max()[axis] + delta[axis];
         float maxOffset = view.Max()[axis] - max, minOffset = view.Min()[axis] - min;
-        if (minOffset < -0.001f) offset[axis] = minOffset;
-        else if (maxOffset > 0.001f) offset[axis] = maxOffset;
+        if (minOffset < -0.001f)
+            offset[axis] = minOffset;
+        else if (maxOffset > 0.001f)
+            offset[axis] = maxOffset;
     }
     return offset;
 }
@@ -90,7 +93,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {}
 void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     RectTransform* view = Viewport();
     if (!IsActiveAndEnabled() || !_content || !view) return;
-    _pointerStartLocal = RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.PressPosition());
+    _pointerStartLocal =
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.PressPosition());
     _contentStartPosition = _content->AnchoredPosition();
     _dragging = true;
 }
@@ -108,7 +112,9 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     SetContentPosition(p);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    _dragging = false;
+}
 
 void ScrollRect::LateUpdate() {
     if (_dragging || _movementType != MovementType::Elastic || !_content) return;

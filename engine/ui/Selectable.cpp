@@ -9,12 +9,16 @@ bool Selectable::IsInteractable() const {
     return _interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(GetGameObject());
 }
 
-Graphic* Selectable::TargetGraphic() const { return _targetGraphic ? _targetGraphic.Get() : GetComponent<Graphic>(); }
+Graphic* Selectable::TargetGraphic() const {
+    return _targetGraphic ? _targetGraphic.Get() : GetComponent<Graphic>();
+}
 
 void Selectable::OnPointerDown(PointerEventData&) {
     if (IsInteractable()) _pressed = true;
 }
 
-void Selectable::OnPointerUp(PointerEventData&) { _pressed = false; }
+void Selectable::OnPointerUp(PointerEventData&) {
+    _pressed = false;
+}
 
 }  // namespace Engine

@@ -21,8 +21,12 @@ void Slider::SetWholeNumbers(bool v) {
     Set(_value, true);
     UpdateVisuals();
 }
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 float Slider::ClampValue(float v) const {
     float lo = Mathf::Min(_minValue, _maxValue), hi = Mathf::Max(_minValue, _maxValue);
@@ -44,7 +48,9 @@ float Slider::NormalizedValue() const {
     return Mathf::InverseLerp(_minValue, _maxValue, _value);
 }
 
-void Slider::SetNormalizedValue(float v) { SetValue(Mathf::Lerp(_minValue, _maxValue, v)); }
+void Slider::SetNormalizedValue(float v) {
+    SetValue(Mathf::Lerp(_minValue, _maxValue, v));
+}
 
 void Slider::UpdateVisuals() {
     int axis = (_direction == Direction::LeftToRight || _direction == Direction::RightToLeft) ? 0 : 1;
@@ -52,8 +58,10 @@ void Slider::UpdateVisuals() {
     float n = NormalizedValue();
     if (RectTransform* fill = _fillRect.Get()) {
         Vector2 aMin = fill->AnchorMin(), aMax = fill->AnchorMax();
-        if (reverse) aMin[axis] = 1.0f - n, aMax[axis] = 1.0f;
-        else aMin[axis] = 0.0f, aMax[axis] = n;
+        if (reverse)
+            aMin[axis] = 1.0f - n, aMax[axis] = 1.0f;
+        else
+            aMin[axis] = 0.0f, aMax[axis] = n;
         fill->SetAnchorMin(aMin);
         fill->SetAnchorMax(aMax);
     }
@@ -83,7 +91,9 @@ void Slider::OnPointerDown(PointerEventData& eventData) {
     if (IsInteractable()) UpdateDrag(eventData);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& eventData) { eventData.SetUseDragThreshold(false); }
+void Slider::OnInitializePotentialDrag(PointerEventData& eventData) {
+    eventData.SetUseDragThreshold(false);
+}
 
 void Slider::OnDrag(PointerEventData& eventData) {
     if (IsInteractable()) UpdateDrag(eventData);

@@ -26,11 +26,20 @@ public:
     float NormalizedValue() const;
     void SetNormalizedValue(float v);
     Direction GetDirection() const { return _direction; }
-    void SetDirection(Direction d) { _direction = d; UpdateVisuals(); }
+    void SetDirection(Direction d) {
+        _direction = d;
+        UpdateVisuals();
+    }
     RectTransform* FillRect() const { return _fillRect.Get(); }
-    void SetFillRect(RectTransform* r) { _fillRect = r; UpdateVisuals(); }
+    void SetFillRect(RectTransform* r) {
+        _fillRect = r;
+        UpdateVisuals();
+    }
     RectTransform* HandleRect() const { return _handleRect.Get(); }
-    void SetHandleRect(RectTransform* r) { _handleRect = r; UpdateVisuals(); }
+    void SetHandleRect(RectTransform* r) {
+        _handleRect = r;
+        UpdateVisuals();
+    }
     UIEvent<float>& OnValueChanged() { return _onValueChanged; }
 
     void OnPointerDown(PointerEventData& eventData) override;

@@ -16,8 +16,10 @@ size_t CodePoints(const std::string& s) {
 std::vector<std::string> SplitLines(const std::string& s) {
     std::vector<std::string> out(1);
     for (char c : s) {
-        if (c == '\n') out.emplace_back();
-        else out.back() += c;
+        if (c == '\n')
+            out.emplace_back();
+        else
+            out.back() += c;
     }
     return out;
 }
@@ -42,8 +44,12 @@ std::string Text::VisibleText() const {
     return out;
 }
 
-float Text::CharWidth(float size) const { return size * (_font ? _font->CharacterWidth() : 0.55f); }
-float Text::LineHeight(float size) const { return size * (_font ? _font->LineHeight() : 1.2f); }
+float Text::CharWidth(float size) const {
+    return size * (_font ? _font->CharacterWidth() : 0.55f);
+}
+float Text::LineHeight(float size) const {
+    return size * (_font ? _font->LineHeight() : 1.2f);
+}
 
 std::vector<std::string> Text::Lines(float size, float width) const {
     std::vector<std::string> out;
@@ -110,7 +116,9 @@ int Text::LineCount() const {
     return int(Lines(EffectiveFontSize(), rt ? rt->GetRect().Width() : 0.0f).size());
 }
 
-float Text::PreferredWidth() const { return MeasureWidth(_autoSize ? _fontSizeMax : _fontSize); }
+float Text::PreferredWidth() const {
+    return MeasureWidth(_autoSize ? _fontSizeMax : _fontSize);
+}
 
 float Text::PreferredHeight() const {
     RectTransform* rt = GetRectTransform();
