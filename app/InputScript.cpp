@@ -103,6 +103,7 @@ std::string ParseLine(std::string_view line, ScriptAction& a) {
 InputScriptParseResult InputScript::Parse(std::string_view text) {
     InputScriptParseResult result;
     InputScript script;
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);  // a UTF-8 byte order mark
     int number = 0;
     size_t start = 0;
     while (start <= text.size()) {

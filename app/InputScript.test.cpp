@@ -73,6 +73,17 @@ TEST(InputScript, RejectsMalformedLinesWithTheirNumber) {
     }
 }
 
+TEST(InputScript, AcceptsAByteOrderMarkAndAnEmptyScript) {
+    auto r = InputScript::Parse(
+        "\xEF\xBB\xBF"
+        "1 up\n");
+    ASSERT_TRUE(r.script) << r.error;
+    EXPECT_EQ(r.script->Actions().size(), 1u);
+    auto empty = InputScript::Parse("");
+    ASSERT_TRUE(empty.script) << empty.error;
+    EXPECT_TRUE(empty.script->Actions().empty());
+}
+
 TEST(InputScript, LoadReportsAnUnreadableFile) {
     auto r = InputScript::Load("/nonexistent/dir/script.txt");
     EXPECT_FALSE(r.script);

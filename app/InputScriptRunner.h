@@ -29,6 +29,8 @@ public:
     const std::string& Error() const { return _error; }
     // Every action has run (and the last drag has ended).
     bool Finished() const { return _next >= _actions.size() && !_drag.active; }
+    // Actions not run yet.
+    int Pending() const { return int(_actions.size() - _next); }
 
     // One frame's work for the game time the frame reaches (the hook calls it).
     void Step(double now);

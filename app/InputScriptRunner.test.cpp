@@ -88,6 +88,13 @@ TEST_F(ScriptedRun, ClickByPathTapsTheObjectsCentre) {
     EXPECT_EQ(out.str().find("covered"), std::string::npos) << out.str();
 }
 
+TEST_F(ScriptedRun, ActionsAfterTheEndOfTheRunAreReported) {
+    int rc = Run("0.1 tap 10 10\n5 tap 10 10\n6 up\n", 1.0);
+    EXPECT_EQ(rc, 0) << err.str();
+    EXPECT_NE(out.str().find("2 action(s) after the end of the run did not run"), std::string::npos)
+        << out.str();
+}
+
 TEST_F(ScriptedRun, ClickOnACoveredObjectWarnsAndTapsWhatLiesOnTop) {
     int rc = Run("0.1 click Canvas/Menu Panel\n");
     EXPECT_EQ(rc, 0) << err.str();

@@ -2,8 +2,8 @@
 // Children in a row (horizontal) or a column (vertical), Spacing apart. With
 // ChildControlWidth/Height the group sets the children's sizes from their
 // layout sizes (minimum, preferred, then flexible share of the surplus);
-// otherwise it only places them. ChildForceExpand counts every child as
-// flexible, so the surplus is shared out.
+// otherwise it only places them (off by default). ChildForceExpand (on by
+// default) counts every child as flexible, so the surplus is shared out.
 #include "engine/ui/LayoutGroup.h"
 
 namespace Engine {
