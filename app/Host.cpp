@@ -30,8 +30,7 @@ std::string Describe(const nlohmann::ordered_json& line) {
         const auto& v = line[key];
         return v.is_string() ? v.get<std::string>() : v.dump();
     };
-    if (kind == "scene")
-        return head + fmt::format("scene {} {} ({})", str("event"), str("name"), str("index"));
+    if (kind == "scene") return head + fmt::format("scene {} {} ({})", str("event"), str("name"), str("index"));
     if (kind == "log") return head + fmt::format("{}: {}", str("level"), str("text"));
     if (kind == "save") return head + fmt::format("saved {} = {}", str("key"), str("value"));
     if (kind == "panel") return head + fmt::format("panel {} opened", str("name"));
@@ -75,8 +74,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err) {
         }
     }
     // Game time runs faster than real time: the clock moves with the frames.
-    auto clock = std::make_shared<Engine::ManualClock>(
-        Engine::Clock::UtcNow(), Engine::Clock::Source()->LocalOffsetSeconds(Engine::Clock::UtcNow()));
+    auto clock = std::make_shared<Engine::ManualClock>(Engine::Clock::UtcNow(),
+                                                       Engine::Clock::Source()->LocalOffsetSeconds(Engine::Clock::UtcNow()));
     Engine::Clock::SetSource(clock);
     Engine::Random::Shared().InitState(options.seed);
     Engine::Log::SetConsoleEnabled(false);
@@ -91,8 +90,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err) {
         runner->Start();
     }
     Engine::StartupHooks::Run(Engine::StartupMoment::BeforeFirstScene);
-    if (!Engine::SceneManager::IsRegistered(0))
-        Engine::SceneManager::Register(0, "Empty", [](Engine::Scene&) {});
+    if (!Engine::SceneManager::IsRegistered(0)) Engine::SceneManager::Register(0, "Empty", [](Engine::Scene&) {});
     Engine::SceneManager::LoadScene(0);
     const float delta = 1.0f / float(options.fps);
     const int frames = int(options.seconds * options.fps + 0.5);
@@ -119,8 +117,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err) {
         err << "jolvo: script " << options.scriptFile << ": " << scriptError << "\n";
         return 2;
     }
-    out << fmt::format("Ran {} frames ({:.2f} s of game time) at {} fps; data in {}\n", ran,
-                       ran * double(delta), options.fps, dataDir);
+    out << fmt::format("Ran {} frames ({:.2f} s of game time) at {} fps; data in {}\n", ran, ran * double(delta),
+                       options.fps, dataDir);
     return 0;
 }
 
