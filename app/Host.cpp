@@ -4,7 +4,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ostream>
+
+#include "app/InputScript.h"
+#include "app/InputScriptRunner.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -31,6 +35,7 @@ std::string Describe(const nlohmann::ordered_json& line) {
     if (kind == "save") return head + fmt::format("saved {} = {}", str("key"), str("value"));
     if (kind == "panel") return head + fmt::format("panel {} opened", str("name"));
     if (kind == "event") return head + fmt::format("event {} {}", str("name"), str("args"));
+    if (kind == "ui") return head + fmt::format("ui {} {}", str("event"), str("path"));
     std::string rest;
     for (auto& [k, v] : line.items()) {
         if (k == "frame" || k == "time" || k == "kind") continue;
@@ -41,6 +46,16 @@ std::string Describe(const nlohmann::ordered_json& line) {
 
 int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err) {
     namespace fs = std::filesystem;
+    // A bad script is refused before anything runs.
+    std::optional<InputScript> script;
+    if (!options.scriptFile.empty()) {
+        auto parsed = InputScript::Load(options.scriptFile);
+        if (!parsed.script) {
+            err << "jolvo: script " << options.scriptFile << ": " << parsed.error << "\n";
+            return 2;
+        }
+        script = std::move(parsed.script);
+    }
     std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     std::error_code ec;
     fs::create_directories(dataDir, ec);
@@ -69,6 +84,11 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err) {
     });
 
     Engine::Runtime::Initialize();
+    std::unique_ptr<InputScriptRunner> runner;
+    if (script) {
+        runner = std::make_unique<InputScriptRunner>(*script);
+        runner->Start();
+    }
     Engine::StartupHooks::Run(Engine::StartupMoment::BeforeFirstScene);
     if (!Engine::SceneManager::IsRegistered(0)) Engine::SceneManager::Register(0, "Empty", [](Engine::Scene&) {});
     Engine::SceneManager::LoadScene(0);
@@ -78,15 +98,25 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err) {
     Engine::Runtime::Frame(0.0f);
     Engine::StartupHooks::Run(Engine::StartupMoment::AfterFirstSceneLoaded);
     int ran = 0;
-    for (; ran < frames && !Engine::Application::IsQuitting(); ++ran) {
+    auto scriptFailed = [&] { return runner && runner->Failed(); };
+    for (; ran < frames && !Engine::Application::IsQuitting() && !scriptFailed(); ++ran) {
         clock->Advance(delta);
         Engine::Runtime::Frame(delta);
     }
+    std::string scriptError = scriptFailed() ? runner->Error() : std::string();
+    if (runner && !runner->Failed() && runner->Pending() > 0)
+        Engine::Log::Warningf("Input script: {} action(s) after the end of the run did not run",
+                              runner->Pending());
+    runner.reset();
     Engine::Application::Quit();
     Engine::Runtime::Shutdown();
     Engine::Trace::RemoveListener(listener);
     Engine::Trace::CloseFile();
     Engine::Clock::SetSource(nullptr);
+    if (!scriptError.empty()) {
+        err << "jolvo: script " << options.scriptFile << ": " << scriptError << "\n";
+        return 2;
+    }
     out << fmt::format("Ran {} frames ({:.2f} s of game time) at {} fps; data in {}\n", ran, ran * double(delta),
                        options.fps, dataDir);
     return 0;

@@ -26,3 +26,18 @@ file(READ ${WORK}/trace.jsonl trace)
 if(NOT trace MATCHES "\"kind\":\"scene\"" OR NOT trace MATCHES "\"frame\":")
   message(FATAL_ERROR "trace lacks scene lines: ${trace}")
 endif()
+
+# Input scripts: a malformed line is refused with its number before the run; a
+# click on an object that does not exist fails the run.
+file(WRITE ${WORK}/bad.script "# taps\n0.5 tap 540 960\n1 tap 540\n")
+execute_process(COMMAND ${JOLVO} play --seconds 2 --data-dir ${WORK}/data --script ${WORK}/bad.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "line 3: 'tap' takes 2 numbers" OR NOT out STREQUAL "")
+  message(FATAL_ERROR "malformed script gave status ${rc}, '${out}', '${err}'")
+endif()
+file(WRITE ${WORK}/click.script "0.5 tap 540 960\n0.5 key Space down\n1 click Canvas/Nowhere\n")
+execute_process(COMMAND ${JOLVO} play --seconds 2 --data-dir ${WORK}/data --script ${WORK}/click.script
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "line 3: click at 1.00 s: no active interface object at 'Canvas/Nowhere'")
+  message(FATAL_ERROR "click on a missing object gave status ${rc}, '${out}', '${err}'")
+endif()

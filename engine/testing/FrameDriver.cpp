@@ -9,10 +9,12 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/device/Localization.h"
+#include "engine/input/Input.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Engine::Testing {
 
@@ -29,6 +31,8 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     QualitySettings::Reset();
     Screen::Reset();
     MainThreadQueue::Clear();
+    Input::Reset();
+    EventSystem::Reset();
     Engine::Clock::SetSource(_clock);
     Random::Shared().InitState(seed);
     _listener = Trace::AddListener([this](const Trace::Fields& line) { _trace.push_back(line); });
