@@ -1,0 +1,112 @@
+#include "engine/tween/TweenCore.h"
+
+#include <cmath>
+#include <exception>
+#include <limits>
+
+#include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tween/Easing.h"
+
+namespace Engine::Detail {
+
+void TweenCore::Call(const std::function<void()>& f) {
+    if (!f) return;
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Errorf("a tween callback failed: {}", e.what());
+    }
+}
+
+bool TweenCore::Orphaned() const {
+    if (target) {
+        auto l = life.lock();
+        return !l || l->destroyPending;
+    }
+    if (sceneHandle >= 0) {
+        Scene* s = SceneManager::GetSceneByHandle(sceneHandle);
+        return !s || !s->IsLoaded();
+    }
+    return false;
+}
+
+float TweenCore::FullDuration() const {
+    if (loops < 0) return std::numeric_limits<float>::infinity();
+    return delay + duration * float(loops);
+}
+
+void TweenCore::Goto(float to) {
+    if (!active) return;
+    if (Orphaned()) {
+        EndQuietly();
+        return;
+    }
+    position = to;
+    if (to < delay) return;
+    if (!started) {
+        started = true;
+        Startup();
+        Call(onStart);
+        if (!active) return;
+    }
+    float p = to - delay;
+    int loop;
+    float t;
+    bool done = false;
+    int totalLoops = loops < 0 ? -1 : loops < 1 ? 1 : loops;
+    if (duration <= 0.0f) {
+        loop = totalLoops < 0 ? 0 : totalLoops - 1;
+        t = 1.0f;
+        done = totalLoops >= 0;
+    } else if (totalLoops >= 0 && p >= duration * float(totalLoops)) {
+        loop = totalLoops - 1;
+        t = 1.0f;
+        done = true;
+    } else {
+        loop = int(std::floor(p / duration));
+        t = (p - float(loop) * duration) / duration;
+    }
+    if (inSequence && completed && !done) completed = false;  // a sequence plays it again
+    if (loop < completedLoops) completedLoops = loop;         // rewound by a sequence
+    int passed = done ? totalLoops : loop;
+    while (completedLoops < passed) {
+        ++completedLoops;
+        Call(onStepComplete);
+        if (!active) return;
+    }
+    float local = (loopType == LoopType::Yoyo && loop % 2 == 1) ? 1.0f - t : t;
+    float eased = curve ? curve->Evaluate(local) : Easing::Evaluate(ease, local);
+    Apply(eased, loop);
+    if (!active) return;
+    Call(onUpdate);
+    if (!active || !done || completed) return;
+    completed = true;
+    Call(onComplete);
+    if (!inSequence && active) {
+        active = false;
+        Call(onKill);
+    }
+}
+
+void TweenCore::Complete() {
+    if (!active) return;
+    if (loops < 0) loops = completedLoops + 1;
+    Goto(FullDuration());
+}
+
+void TweenCore::Kill(bool complete) {
+    if (!active) return;
+    if (complete) {
+        bool wasInSequence = inSequence;
+        inSequence = false;  // a killed child completes and ends like a standalone tween
+        Complete();
+        inSequence = wasInSequence;
+        if (!active) return;
+    }
+    active = false;
+    Call(onKill);
+}
+
+}  // namespace Engine::Detail
