@@ -1,5 +1,8 @@
 #include "engine/anim/AnimationJson.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <stdexcept>
 
 namespace Engine::AnimationJson {
@@ -32,13 +35,20 @@ float OptionalFloat(const nlohmann::json& j, const char* field, float fallback, 
     auto it = j.find(field);
     if (it == j.end()) return fallback;
     if (!it->is_number()) Wrong(source, field, "a number");
-    return it->get<float>();
+    double v = it->get<double>();
+    if (!(std::fabs(v) <= double(std::numeric_limits<float>::max())))
+        Wrong(source, field, "a number in range");
+    return float(v);
 }
 
 int OptionalInt(const nlohmann::json& j, const char* field, int fallback, const std::string& source) {
     auto it = j.find(field);
     if (it == j.end()) return fallback;
     if (!it->is_number_integer()) Wrong(source, field, "an integer");
+    if (it->is_number_unsigned() ? it->get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
+                                 : (it->get<int64_t>() > std::numeric_limits<int>::max() ||
+                                    it->get<int64_t>() < std::numeric_limits<int>::min()))
+        Wrong(source, field, "an integer in range");
     return it->get<int>();
 }
 

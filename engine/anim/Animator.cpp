@@ -421,11 +421,14 @@ bool Animator::FireEvents(int layer, int state, float from, float to, bool fresh
         if (fresh)
             for (const auto& e : clip->Events()) due.push_back(&e);
     } else if (clip->IsLooping()) {
-        int first = int(std::floor(from / length)), last = int(std::floor(to / length));
-        last = std::min(last, first + MAX_PASSES_PER_STEP);
-        for (int k = first; k <= last; ++k)
+        double first = std::floor(double(from) / length), last = std::floor(double(to) / length);
+        if (!std::isfinite(first) || !std::isfinite(last)) return true;
+        int count = int(std::min(last - first, double(MAX_PASSES_PER_STEP)));
+        for (int i = 0; i <= count; ++i) {
+            float k = float(first + double(i));
             for (const auto& e : clip->Events())
-                if (passes(std::clamp(e.time, 0.0f, length) + float(k) * length)) due.push_back(&e);
+                if (passes(std::clamp(e.time, 0.0f, length) + k * length)) due.push_back(&e);
+        }
     } else {
         from = std::min(from, length);
         to = std::min(to, length);

@@ -241,3 +241,36 @@ TEST_F(TweensTest, MaterialShortcutsChangeOnlyTheRenderersOwnMaterial) {
     EXPECT_EQ(b.SharedMaterial()->Color(), Color::White());
     EXPECT_EQ(shared->Color(), Color::White());
 }
+
+TEST_F(TweensTest, TransformShortcutsReachTheirEnds) {
+    Transform& t = go->GetTransform();
+    auto* child = GameObject::CreateChild("Child", t);
+    t.SetPosition({1.0f, 0.0f, 0.0f});
+    Transform& c = child->GetTransform();
+    Tweens::LocalMove(c, {0.0f, 2.0f, 0.0f}, 0.5f);
+    Tweens::LocalRotate(c, {0.0f, 90.0f, 0.0f}, 0.5f).SetEase(Ease::InOutBack);
+    Tweens::Scale(c, 3.0f, 0.5f);
+    Tweens::MoveZ(t, 5.0f, 0.5f);
+    Tweens::Rotate(t, {0.0f, 0.0f, 45.0f}, 0.5f);
+    StepFrames(6, FRAME);
+    EXPECT_EQ(c.LocalPosition(), Vector3(0.0f, 2.0f, 0.0f));
+    EXPECT_LT(Quaternion::Angle(c.LocalRotation(), Quaternion::Euler(0.0f, 90.0f, 0.0f)), 0.01f);
+    EXPECT_EQ(c.LocalScale(), Vector3(3.0f, 3.0f, 3.0f));
+    EXPECT_EQ(t.Position(), Vector3(1.0f, 0.0f, 5.0f));
+    EXPECT_LT(Quaternion::Angle(t.Rotation(), Quaternion::Euler(0.0f, 0.0f, 45.0f)), 0.01f);
+
+    // A punch swings and comes back to where it began.
+    c.SetLocalScale(Vector3::One());
+    float largest = 1.0f;
+    Tweens::PunchScale(c, {0.5f, 0.5f, 0.5f}, 1.0f, 4).OnUpdate([&] {
+        largest = std::max(largest, c.LocalScale().x);
+    });
+    StepFrames(11, FRAME);
+    EXPECT_GT(largest, 1.2f);
+    EXPECT_EQ(c.LocalScale(), Vector3::One());
+
+    // Relative: the end is the start plus the given change.
+    Tweens::MoveX(t, 2.0f, 0.2f).SetRelative();
+    StepFrames(3, FRAME);
+    EXPECT_FLOAT_EQ(X(), 3.0f);
+}
