@@ -30,7 +30,10 @@ void SequenceCore::Apply(float eased, int loop) {
     float local = eased * duration;
     if (loop != _lastLoop) {
         _lastLoop = loop;
-        _lastLocal = (loopType == LoopType::Yoyo && loop % 2 == 1) ? duration + 1.0f : -1.0f;
+        // A yoyo turns where the last loop ended; a restart begins before the start.
+        _lastLocal = loopType != LoopType::Yoyo ? -1.0f
+                     : loop % 2 == 1            ? duration
+                                                : (loop > 0 ? 0.0f : -1.0f);
     }
     float before = _lastLocal;
     _lastLocal = local;

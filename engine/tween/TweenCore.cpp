@@ -10,6 +10,10 @@
 #include "engine/tween/Easing.h"
 
 namespace Engine::Detail {
+namespace {
+// Loops whose end one move finishes one by one (a longer jump skips the rest).
+constexpr int MAX_LOOPS_PER_MOVE = 100;
+}  // namespace
 
 void TweenCore::Call(const std::function<void()>& f) {
     if (!f) return;
@@ -69,7 +73,15 @@ void TweenCore::Goto(float to) {
         t = (p - float(loop) * duration) / duration;
     }
     if (inSequence && completed && !done) completed = false;  // a sequence plays it again
-    if (loop < completedLoops) completedLoops = loop;         // rewound by a sequence
+    // Finish the loops this move passes, so that what sits at their end is reached.
+    auto evaluate = [this](float x) { return curve ? curve->Evaluate(x) : Easing::Evaluate(ease, x); };
+    for (int l = appliedLoop < 0 ? loop : appliedLoop; l < loop && l < appliedLoop + MAX_LOOPS_PER_MOVE;
+         ++l) {
+        Apply(evaluate((loopType == LoopType::Yoyo && l % 2 == 1) ? 0.0f : 1.0f), l);
+        if (!active) return;
+    }
+    appliedLoop = loop;
+    if (loop < completedLoops) completedLoops = loop;  // rewound by a sequence
     int passed = done ? totalLoops : loop;
     while (completedLoops < passed) {
         ++completedLoops;
@@ -77,8 +89,7 @@ void TweenCore::Goto(float to) {
         if (!active) return;
     }
     float local = (loopType == LoopType::Yoyo && loop % 2 == 1) ? 1.0f - t : t;
-    float eased = curve ? curve->Evaluate(local) : Easing::Evaluate(ease, local);
-    Apply(eased, loop);
+    Apply(evaluate(local), loop);
     if (!active) return;
     Call(onUpdate);
     if (!active || !done || completed) return;

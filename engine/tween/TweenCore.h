@@ -42,6 +42,7 @@ public:
     bool active = true;  // not killed
     bool completed = false;
     int completedLoops = 0;
+    int appliedLoop = -1;  // the loop values were last set for
     bool inSequence = false;
 
     // True when the target (or the bound scene) is gone: the tween ends quietly.

@@ -274,3 +274,33 @@ TEST_F(TweensTest, TransformShortcutsReachTheirEnds) {
     StepFrames(3, FRAME);
     EXPECT_FLOAT_EQ(X(), 3.0f);
 }
+
+TEST_F(TweensTest, LoopingSequencesReplayTheirItems) {
+    struct Case {
+        LoopType type;
+        float at;  // seconds
+        float expected;
+        int callbacks;
+    };
+    const Case cases[] = {
+        {LoopType::Restart, 1.5f, 5.0f, 1},  // second loop, half-way
+        {LoopType::Restart, 2.0f, 10.0f, 2},
+        {LoopType::Yoyo, 1.5f, 5.0f, 1},  // on the way back; the turn passes the callback once
+        {LoopType::Yoyo, 2.0f, 0.0f, 1},
+    };
+    for (const auto& c : cases) {
+        Tweens::Clear();
+        go->GetTransform().SetPosition(Vector3::Zero());
+        int callbacks = 0, completed = 0;
+        Sequence s = Tweens::NewSequence();
+        s.Append(Tweens::MoveX(go->GetTransform(), 10.0f, 1.0f).SetEase(Ease::Linear)).AppendCallback([&] {
+            ++callbacks;
+        });
+        s.SetLoops(2, c.type).OnComplete([&] { ++completed; });
+        StepFrames(int(c.at / FRAME + 0.5f), FRAME);
+        EXPECT_NEAR(X(), c.expected, 1e-3f) << int(c.type) << " " << c.at;
+        EXPECT_EQ(callbacks, c.callbacks) << int(c.type) << " " << c.at;
+        StepFrames(10, FRAME);
+        EXPECT_EQ(completed, 1);
+    }
+}
