@@ -273,6 +273,14 @@ TEST_F(TweensTest, TransformShortcutsReachTheirEnds) {
     Tweens::MoveX(t, 2.0f, 0.2f).SetRelative();
     StepFrames(3, FRAME);
     EXPECT_FLOAT_EQ(X(), 3.0f);
+
+    // An endless incremental spin keeps turning by a quarter per loop.
+    c.SetLocalRotation(Quaternion::Identity());
+    Tweens::LocalRotate(c, {0.0f, 90.0f, 0.0f}, 0.2f)
+        .SetEase(Ease::Linear)
+        .SetLoops(-1, LoopType::Incremental);
+    StepFrames(7, FRAME);  // three loops and a half
+    EXPECT_LT(Quaternion::Angle(c.LocalRotation(), Quaternion::Euler(0.0f, 315.0f, 0.0f)), 0.05f);
 }
 
 TEST_F(TweensTest, LoopingSequencesReplayTheirItems) {

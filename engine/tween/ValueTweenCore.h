@@ -1,6 +1,7 @@
 #pragma once
 // A tween of one value through a getter and a setter.
 #include <functional>
+#include <utility>
 
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
@@ -30,15 +31,19 @@ inline Quaternion TweenLerp(Quaternion a, Quaternion b, float t) {
     return Quaternion::SlerpUnclamped(a, b, t);
 }
 
-// Where loop `loop` of an incremental tween starts.
+// Where loop `loop` of an incremental tween starts. `cache` remembers the last
+// answer, so that moving on by a loop costs one step.
 template <class T>
-T TweenLoopStart(const T& start, const T& end, int loop) {
+T TweenLoopStart(const T& start, const T& end, int loop, std::pair<int, T>& cache) {
+    (void)cache;
     return start + (end - start) * float(loop);
 }
-inline Quaternion TweenLoopStart(const Quaternion& start, const Quaternion& end, int loop) {
-    Quaternion q = start, step = end * Quaternion::Inverse(start);
-    for (int i = 0; i < loop; ++i) q = step * q;
-    return q;
+inline Quaternion TweenLoopStart(const Quaternion& start, const Quaternion& end, int loop,
+                                 std::pair<int, Quaternion>& cache) {
+    Quaternion step = end * Quaternion::Inverse(start);
+    if (cache.first < 0 || cache.first > loop) cache = {0, start};
+    for (; cache.first < loop; ++cache.first) cache.second = step * cache.second;
+    return cache.second;
 }
 
 template <class T>
@@ -60,11 +65,14 @@ protected:
     void Apply(float eased, int loop) override {
         T from = startValue, to = endValue;
         if (loopType == LoopType::Incremental && loop > 0) {
-            from = TweenLoopStart(startValue, endValue, loop);
-            to = TweenLoopStart(startValue, endValue, loop + 1);
+            from = TweenLoopStart(startValue, endValue, loop, _loopCache);
+            to = TweenLoopStart(startValue, endValue, loop + 1, _loopCacheNext);
         }
         setter(TweenLerp(from, to, eased));
     }
+
+private:
+    std::pair<int, T> _loopCache{-1, T{}}, _loopCacheNext{-1, T{}};
 };
 
 template <>
