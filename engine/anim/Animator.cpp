@@ -5,6 +5,7 @@
 
 #include "engine/anim/AnimationEventReceiver.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
@@ -57,6 +58,14 @@ void Animator::StepAll() {
 void Animator::SetRuntimeAnimatorController(
     std::shared_ptr<const Engine::RuntimeAnimatorController> controller) {
     _controller = std::move(controller);
+    // Keep the whole chain of wrapped controllers alive: an override's base may be
+    // replaced while this animator still reads the old state machine (until its next step).
+    _chain.clear();
+    for (auto c = _controller; c;) {
+        _chain.push_back(c);
+        auto* o = dynamic_cast<const AnimatorOverrideController*>(c.get());
+        c = o ? o->BaseController() : nullptr;
+    }
     _machine = _controller ? _controller->StateMachine() : nullptr;
     _values.clear();
     _layers.clear();

@@ -13,7 +13,8 @@
 //   also when one step jumps over several passes.
 // - A disabled animator (or one on an inactive object) does not advance and
 //   keeps its state; swapping the controller restarts every layer at its entry
-//   state with parameters at their defaults.
+//   state with parameters at their defaults; so does the next step after an
+//   override controller in use gets another base controller.
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -133,6 +134,7 @@ private:
     AnimatorStateInfo Info(int layer, int state, float time) const;
 
     std::shared_ptr<const Engine::RuntimeAnimatorController> _controller;
+    std::vector<std::shared_ptr<const Engine::RuntimeAnimatorController>> _chain;
     const AnimatorController* _machine = nullptr;
     std::vector<Value> _values;
     std::vector<Layer> _layers;

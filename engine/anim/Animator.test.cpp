@@ -227,6 +227,15 @@ TEST_F(AnimatorTest, AnOverrideReplacesAClipAndItsLength) {
     animator->Play("Punch");
     EXPECT_EQ(animator->CurrentClipName(), "Punch");
     EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).length, 1.0f);
+
+    // Another base for the override in use: the animator restarts on it at its next step.
+    overrides->SetBaseController(AnimatorController::FromJson(
+        nlohmann::json::parse(R"({"layers": [{"states": [{"name": "Sit"}]}]})"), "inline"));
+    controller.reset();
+    AnimationAssets::ClearCache();
+    EXPECT_EQ(animator->CurrentStateName(), "Punch");  // the old machine is still alive
+    StepFrame(FRAME);
+    EXPECT_EQ(animator->CurrentStateName(), "Sit");
 }
 
 TEST_F(AnimatorTest, SwappingTheControllerRestartsAtTheEntryStateWithDefaults) {
