@@ -29,6 +29,7 @@ public:
     // Default ease OutQuad (sequences: Linear). A curve is evaluated over 0..1.
     Tween& SetEase(Ease ease);
     Tween& SetEase(const AnimationCurve& curve);
+    // Delay and loops are fixed once the tween has started to play.
     Tween& SetDelay(float seconds);
     // -1 loops forever.
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);

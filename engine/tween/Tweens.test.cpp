@@ -312,3 +312,23 @@ TEST_F(TweensTest, LoopingSequencesReplayTheirItems) {
         EXPECT_EQ(completed, 1);
     }
 }
+
+TEST_F(TweensTest, DelayedCallRunsOnceAfterItsDelayAndCanBeKilled) {
+    int early = 0, late = 0, unscaled = 0;
+    Tweens::DelayedCall(0.3f, [&] { ++early; });
+    Tween later = Tweens::DelayedCall(0.6f, [&] { ++late; });
+    Tweens::DelayedCall(
+        0.3f, [&] { ++unscaled; }, true);
+    Time::SetTimeScale(0.5f);
+    StepFrames(3, FRAME);
+    EXPECT_EQ(early, 0);
+    EXPECT_EQ(unscaled, 1);
+    StepFrames(3, FRAME);
+    EXPECT_EQ(early, 1);
+    later.Kill();
+    StepFrames(20, FRAME);
+    EXPECT_EQ(early, 1);
+    EXPECT_EQ(late, 0);
+    EXPECT_EQ(unscaled, 1);
+    Time::SetTimeScale(1.0f);
+}
