@@ -1,10 +1,12 @@
 #include "engine/tween/TweenCore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tween/Easing.h"
@@ -69,8 +71,9 @@ void TweenCore::Goto(float to) {
         t = 1.0f;
         done = true;
     } else {
-        loop = int(std::floor(p / duration));
-        t = (p - float(loop) * duration) / duration;
+        double whole = std::floor(double(p) / double(duration));
+        loop = int(std::min(whole, double(std::numeric_limits<int>::max() / 2)));
+        t = Mathf::Clamp01(float((double(p) - whole * double(duration)) / double(duration)));
     }
     if (inSequence && completed && !done) completed = false;  // a sequence plays it again
     // Finish the loops this move passes, so that what sits at their end is reached.
