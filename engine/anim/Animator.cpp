@@ -299,6 +299,7 @@ AnimatorStateInfo Animator::Info(int layer, int state, float time) const {
     AnimatorStateInfo info;
     if (!_machine || state < 0) return info;
     info.name = _machine->Layers()[size_t(layer)].states[size_t(state)].name;
+    info.layerName = _machine->Layers()[size_t(layer)].name;
     info.length = StateLength(layer, state);
     info.normalizedTime = info.length > 0.0f ? time / info.length : 1.0f;
     info.speed = StateSpeed(layer, state);

@@ -67,6 +67,8 @@ TEST_F(AnimatorTest, ATriggerMovesToTheNextStateAndTheClipNameFollows) {
     StepFrame(FRAME);
     EXPECT_EQ(animator->CurrentStateName(), "Run");
     EXPECT_EQ(animator->CurrentClipName(), "Run");
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Run"));
+    EXPECT_FALSE(animator->GetCurrentAnimatorStateInfo(0).IsName("Base Layer.Idle"));
     EXPECT_FALSE(animator->GetTrigger("Run")) << "a transition consumes its trigger";
 
     // A cross-fade of 0.25 s: the current state stays until it is over.

@@ -8,11 +8,18 @@ namespace Engine {
 
 struct AnimatorStateInfo {
     std::string name;  // empty when nothing plays
+    std::string layerName;
     float normalizedTime = 0.0f;
     float length = 0.0f;
     float speed = 1.0f;
     bool loop = false;
-    bool IsName(std::string_view stateName) const { return !name.empty() && name == stateName; }
+    // The state's name, or its full path "<layer>.<state>".
+    bool IsName(std::string_view stateName) const {
+        if (name.empty()) return false;
+        if (stateName == name) return true;
+        return stateName.size() == layerName.size() + 1 + name.size() && stateName.starts_with(layerName) &&
+               stateName[layerName.size()] == '.' && stateName.ends_with(name);
+    }
 };
 
 }  // namespace Engine
