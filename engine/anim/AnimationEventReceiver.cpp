@@ -1,0 +1,25 @@
+#include "engine/anim/AnimationEventReceiver.h"
+
+namespace Engine {
+
+void AnimationEventReceiver::Register(const std::string& functionName, Handler handler) {
+    _handlers[functionName] = std::move(handler);
+}
+
+void AnimationEventReceiver::Register(const std::string& functionName, std::function<void()> handler) {
+    _handlers[functionName] = [h = std::move(handler)](const AnimationEvent&) { h(); };
+}
+
+void AnimationEventReceiver::Unregister(const std::string& functionName) {
+    _handlers.erase(functionName);
+}
+
+bool AnimationEventReceiver::Receive(const AnimationEvent& e) {
+    auto it = _handlers.find(e.functionName);
+    if (it == _handlers.end()) return false;
+    Handler h = it->second;  // the handler may re-register itself
+    h(e);
+    return true;
+}
+
+}  // namespace Engine
