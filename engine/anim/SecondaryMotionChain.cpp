@@ -61,7 +61,9 @@ void SecondaryMotionChain::OnEnable() {
     if (!_dirty) ResetParticles();
 }
 
-void SecondaryMotionChain::OnDisable() { RestorePose(); }
+void SecondaryMotionChain::OnDisable() {
+    RestorePose();
+}
 
 void SecondaryMotionChain::Update() {
     if (_dirty) Build();

@@ -52,7 +52,9 @@ public:
     float Weight() const { return _weight; }
     void SetWeight(float w) { _weight = Mathf::Clamp01(w); }
     const std::vector<Ref<SecondaryMotionCollider>>& Colliders() const { return _colliders; }
-    void SetColliders(std::vector<Ref<SecondaryMotionCollider>> colliders) { _colliders = std::move(colliders); }
+    void SetColliders(std::vector<Ref<SecondaryMotionCollider>> colliders) {
+        _colliders = std::move(colliders);
+    }
 
     int ParticleCount() const { return int(_particles.size()); }
     // Puts the chain back to its pose and at rest.

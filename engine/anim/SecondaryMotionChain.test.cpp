@@ -46,7 +46,7 @@ TEST_F(SecondaryMotionChainTest, ChainSettlesHangingUnderGravity) {
     Vector3 settled = Tip();
     StepFrame();
     EXPECT_LT(Vector3::Distance(Tip(), settled), 1e-4f);  // at rest
-    EXPECT_NEAR(Tip().x, 0.0f, 0.05f);                     // straight down from the root
+    EXPECT_NEAR(Tip().x, 0.0f, 0.05f);                    // straight down from the root
     EXPECT_NEAR(Tip().y, -3.0f, 0.01f);
     ExpectBoneLengthsKept();
     // The bones turned to point along the chain.
@@ -114,8 +114,10 @@ TEST_F(SecondaryMotionChainTest, InertnessCarriesTheChainWithItsObject) {
         body->GetTransform().SetPosition(Vector3(0, 0, 5));
         StepFrame();
         float lag = 5.0f - Tip().z;
-        if (c.lags) EXPECT_GT(lag, 0.5f);
-        else EXPECT_NEAR(lag, 0.0f, 1e-3f);
+        if (c.lags)
+            EXPECT_GT(lag, 0.5f);
+        else
+            EXPECT_NEAR(lag, 0.0f, 1e-3f);
     }
 }
 

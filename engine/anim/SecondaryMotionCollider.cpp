@@ -20,7 +20,8 @@ void SecondaryMotionCollider::Segment(Vector3& a, Vector3& b, float& radius) con
     radius = _radius * scale;
     Vector3 centre = t.TransformPoint(_center);
     float half = Mathf::Max(0.0f, _height * 0.5f - _radius) * scale;
-    Vector3 axis = _direction == 0 ? Vector3::Right() : (_direction == 2 ? Vector3::Forward() : Vector3::Up());
+    Vector3 axis =
+        _direction == 0 ? Vector3::Right() : (_direction == 2 ? Vector3::Forward() : Vector3::Up());
     Vector3 along = t.TransformDirection(axis) * half;
     a = centre - along;
     b = centre + along;

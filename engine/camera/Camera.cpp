@@ -21,18 +21,28 @@ Camera* Camera::Main() {
     return nullptr;
 }
 
-const std::vector<Camera*>& Camera::AllCameras() { return Registry(); }
+const std::vector<Camera*>& Camera::AllCameras() {
+    return Registry();
+}
 
-void Camera::OnEnable() { Registry().push_back(this); }
-void Camera::OnDisable() { std::erase(Registry(), this); }
+void Camera::OnEnable() {
+    Registry().push_back(this);
+}
+void Camera::OnDisable() {
+    std::erase(Registry(), this);
+}
 
 float Camera::Aspect() const {
     if (_aspect > 0.0f) return _aspect;
     return Screen::Height() > 0 ? float(Screen::Width()) / float(Screen::Height()) : 1.0f;
 }
 
-int Camera::PixelWidth() const { return Screen::Width(); }
-int Camera::PixelHeight() const { return Screen::Height(); }
+int Camera::PixelWidth() const {
+    return Screen::Width();
+}
+int Camera::PixelHeight() const {
+    return Screen::Height();
+}
 
 void Camera::SetLayerCullDistances(const std::array<float, 32>& distances) {
     for (size_t i = 0; i < 32; ++i) _layerCull[i] = std::max(0.0f, distances[i]);
@@ -62,7 +72,8 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 position) const {
     const Transform& t = GetTransform();
     float tanHalf = Mathf::Tan(_fieldOfView * 0.5f * Mathf::Deg2Rad);
     float z = position.z;
-    Vector3 local((position.x - 0.5f) * 2.0f * tanHalf * Aspect() * z, (position.y - 0.5f) * 2.0f * tanHalf * z, z);
+    Vector3 local((position.x - 0.5f) * 2.0f * tanHalf * Aspect() * z,
+                  (position.y - 0.5f) * 2.0f * tanHalf * z, z);
     return t.Position() + t.Rotation() * local;
 }
 
@@ -89,7 +100,9 @@ Ray Camera::ViewportPointToRay(Vector3 position) const {
     return Ray(onNear, far - onNear);
 }
 
-Ray Camera::ScreenPointToRay(Vector3 position) const { return ViewportPointToRay(ScreenToViewportPoint(position)); }
+Ray Camera::ScreenPointToRay(Vector3 position) const {
+    return ViewportPointToRay(ScreenToViewportPoint(position));
+}
 
 Matrix4x4 Camera::WorldToCameraMatrix() const {
     const Transform& t = GetTransform();
@@ -97,6 +110,8 @@ Matrix4x4 Camera::WorldToCameraMatrix() const {
     return Matrix4x4::Scale(Vector3(1, 1, -1)) * placement.Inverse();
 }
 
-Matrix4x4 Camera::ProjectionMatrix() const { return Matrix4x4::Perspective(_fieldOfView, Aspect(), _near, _far); }
+Matrix4x4 Camera::ProjectionMatrix() const {
+    return Matrix4x4::Perspective(_fieldOfView, Aspect(), _near, _far);
+}
 
 }  // namespace Engine

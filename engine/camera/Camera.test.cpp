@@ -44,15 +44,17 @@ TEST_F(CameraTest, WorldToScreenOfKnownPoints) {
     camera.GetTransform().SetPosition(Vector3(10, 0, 0));
     camera.GetTransform().SetRotation(Quaternion::Euler(0, -90, 0));
     ExpectNear(camera.WorldToScreenPoint(Vector3(0, 0, 0)), Vector3(500, 500, 10));
-    ExpectNear(camera.WorldToScreenPoint(Vector3(0, 0, 5)), Vector3(750, 500, 10));  // +Z is the camera's right
+    ExpectNear(camera.WorldToScreenPoint(Vector3(0, 0, 5)),
+               Vector3(750, 500, 10));  // +Z is the camera's right
 }
 
 TEST_F(CameraTest, ScreenAndViewportConversionsRoundTrip) {
     Camera& camera = MakeCamera();  // 1080 x 1920, 60 degrees
     camera.GetTransform().SetPosition(Vector3(1, 2, 3));
     camera.GetTransform().SetRotation(Quaternion::Euler(20, 30, 0));
-    ExpectNear(camera.WorldToScreenPoint(camera.GetTransform().Position() + camera.GetTransform().Forward() * 7),
-               Vector3(540, 960, 7));
+    ExpectNear(
+        camera.WorldToScreenPoint(camera.GetTransform().Position() + camera.GetTransform().Forward() * 7),
+        Vector3(540, 960, 7));
     const Vector3 points[] = {{0, 0, 5}, {1080, 1920, 2}, {100, 1500, 30}};
     for (Vector3 screen : points) {
         Vector3 world = camera.ScreenToWorldPoint(screen);
@@ -85,7 +87,7 @@ TEST_F(CameraTest, PerLayerCullDistances) {
     EXPECT_TRUE(camera.IsCulled(Vector3(0, 0, 21), 8));
     EXPECT_FALSE(camera.IsCulled(Vector3(0, 0, 500), 0));  // no distance: the far plane
     EXPECT_TRUE(camera.IsCulled(Vector3(0, 0, 1001), 0));
-    EXPECT_TRUE(camera.IsCulled(Vector3(0, 0, -5), 0));    // behind
+    EXPECT_TRUE(camera.IsCulled(Vector3(0, 0, -5), 0));  // behind
     camera.SetCullingMask(~(1 << 3));
     EXPECT_TRUE(camera.IsCulled(Vector3(0, 0, 5), 3));
 }

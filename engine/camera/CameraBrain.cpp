@@ -26,7 +26,9 @@ float CameraBrain::BlendProgress() const {
     return t;
 }
 
-void CameraBrain::LateUpdate() { ManualUpdate(_ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void CameraBrain::LateUpdate() {
+    ManualUpdate(_ignoreTimeScale ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+}
 
 void CameraBrain::ManualUpdate(float deltaTime) {
     VirtualCamera* previous = _live.Get();

@@ -5,6 +5,8 @@
 
 namespace Engine {
 
-VirtualCamera* CameraExtension::Camera() const { return GetComponent<VirtualCamera>(); }
+VirtualCamera* CameraExtension::Camera() const {
+    return GetComponent<VirtualCamera>();
+}
 
 }  // namespace Engine

@@ -13,7 +13,8 @@ public:
     CameraStage ApplyAfter() const { return _stage; }
     void SetApplyAfter(CameraStage s) { _stage = s; }
 
-    void PostPipelineStage(VirtualCamera& camera, CameraStage stage, CameraState& state, float deltaTime) override;
+    void PostPipelineStage(VirtualCamera& camera, CameraStage stage, CameraState& state,
+                           float deltaTime) override;
 
 private:
     Vector3 _offset{};

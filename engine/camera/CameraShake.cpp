@@ -22,7 +22,8 @@ void EnsureHook() {
     static bool added = false;
     if (added) return;
     added = true;
-    Runtime::AddHook(FramePhase::Input, [] { CameraShake::RemoveAllOffsets(); }, -1000);
+    Runtime::AddHook(
+        FramePhase::Input, [] { CameraShake::RemoveAllOffsets(); }, -1000);
 }
 }  // namespace
 

@@ -20,7 +20,9 @@ void DollyCart::Advance(float deltaTime) {
     if (_path) SetCartPosition(_position + _speed * deltaTime);
 }
 
-void DollyCart::Start() { SetCartPosition(_position); }
+void DollyCart::Start() {
+    SetCartPosition(_position);
+}
 
 void DollyCart::Update() {
     if (_method == DollyCartUpdateMethod::Update) Advance(Time::DeltaTime());

@@ -12,7 +12,8 @@ void Recomposer::PostPipelineStage(VirtualCamera&, CameraStage stage, CameraStat
         state.SetPositionCorrection(state.PositionCorrection() + (held - position));
         Quaternion orientation = state.FinalOrientation();
         Quaternion heldTurn = Quaternion::Slerp(_previousOrientation, orientation, _lookAtAttachment);
-        state.SetOrientationCorrection(state.OrientationCorrection() * (Quaternion::Inverse(orientation) * heldTurn));
+        state.SetOrientationCorrection(state.OrientationCorrection() *
+                                       (Quaternion::Inverse(orientation) * heldTurn));
     }
     _previousPosition = state.FinalPosition();
     _previousOrientation = state.FinalOrientation();

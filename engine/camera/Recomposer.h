@@ -29,7 +29,8 @@ public:
     float LookAtAttachment() const { return _lookAtAttachment; }
     void SetLookAtAttachment(float v) { _lookAtAttachment = Mathf::Clamp01(v); }
 
-    void PostPipelineStage(VirtualCamera& camera, CameraStage stage, CameraState& state, float deltaTime) override;
+    void PostPipelineStage(VirtualCamera& camera, CameraStage stage, CameraState& state,
+                           float deltaTime) override;
 
 private:
     CameraStage _stage = CameraStage::Finalize;

@@ -48,7 +48,8 @@ float SmoothPath::StandardizePathUnits(float pathUnits) const {
 float SmoothPath::StandardizeUnit(float position, PathPositionUnits units) const {
     if (std::isnan(position)) return 0.0f;
     switch (units) {
-        case PathPositionUnits::PathUnits: return StandardizePathUnits(position);
+        case PathPositionUnits::PathUnits:
+            return StandardizePathUnits(position);
         case PathPositionUnits::Distance: {
             float length = PathLength();
             if (length <= 0.0f) return 0.0f;
@@ -99,8 +100,10 @@ float SmoothPath::PathLength() const {
 float SmoothPath::ToNativePathUnits(float position, PathPositionUnits units) const {
     position = StandardizeUnit(position, units);
     switch (units) {
-        case PathPositionUnits::PathUnits: return position;
-        case PathPositionUnits::Normalized: return position * MaxPos();
+        case PathPositionUnits::PathUnits:
+            return position;
+        case PathPositionUnits::Normalized:
+            return position * MaxPos();
         case PathPositionUnits::Distance: {
             EnsureCache();
             if (_length <= 0.0f || _distances.size() < 2) return 0.0f;
@@ -119,8 +122,10 @@ float SmoothPath::ToNativePathUnits(float position, PathPositionUnits units) con
 float SmoothPath::FromPathNativeUnits(float pathUnits, PathPositionUnits units) const {
     pathUnits = StandardizePathUnits(pathUnits);
     switch (units) {
-        case PathPositionUnits::PathUnits: return pathUnits;
-        case PathPositionUnits::Normalized: return MaxPos() > 0.0f ? pathUnits / MaxPos() : 0.0f;
+        case PathPositionUnits::PathUnits:
+            return pathUnits;
+        case PathPositionUnits::Normalized:
+            return MaxPos() > 0.0f ? pathUnits / MaxPos() : 0.0f;
         case PathPositionUnits::Distance: {
             EnsureCache();
             float s = pathUnits * float(_resolution);

@@ -15,7 +15,8 @@ void TrackedDollyBody::MutateCameraState(VirtualCamera&, CameraState& state, flo
     if (_cameraUp == DollyCameraUp::Path) {
         state.SetRawOrientation(pathOrientation);
     } else if (_cameraUp == DollyCameraUp::PathNoRoll) {
-        state.SetRawOrientation(Quaternion::LookRotation(pathOrientation * Vector3::Forward(), state.ReferenceUp()));
+        state.SetRawOrientation(
+            Quaternion::LookRotation(pathOrientation * Vector3::Forward(), state.ReferenceUp()));
     }
 }
 

@@ -19,7 +19,9 @@ uint64_t& Sequence() {
 }
 }  // namespace
 
-const std::vector<VirtualCamera*>& VirtualCamera::AllCameras() { return Registry(); }
+const std::vector<VirtualCamera*>& VirtualCamera::AllCameras() {
+    return Registry();
+}
 
 void VirtualCamera::OnEnable() {
     _activation = ++Sequence();
@@ -27,7 +29,9 @@ void VirtualCamera::OnEnable() {
     Registry().push_back(this);
 }
 
-void VirtualCamera::OnDisable() { std::erase(Registry(), this); }
+void VirtualCamera::OnDisable() {
+    std::erase(Registry(), this);
+}
 
 void VirtualCamera::RunExtensions(CameraStage stage, CameraState& state, float deltaTime) {
     for (CameraExtension* e : GetComponents<CameraExtension>())

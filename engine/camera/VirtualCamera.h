@@ -50,9 +50,13 @@ public:
     CameraBody* Body() const { return _body.get(); }
     CameraAim* Aim() const { return _aim.get(); }
     template <class T>
-    T* GetBody() const { return dynamic_cast<T*>(_body.get()); }
+    T* GetBody() const {
+        return dynamic_cast<T*>(_body.get());
+    }
     template <class T>
-    T* GetAim() const { return dynamic_cast<T*>(_aim.get()); }
+    T* GetAim() const {
+        return dynamic_cast<T*>(_aim.get());
+    }
 
     // Runs the pipeline (the brain calls it; deltaTime < 0 snaps without damping).
     void UpdateCameraState(float deltaTime);

@@ -16,7 +16,8 @@ public:
     MinMaxGradient(Color color) : _colorMax(color) {}
     MinMaxGradient(Color min, Color max)
         : _mode(ParticleSystemGradientMode::TwoColors), _colorMin(min), _colorMax(max) {}
-    MinMaxGradient(Gradient gradient) : _mode(ParticleSystemGradientMode::Gradient), _gradient(std::move(gradient)) {}
+    MinMaxGradient(Gradient gradient)
+        : _mode(ParticleSystemGradientMode::Gradient), _gradient(std::move(gradient)) {}
 
     ParticleSystemGradientMode Mode() const { return _mode; }
     // Changing the mode keeps the colours and the gradient (RandomColor uses the gradient).
@@ -30,11 +31,14 @@ public:
     // The colour of a particle born at normalised system time t.
     Color Evaluate(float t) const {
         switch (_mode) {
-            case ParticleSystemGradientMode::Gradient: return _gradient.Evaluate(t);
+            case ParticleSystemGradientMode::Gradient:
+                return _gradient.Evaluate(t);
             case ParticleSystemGradientMode::TwoColors:
                 return Color::Lerp(_colorMin, _colorMax, Random::Shared().Value());
-            case ParticleSystemGradientMode::RandomColor: return _gradient.Evaluate(Random::Shared().Value());
-            case ParticleSystemGradientMode::Color: break;
+            case ParticleSystemGradientMode::RandomColor:
+                return _gradient.Evaluate(Random::Shared().Value());
+            case ParticleSystemGradientMode::Color:
+                break;
         }
         return _colorMax;
     }

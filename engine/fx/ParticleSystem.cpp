@@ -174,7 +174,9 @@ void ParticleSystem::OnEnable() {
     if (_started && _playOnAwake) Play(false);
 }
 
-void ParticleSystem::OnDisable() { Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear); }
+void ParticleSystem::OnDisable() {
+    Stop(false, ParticleSystemStopBehavior::StopEmittingAndClear);
+}
 
 void ParticleSystem::Update() {
     if (_paused) return;

@@ -17,7 +17,9 @@ namespace {
 constexpr float EDGE_NUDGE = 1e-3f;     // how far inside the floor a projected point is put
 constexpr float CORNER_MARGIN = 1e-2f;  // extra clearance of graph corners beyond the radius
 
-float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 float SignedArea(const NavArea::Polygon& p) {
     float a = 0.0f;
@@ -29,7 +31,8 @@ bool Inside(const NavArea::Polygon& poly, Vector2 p) {
     bool inside = false;
     for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
         Vector2 a = poly[i], b = poly[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
     }
     return inside;
 }
@@ -47,7 +50,8 @@ bool OnSegment(Vector2 a, Vector2 b, Vector2 p) {
 
 // Segments ab and cd meet (touching counts).
 bool Intersect(Vector2 a, Vector2 b, Vector2 c, Vector2 d) {
-    int o1 = Orientation(a, b, c), o2 = Orientation(a, b, d), o3 = Orientation(c, d, a), o4 = Orientation(c, d, b);
+    int o1 = Orientation(a, b, c), o2 = Orientation(a, b, d), o3 = Orientation(c, d, a),
+        o4 = Orientation(c, d, b);
     if (o1 != o2 && o3 != o4) return true;
     if (o1 == 0 && OnSegment(a, b, c)) return true;
     if (o2 == 0 && OnSegment(a, b, d)) return true;
@@ -63,7 +67,9 @@ Vector2 ClosestOnSegment(Vector2 a, Vector2 b, Vector2 p) {
     return a + ab * t;
 }
 
-Vector2 Flat(Vector3 p) { return {p.x, p.z}; }
+Vector2 Flat(Vector3 p) {
+    return {p.x, p.z};
+}
 
 // Corners of a polygon pushed away from its inside (outward) or into it, by `distance`.
 void PushedCorners(const NavArea::Polygon& poly, float distance, bool outward, std::vector<Vector2>& out) {
@@ -82,7 +88,8 @@ void PushedCorners(const NavArea::Polygon& poly, float distance, bool outward, s
     }
 }
 
-bool ReadPolygon(const nlohmann::json& j, const std::string& where, NavArea::Polygon& out, std::string& error) {
+bool ReadPolygon(const nlohmann::json& j, const std::string& where, NavArea::Polygon& out,
+                 std::string& error) {
     if (!j.is_array() || j.size() < 3) {
         error = where + " must be a list of at least 3 [x, z] points";
         return false;
@@ -120,7 +127,8 @@ bool ReadPolygons(const nlohmann::json& doc, const char* key, const std::string&
     }
     for (size_t i = 0; i < it->size(); ++i) {
         NavArea::Polygon poly;
-        if (!ReadPolygon((*it)[i], source + ": " + key + "[" + std::to_string(i) + "]", poly, error)) return false;
+        if (!ReadPolygon((*it)[i], source + ": " + key + "[" + std::to_string(i) + "]", poly, error))
+            return false;
         out.push_back(std::move(poly));
     }
     return true;
@@ -130,7 +138,8 @@ bool ReadPolygons(const nlohmann::json& doc, const char* key, const std::string&
 NavArea::NavArea(float floorHeight, std::vector<Polygon> walkable, std::vector<Polygon> obstacles)
     : _floorHeight(floorHeight), _walkable(std::move(walkable)), _obstacles(std::move(obstacles)) {}
 
-std::optional<NavArea> NavArea::Parse(const std::string& text, const std::string& source, std::string& error) {
+std::optional<NavArea> NavArea::Parse(const std::string& text, const std::string& source,
+                                      std::string& error) {
     nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         error = source + ": not a JSON object";
@@ -175,7 +184,9 @@ bool NavArea::Walkable2(Vector2 p) const {
     return true;
 }
 
-bool NavArea::IsWalkable(Vector3 point) const { return Walkable2(Flat(point)); }
+bool NavArea::IsWalkable(Vector3 point) const {
+    return Walkable2(Flat(point));
+}
 
 bool NavArea::Clear2(Vector2 a, Vector2 b) const {
     auto crosses = [&](const std::vector<Polygon>& polys) {
@@ -206,7 +217,8 @@ std::optional<Vector2> NavArea::Nearest2(Vector2 p) const {
                 Vector2 normal(-edge.y, edge.x);
                 for (float side : {1.0f, -1.0f}) {
                     // Off a corner, step toward the inside along the corner's diagonal too.
-                    for (Vector2 q : {c + normal * (EDGE_NUDGE * side), c + (c - p).Normalized() * EDGE_NUDGE}) {
+                    for (Vector2 q :
+                         {c + normal * (EDGE_NUDGE * side), c + (c - p).Normalized() * EDGE_NUDGE}) {
                         float d = Vector2::Distance(p, q);
                         if (d < bestDistance && Walkable2(q)) {
                             bestDistance = d;
@@ -254,7 +266,8 @@ NavPath NavArea::CalculatePath(Vector3 from, Vector3 to, float radius) const {
     auto goal = Nearest2(Flat(to));
     if (!start || !goal) return {};
     auto lift = [&](Vector2 p) { return Vector3(p.x, _floorHeight, p.y); };
-    if (Clear2(*start, *goal) || *start == *goal) return NavPath({lift(*start), lift(*goal)}, NavPathStatus::Complete);
+    if (Clear2(*start, *goal) || *start == *goal)
+        return NavPath({lift(*start), lift(*goal)}, NavPathStatus::Complete);
 
     const auto& nodes = Nodes(radius < 0.0f ? 0.0f : radius);
     const auto& links = _cache.links;

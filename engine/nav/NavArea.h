@@ -30,7 +30,8 @@ public:
 
     // Parses the content format; on failure returns nothing and sets `error`
     // (naming `source` and the field at fault).
-    static std::optional<NavArea> Parse(const std::string& text, const std::string& source, std::string& error);
+    static std::optional<NavArea> Parse(const std::string& text, const std::string& source,
+                                        std::string& error);
     // Reads content/nav/<name>.json under Application::ContentPath().
     static std::optional<NavArea> LoadContent(const std::string& name, std::string& error);
 

@@ -8,7 +8,9 @@
 
 namespace Engine {
 
-std::shared_ptr<const NavArea> NavMeshAgent::Area() const { return _area ? _area : NavMesh::Area(); }
+std::shared_ptr<const NavArea> NavMeshAgent::Area() const {
+    return _area ? _area : NavMesh::Area();
+}
 
 bool NavMeshAgent::IsOnNavMesh() const {
     auto area = Area();
@@ -75,7 +77,9 @@ bool NavMeshAgent::Warp(Vector3 position) {
     return true;
 }
 
-void NavMeshAgent::OnDisable() { ResetPath(); }
+void NavMeshAgent::OnDisable() {
+    ResetPath();
+}
 
 void NavMeshAgent::Update() {
     float dt = Time::DeltaTime();
@@ -122,7 +126,8 @@ void NavMeshAgent::Step(float dt) {
     if (_nextCorner >= corners.size()) _nextCorner = corners.size();
     t.SetPosition(position);
     _velocity = heading * _currentSpeed;
-    if (RemainingDistance() <= _stoppingDistance + 1e-5f && _stoppingDistance > 0.0f) _velocity = Vector3::Zero();
+    if (RemainingDistance() <= _stoppingDistance + 1e-5f && _stoppingDistance > 0.0f)
+        _velocity = Vector3::Zero();
     if (_nextCorner >= corners.size()) {
         _velocity = Vector3::Zero();
         _currentSpeed = 0.0f;
@@ -130,7 +135,8 @@ void NavMeshAgent::Step(float dt) {
     if (_updateRotation && heading.SqrMagnitude() > 0.0f) {
         Vector3 flat(heading.x, 0.0f, heading.z);
         if (flat.SqrMagnitude() > 1e-8f)
-            t.SetRotation(Quaternion::RotateTowards(t.Rotation(), Quaternion::LookRotation(flat), _angularSpeed * dt));
+            t.SetRotation(
+                Quaternion::RotateTowards(t.Rotation(), Quaternion::LookRotation(flat), _angularSpeed * dt));
     }
 }
 

@@ -51,7 +51,7 @@ TEST_F(NavMeshAgentTest, AgentWalksAroundAnObstacleToItsDestination) {
     ASSERT_EQ(agent.PathStatus(), NavPathStatus::Complete);
     EXPECT_GE(agent.Path().Corners().size(), 4u);  // start, two corners of the wall, end
     float planned = agent.RemainingDistance();
-    EXPECT_GT(planned, 10.0f + 2.0f);              // longer than the blocked straight line
+    EXPECT_GT(planned, 10.0f + 2.0f);  // longer than the blocked straight line
     EXPECT_NEAR(planned, agent.Path().Length(), 1e-3f);
 
     auto area = NavMesh::Area();
@@ -86,7 +86,8 @@ TEST_F(NavMeshAgentTest, AgentAcceleratesAndStopsAtItsStoppingDistance) {
     ASSERT_TRUE(Driver().StepUntil([&] { return Reached(agent); }, 1000, 0.05f));
     EXPECT_NEAR(agent.RemainingDistance(), 1.0f, 0.05f);
     EXPECT_NEAR(agent.GetTransform().Position().z, 1.0f, 0.05f);
-    EXPECT_NEAR(Vector3::Angle(agent.GetTransform().Forward(), Vector3::Forward()), 0.0f, 0.5f);  // turned to walk
+    EXPECT_NEAR(Vector3::Angle(agent.GetTransform().Forward(), Vector3::Forward()), 0.0f,
+                0.5f);  // turned to walk
 }
 
 TEST_F(NavMeshAgentTest, StopInPlaceHaltsAndKeepsThePath) {
@@ -159,7 +160,8 @@ TEST(NavAreaTest, PlansPaths) {
     // The inner corner (4, 4) is passed at the radius.
     NavPath around = area.CalculatePath({9, 0, 2}, {2, 0, 9}, 0.25f);
     ASSERT_EQ(around.Corners().size(), 3u);
-    EXPECT_NEAR(Vector3::Distance(around.Corners()[1], {4, 0.5f, 4}), 0.25f / Mathf::Cos(45 * Mathf::Deg2Rad), 0.05f);
+    EXPECT_NEAR(Vector3::Distance(around.Corners()[1], {4, 0.5f, 4}), 0.25f / Mathf::Cos(45 * Mathf::Deg2Rad),
+                0.05f);
     // The off-floor destination ends on the floor's edge next to it.
     NavPath edge = area.CalculatePath({2, 0, 2}, {7, 0, 8}, 0.25f);
     EXPECT_TRUE(area.IsWalkable(edge.Corners().back()));
@@ -170,7 +172,9 @@ TEST(NavAreaTest, LoadsContentAndReportsBadFiles) {
     fs::path dir = fs::temp_directory_path() / "jolvo_nav_test";
     fs::create_directories(dir / "nav");
     auto write = [&](const char* name, const char* text) { std::ofstream(dir / "nav" / name) << text; };
-    write("gym.json", R"({"floorHeight": 1, "walkable": [[[0,0],[5,0],[5,5],[0,5]]], "obstacles": [[[2,2],[3,2],[3,3]]]})");
+    write(
+        "gym.json",
+        R"({"floorHeight": 1, "walkable": [[[0,0],[5,0],[5,5],[0,5]]], "obstacles": [[[2,2],[3,2],[3,3]]]})");
     write("empty.json", R"({"walkable": []})");
     write("short.json", R"({"walkable": [[[0,0],[1,0]]]})");
     write("word.json", R"({"walkable": [[[0,0],[1,"x"],[1,1]]]})");

@@ -13,13 +13,15 @@ enum class NavPathStatus { Complete = 0, Partial = 1, Invalid = 2 };
 class NavPath {
 public:
     NavPath() = default;
-    NavPath(std::vector<Vector3> corners, NavPathStatus status) : _corners(std::move(corners)), _status(status) {}
+    NavPath(std::vector<Vector3> corners, NavPathStatus status)
+        : _corners(std::move(corners)), _status(status) {}
 
     const std::vector<Vector3>& Corners() const { return _corners; }
     NavPathStatus Status() const { return _status; }
     float Length() const {
         float length = 0.0f;
-        for (size_t i = 1; i < _corners.size(); ++i) length += Vector3::Distance(_corners[i - 1], _corners[i]);
+        for (size_t i = 1; i < _corners.size(); ++i)
+            length += Vector3::Distance(_corners[i - 1], _corners[i]);
         return length;
     }
     void Clear() {
