@@ -7,6 +7,7 @@
 #include "engine/camera/DollyCart.h"
 #include "engine/camera/TrackedDollyBody.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/EngineTest.h"
 
@@ -37,10 +38,10 @@ TEST_F(SmoothPathTest, DollyCartAtSpeedTenOnAPathOfThirtyReachesTheEndAtThreeSec
     cart.SetPath(&path);
     cart.SetSpeed(10.0f);
 
-    StepSeconds(1.5f, 0.05f);
-    EXPECT_NEAR(cart.Position(), 15.0f, 0.6f);
+    StepSeconds(2.9f, 0.05f);
+    EXPECT_NEAR(cart.Position(), 10.0f * Engine::Time::GameTime(), 1e-3f);
     EXPECT_LT(cart.Position(), 30.0f);
-    StepSeconds(1.5f, 0.05f);  // 3 s in all
+    while (Engine::Time::GameTime() < 3.0f - 1e-4f) StepFrame(0.05f);  // 3 s in all
     EXPECT_NEAR(cart.Position(), 30.0f, 1e-3f);
     ExpectNear(cart.GetTransform().Position(), {5, 1, 30});
     ExpectNear(cart.GetTransform().Forward(), {0, 0, 1});

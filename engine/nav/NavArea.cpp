@@ -136,7 +136,20 @@ bool ReadPolygons(const nlohmann::json& doc, const char* key, const std::string&
 }  // namespace
 
 NavArea::NavArea(float floorHeight, std::vector<Polygon> walkable, std::vector<Polygon> obstacles)
-    : _floorHeight(floorHeight), _walkable(std::move(walkable)), _obstacles(std::move(obstacles)) {}
+    : _floorHeight(floorHeight), _walkable(std::move(walkable)), _obstacles(std::move(obstacles)) {
+    auto bounds = [](const std::vector<Polygon>& polys, std::vector<Box>& out) {
+        for (const auto& poly : polys) {
+            Box b{Vector2::PositiveInfinity(), Vector2::NegativeInfinity()};
+            for (Vector2 p : poly) {
+                b.min = Vector2::Min(b.min, p);
+                b.max = Vector2::Max(b.max, p);
+            }
+            out.push_back(b);
+        }
+    };
+    bounds(_walkable, _walkableBounds);
+    bounds(_obstacles, _obstacleBounds);
+}
 
 std::optional<NavArea> NavArea::Parse(const std::string& text, const std::string& source,
                                       std::string& error) {
@@ -172,16 +185,15 @@ std::optional<NavArea> NavArea::LoadContent(const std::string& name, std::string
 }
 
 bool NavArea::Walkable2(Vector2 p) const {
-    bool onFloor = false;
-    for (const auto& poly : _walkable)
-        if (Inside(poly, p)) {
-            onFloor = true;
-            break;
+    auto within = [&](const std::vector<Polygon>& polys, const std::vector<Box>& boxes) {
+        for (size_t k = 0; k < polys.size(); ++k) {
+            const Box& b = boxes[k];
+            if (p.x < b.min.x || p.x > b.max.x || p.y < b.min.y || p.y > b.max.y) continue;
+            if (Inside(polys[k], p)) return true;
         }
-    if (!onFloor) return false;
-    for (const auto& poly : _obstacles)
-        if (Inside(poly, p)) return false;
-    return true;
+        return false;
+    };
+    return within(_walkable, _walkableBounds) && !within(_obstacles, _obstacleBounds);
 }
 
 bool NavArea::IsWalkable(Vector3 point) const {
@@ -189,13 +201,19 @@ bool NavArea::IsWalkable(Vector3 point) const {
 }
 
 bool NavArea::Clear2(Vector2 a, Vector2 b) const {
-    auto crosses = [&](const std::vector<Polygon>& polys) {
-        for (const auto& poly : polys)
+    const float slack = 1e-4f;
+    Vector2 lo = Vector2::Min(a, b) - Vector2(slack, slack), hi = Vector2::Max(a, b) + Vector2(slack, slack);
+    auto crosses = [&](const std::vector<Polygon>& polys, const std::vector<Box>& boxes) {
+        for (size_t k = 0; k < polys.size(); ++k) {
+            const Box& box = boxes[k];
+            if (box.max.x < lo.x || box.min.x > hi.x || box.max.y < lo.y || box.min.y > hi.y) continue;
+            const Polygon& poly = polys[k];
             for (size_t i = 0; i < poly.size(); ++i)
                 if (Intersect(a, b, poly[i], poly[(i + 1) % poly.size()])) return true;
+        }
         return false;
     };
-    if (crosses(_walkable) || crosses(_obstacles)) return false;
+    if (crosses(_walkable, _walkableBounds) || crosses(_obstacles, _obstacleBounds)) return false;
     return Walkable2((a + b) * 0.5f);
 }
 

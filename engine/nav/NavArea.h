@@ -58,6 +58,11 @@ private:
     float _floorHeight = 0.0f;
     std::vector<Polygon> _walkable;
     std::vector<Polygon> _obstacles;
+    struct Box {
+        Vector2 min, max;
+    };
+    std::vector<Box> _walkableBounds;
+    std::vector<Box> _obstacleBounds;
 
     struct NodeCache {
         float radius = -1.0f;
