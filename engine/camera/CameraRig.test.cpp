@@ -100,6 +100,24 @@ TEST_F(CameraRigTest, BlendMovesFromTheOldShotToTheNewOverTheBlendTime) {
     ExpectNear(CameraPosition(), {10, 0, 0});
 }
 
+TEST_F(CameraRigTest, BlendSurvivesTheOutgoingCameraBeingDestroyed) {
+    brain->SetDefaultBlend({CameraBlendStyle::EaseInOut, 1.0f});
+    VirtualCamera& a = MakeVirtual("A", 10, {0, 0, 0});
+    VirtualCamera& b = MakeVirtual("B", 5, {10, 0, 0});
+    StepFrame();
+    b.SetPriority(20);
+    StepSeconds(0.3f, 0.05f);
+    float midway = CameraPosition().x;
+    EXPECT_GT(midway, 0.0f);
+    EXPECT_LT(midway, 10.0f);
+    Object::Destroy(&a.GetGameObject());
+    StepSeconds(0.3f, 0.05f);
+    EXPECT_GT(CameraPosition().x, midway);  // still blending from the last shot of A
+    StepSeconds(0.5f, 0.05f);
+    EXPECT_FALSE(brain->IsBlending());
+    ExpectNear(CameraPosition(), {10, 0, 0});
+}
+
 TEST_F(CameraRigTest, FramingDampingConvergesOnTheTarget) {
     Transform& target = MakeTarget({0, 0, 0});
     VirtualCamera& v = MakeVirtual("Follow", 10, {0, 0, -10});
