@@ -1,5 +1,7 @@
 #include "engine/camera/Camera.h"
 
+#include "engine/anim/Renderer.h"
+
 #include <algorithm>
 
 #include "engine/core/Screen.h"
@@ -27,6 +29,19 @@ const std::vector<Camera*>& Camera::AllCameras() {
 
 void Camera::OnEnable() {
     Registry().push_back(this);
+    // Renderers test their visibility against the main camera.
+    Renderer::SetMainCameraSource([]() -> std::optional<CameraView> {
+        Camera* main = Camera::Main();
+        if (!main) return std::nullopt;
+        CameraView view;
+        view.position = main->GetTransform().Position();
+        view.rotation = main->GetTransform().Rotation();
+        view.fieldOfView = main->FieldOfView();
+        view.aspect = main->Aspect();
+        view.nearClipPlane = main->NearClipPlane();
+        view.farClipPlane = main->FarClipPlane();
+        return view;
+    });
 }
 void Camera::OnDisable() {
     std::erase(Registry(), this);

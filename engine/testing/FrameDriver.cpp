@@ -1,5 +1,6 @@
 #include "engine/testing/FrameDriver.h"
 
+#include "engine/anim/Renderer.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
@@ -32,6 +33,7 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     Screen::Reset();
     MainThreadQueue::Clear();
     Input::Reset();
+    Renderer::SetMainCamera(std::nullopt);
     EventSystem::Reset();
     Engine::Clock::SetSource(_clock);
     Random::Shared().InitState(seed);

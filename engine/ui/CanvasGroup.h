@@ -8,15 +8,18 @@
 // its buttons do nothing.
 #include "engine/math/Mathf.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/tween/IAlphaTweenTarget.h"
 
 namespace Engine {
 
 class GameObject;
 
-class CanvasGroup : public Behaviour {
+class CanvasGroup : public Behaviour, public IAlphaTweenTarget {
 public:
     float Alpha() const { return _alpha; }
     void SetAlpha(float a) { _alpha = Mathf::Clamp01(a); }
+    float TweenAlpha() const override { return Alpha(); }
+    void SetTweenAlpha(float a) override { SetAlpha(a); }
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool v) { _interactable = v; }
     bool BlocksRaycasts() const { return _blocksRaycasts; }

@@ -4,16 +4,19 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/tween/IColorTweenTarget.h"
 
 namespace Engine {
 
 class Canvas;
 class RectTransform;
 
-class Graphic : public Behaviour {
+class Graphic : public Behaviour, public IColorTweenTarget {
 public:
     Color GetColor() const { return _color; }
     void SetColor(const Color& c) { _color = c; }
+    Color TweenColor() const override { return GetColor(); }
+    void SetTweenColor(const Color& c) override { SetColor(c); }
     bool RaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool v) { _raycastTarget = v; }
 

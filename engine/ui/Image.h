@@ -4,10 +4,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/Sprite.h"
+#include "engine/tween/IFillTweenTarget.h"
 
 namespace Engine {
 
-class Image : public Graphic, public ILayoutElement {
+class Image : public Graphic, public ILayoutElement, public IFillTweenTarget {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod { Horizontal = 0, Vertical = 1, Radial90 = 2, Radial180 = 3, Radial360 = 4 };
@@ -29,6 +30,8 @@ public:
     // 0..1 (clamped).
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = Mathf::Clamp01(amount); }
+    float TweenFillAmount() const override { return FillAmount(); }
+    void SetTweenFillAmount(float amount) override { SetFillAmount(amount); }
     bool PreserveAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool v) { _preserveAspect = v; }
     bool FillCenter() const { return _fillCenter; }

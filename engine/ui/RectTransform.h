@@ -21,10 +21,11 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/IAnchoredPositionTweenTarget.h"
 
 namespace Engine {
 
-class RectTransform : public Transform {
+class RectTransform : public Transform, public IAnchoredPositionTweenTarget {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left = 0, Right = 1, Top = 2, Bottom = 3 };
@@ -37,6 +38,8 @@ public:
     void SetPivot(Vector2 v);
     Vector2 AnchoredPosition();
     void SetAnchoredPosition(Vector2 v);
+    Vector2 TweenAnchoredPosition() const override { return const_cast<RectTransform*>(this)->AnchoredPosition(); }
+    void SetTweenAnchoredPosition(const Vector2& v) override { SetAnchoredPosition(v); }
     // The anchored position with the local z.
     Vector3 AnchoredPosition3D();
     void SetAnchoredPosition3D(const Vector3& v);
