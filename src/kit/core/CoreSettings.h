@@ -1,0 +1,36 @@
+#pragma once
+// The kit's module switches (each on unless the settings asset says otherwise).
+#include "kit/core/SettingsReader.h"
+
+namespace OrvantSDK {
+
+class CoreSettings {
+public:
+    bool IsPrivacyPolicyEnabled() const { return _isPrivacyPolicyEnabled; }
+    void SetIsPrivacyPolicyEnabled(bool v) { _isPrivacyPolicyEnabled = v; }
+    bool IsAttEnabled() const { return _isAttEnabled; }
+    void SetIsAttEnabled(bool v) { _isAttEnabled = v; }
+    bool IsAnalyticsEnabled() const { return _isAnalyticsEnabled; }
+    void SetIsAnalyticsEnabled(bool v) { _isAnalyticsEnabled = v; }
+    bool IsAdvertisingEnabled() const { return _isAdvertisingEnabled; }
+    void SetIsAdvertisingEnabled(bool v) { _isAdvertisingEnabled = v; }
+    bool UseInAppWebPresenter() const { return _useInAppWebPresenter; }
+    void SetUseInAppWebPresenter(bool v) { _useInAppWebPresenter = v; }
+
+    void Read(const nlohmann::json& obj, SettingsReader& r) {
+        r.Bool(obj, "_isPrivacyPolicyEnabled", _isPrivacyPolicyEnabled);
+        r.Bool(obj, "_isAttEnabled", _isAttEnabled);
+        r.Bool(obj, "_isAnalyticsEnabled", _isAnalyticsEnabled);
+        r.Bool(obj, "_isAdvertisingEnabled", _isAdvertisingEnabled);
+        r.Bool(obj, "_useInAppWebPresenter", _useInAppWebPresenter);
+    }
+
+private:
+    bool _isPrivacyPolicyEnabled = true;
+    bool _isAttEnabled = true;
+    bool _isAnalyticsEnabled = true;
+    bool _isAdvertisingEnabled = true;
+    bool _useInAppWebPresenter = true;
+};
+
+}  // namespace OrvantSDK
