@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Application.h"
@@ -60,6 +61,12 @@ void Settings::Read(const nlohmann::json& json, SettingsReader& r, bool secretsO
         r.Object(json, "_firebaseSettings", [&](const nlohmann::json& o) { _firebaseSettings->Read(o, r); });
         r.Object(json, "appLovinSdkSettings", [&](const nlohmann::json& o) { appLovinSdkSettings->Read(o, r); });
     } else {
+        static const char* const keyRecords[] = {"appLovinSdkSettings", "_facebookSDKSettings", "_gameAnalyticsSettings",
+                                                 "_appMetricaSettings", "_appsFlyerSettings",   "_zeptrixSettings",
+                                                 "_ironSourceSettings", "_adMobSettings"};
+        for (auto& [key, value] : json.items()) {
+            if (std::find(std::begin(keyRecords), std::end(keyRecords), key) == std::end(keyRecords)) r.NotAKey(key);
+        }
         r.Object(json, "appLovinSdkSettings", [&](const nlohmann::json& o) { appLovinSdkSettings->ReadSecrets(o, r); });
     }
     // Records of keys and ids: the same reading serves the asset and the local keys file.

@@ -21,10 +21,14 @@ const nlohmann::json* SettingsReader::Find(const nlohmann::json& obj, const char
     auto it = obj.find(key);
     if (it == obj.end()) return nullptr;
     if (_secretsOnly && !secret) {
-        _errors.push_back(fmt::format("{}: field '{}' is not a key or id and is ignored here", _file, Path(key)));
+        NotAKey(key);
         return nullptr;
     }
     return &*it;
+}
+
+void SettingsReader::NotAKey(const std::string& key) {
+    _errors.push_back(fmt::format("{}: field '{}' is not a key or id and is ignored here", _file, Path(key.c_str())));
 }
 
 void SettingsReader::Bool(const nlohmann::json& obj, const char* key, bool& target) {

@@ -31,6 +31,9 @@ public:
     void Array(const nlohmann::json& obj, const char* key,
                const std::function<void(size_t index, const nlohmann::json&)>& read);
 
+    // Records a member of a local keys file that is not a key or id.
+    void NotAKey(const std::string& key);
+
     // Sets every secret whose environment variable is set and not empty.
     void ApplyEnvironment();
 
