@@ -36,7 +36,7 @@ std::string Describe(const nlohmann::ordered_json& line) {
     if (kind == "panel") return head + fmt::format("panel {} opened", str("name"));
     if (kind == "event") return head + fmt::format("event {} {}", str("name"), str("args"));
     // Kit log lines also come as engine log lines; the host shows those.
-    if (kind == "kit") return {};
+    if (kind == "kit" && line.contains("text")) return {};
     std::string rest;
     for (auto& [k, v] : line.items()) {
         if (k == "frame" || k == "time" || k == "kind") continue;

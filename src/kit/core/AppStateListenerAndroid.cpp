@@ -38,8 +38,8 @@ void AppStateListenerAndroid::Deliver(bool foreground, double arrivedAt) {
     if (_logger)
         _logger->LogInfo(foreground ? "AppStateListenerAndroid: App state: Foreground"
                                     : "AppStateListenerAndroid: App state: Background");
-    Engine::Trace::Write("kit", {{"level", "state"},
-                                 {"text", foreground ? "app foreground" : "app background"},
+    Engine::Trace::Write("kit", {{"event", "app state"},
+                                 {"state", foreground ? "foreground" : "background"},
                                  {"arrivedAt", arrivedAt}});
     (foreground ? _onAppForeground : _onAppBackground).Invoke();
 }
