@@ -77,7 +77,8 @@ AndroidValue AndroidBridge::GetStatic(const std::string& className, const std::s
     return it->second();
 }
 
-std::unique_ptr<AndroidNativeObject> AndroidBridge::Construct(const std::string& className, const AndroidArgs& args) {
+std::unique_ptr<AndroidNativeObject> AndroidBridge::Construct(const std::string& className,
+                                                              const AndroidArgs& args) {
     auto c = Find(className);
     if (!c.construct) throw AndroidJavaException("java.lang.InstantiationException: " + className);
     return c.construct(args);

@@ -28,9 +28,11 @@ public:
     static bool HasClass(const std::string& name);
 
     // Raise AndroidJavaException for an unknown class, method or field.
-    static AndroidValue CallStatic(const std::string& className, const std::string& methodName, const AndroidArgs& args);
+    static AndroidValue CallStatic(const std::string& className, const std::string& methodName,
+                                   const AndroidArgs& args);
     static AndroidValue GetStatic(const std::string& className, const std::string& fieldName);
-    static std::unique_ptr<AndroidNativeObject> Construct(const std::string& className, const AndroidArgs& args);
+    static std::unique_ptr<AndroidNativeObject> Construct(const std::string& className,
+                                                          const AndroidArgs& args);
 
     // Drops every registered class; the built-in ones come back on next use.
     static void Reset();

@@ -29,12 +29,14 @@ public:
 
     template <class R = void, class... A>
     R CallStatic(const std::string& methodName, A&&... args) const {
-        AndroidValue v = AndroidBridge::CallStatic(_className, methodName, AndroidArgs{ToAndroidValue(std::forward<A>(args))...});
+        AndroidValue v = AndroidBridge::CallStatic(_className, methodName,
+                                                   AndroidArgs{ToAndroidValue(std::forward<A>(args))...});
         return Detail::FromAndroidValue<R>(v, _className + "." + methodName);
     }
     template <class R>
     R GetStatic(const std::string& fieldName) const {
-        return Detail::FromAndroidValue<R>(AndroidBridge::GetStatic(_className, fieldName), _className + "." + fieldName);
+        return Detail::FromAndroidValue<R>(AndroidBridge::GetStatic(_className, fieldName),
+                                           _className + "." + fieldName);
     }
 
 private:

@@ -13,7 +13,8 @@ public:
     template <class... A>
     explicit AndroidJavaObject(std::string className, A&&... args)
         : _className(std::move(className)),
-          _native(AndroidBridge::Construct(_className, AndroidArgs{ToAndroidValue(std::forward<A>(args))...})) {}
+          _native(
+              AndroidBridge::Construct(_className, AndroidArgs{ToAndroidValue(std::forward<A>(args))...})) {}
     AndroidJavaObject(AndroidJavaObject&&) = default;
     AndroidJavaObject& operator=(AndroidJavaObject&&) = default;
 

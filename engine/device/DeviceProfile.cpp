@@ -20,7 +20,8 @@ const nlohmann::json* Member(const nlohmann::json& obj, const char* key, const s
 int IntField(const nlohmann::json& obj, const char* key, const std::string& path, int fallback) {
     auto* v = Member(obj, key, path);
     if (!v) return fallback;
-    if (!v->is_number_integer()) throw ProfileError(fmt::format("field '{}{}' must be an integer", path, key));
+    if (!v->is_number_integer())
+        throw ProfileError(fmt::format("field '{}{}' must be an integer", path, key));
     return v->get<int>();
 }
 float FloatField(const nlohmann::json& obj, const char* key, const std::string& path, float fallback) {
@@ -61,7 +62,8 @@ std::optional<DeviceProfile> DeviceProfile::FromJson(const nlohmann::json& json,
             p._width = IntField(*s, "width", "screen.", p._width);
             p._height = IntField(*s, "height", "screen.", p._height);
             p._dpi = FloatField(*s, "dpi", "screen.", p._dpi);
-            if (p._width <= 0 || p._height <= 0) throw ProfileError("field 'screen' must have a positive size");
+            if (p._width <= 0 || p._height <= 0)
+                throw ProfileError("field 'screen' must have a positive size");
         }
         if (auto* a = ObjectField(json, "safeArea", "")) {
             p._safeArea = Rect(FloatField(*a, "x", "safeArea.", 0), FloatField(*a, "y", "safeArea.", 0),
@@ -81,7 +83,8 @@ std::optional<DeviceProfile> DeviceProfile::FromJson(const nlohmann::json& json,
         if (auto* prefs = ObjectField(json, "preferences", "")) {
             for (auto& [key, value] : prefs->items()) {
                 if (!value.is_string() && !value.is_number_integer())
-                    throw ProfileError(fmt::format("field 'preferences.{}' must be a text or an integer", key));
+                    throw ProfileError(
+                        fmt::format("field 'preferences.{}' must be a text or an integer", key));
             }
             p._preferences = *prefs;
         }
@@ -111,7 +114,9 @@ DeviceProfile& DeviceProfile::Current() {
     return current;
 }
 
-void DeviceProfile::SetCurrent(DeviceProfile profile) { Current() = std::move(profile); }
+void DeviceProfile::SetCurrent(DeviceProfile profile) {
+    Current() = std::move(profile);
+}
 
 void DeviceProfile::ApplyToScreen() {
     const auto& p = Current();
@@ -121,6 +126,8 @@ void DeviceProfile::ApplyToScreen() {
     Screen::SetOrientation(p._orientation);
 }
 
-void DeviceProfile::Reset() { Current() = DeviceProfile(); }
+void DeviceProfile::Reset() {
+    Current() = DeviceProfile();
+}
 
 }  // namespace Engine

@@ -43,8 +43,10 @@ public:
     void SetInsets(int top, int right, int bottom, int left);
     void SetApiLevel(int level) { _apiLevel = level; }
 
-    // Reads a profile; on failure returns nothing and sets `error` to a message naming the file and the field.
-    static std::optional<DeviceProfile> FromJson(const nlohmann::json& json, const std::string& source, std::string* error);
+    // Reads a profile; on failure returns nothing and sets `error` to a message naming the file and the
+    // field.
+    static std::optional<DeviceProfile> FromJson(const nlohmann::json& json, const std::string& source,
+                                                 std::string* error);
     static std::optional<DeviceProfile> LoadFile(const std::string& path, std::string* error);
 
     // The profile in use (the defaults until one is set).

@@ -59,9 +59,11 @@ TEST_F(DeviceProfileTest, BadProfilesAreRefusedWithTheFieldNamed) {
 
 TEST_F(DeviceProfileTest, TheBridgeRaisesForWhatDoesNotExist) {
     EXPECT_THROW(AndroidJavaClass("com.example.Nothing").CallStatic("x"), AndroidJavaException);
-    EXPECT_THROW(AndroidJavaClass("com.duvevaraz.apputility.AppUtility").CallStatic("Nope"), AndroidJavaException);
-    EXPECT_THROW(AndroidJavaClass("com.duvevaraz.apputility.AppUtility").CallStatic<int>("GetPreferenceString", "k"),
+    EXPECT_THROW(AndroidJavaClass("com.duvevaraz.apputility.AppUtility").CallStatic("Nope"),
                  AndroidJavaException);
+    EXPECT_THROW(
+        AndroidJavaClass("com.duvevaraz.apputility.AppUtility").CallStatic<int>("GetPreferenceString", "k"),
+        AndroidJavaException);
     AndroidJavaObject listener("com.duvevaraz.apputility.AppStateListener");
     EXPECT_THROW(listener.Call("start"), AndroidJavaException);
     EXPECT_THROW(AndroidJavaObject("com.duvevaraz.apputility.AppUtility"), AndroidJavaException);

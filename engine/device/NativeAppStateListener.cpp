@@ -22,7 +22,8 @@ std::vector<NativeAppStateListener*>& Live() {
 AndroidNativeClass NativeAppStateListener::Describe() {
     AndroidNativeClass c;
     c.construct = [](const AndroidArgs& args) -> std::unique_ptr<AndroidNativeObject> {
-        if (!args.empty()) throw AndroidJavaException(std::string(CLASS_NAME) + ": no constructor with arguments");
+        if (!args.empty())
+            throw AndroidJavaException(std::string(CLASS_NAME) + ": no constructor with arguments");
         return std::make_unique<NativeAppStateListener>();
     };
     return c;
@@ -52,7 +53,8 @@ AndroidValue NativeAppStateListener::Call(const std::string& methodName, const A
     if (methodName != "setCallback")
         throw AndroidJavaException(std::string(CLASS_NAME) + " has no method " + methodName);
     AndroidJavaProxy* proxy = nullptr;
-    if (args.size() == 1 && std::holds_alternative<AndroidJavaProxy*>(args[0])) proxy = std::get<AndroidJavaProxy*>(args[0]);
+    if (args.size() == 1 && std::holds_alternative<AndroidJavaProxy*>(args[0]))
+        proxy = std::get<AndroidJavaProxy*>(args[0]);
     if (args.size() != 1 || (proxy && proxy->JavaInterface() != CALLBACK_INTERFACE))
         throw AndroidJavaException(std::string(CLASS_NAME) + ".setCallback takes one " + CALLBACK_INTERFACE);
     std::lock_guard lock(_mutex);

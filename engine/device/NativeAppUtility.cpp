@@ -25,7 +25,8 @@ AndroidNativeClass NativeAppUtility::Describe() {
     c.staticMethods["GetPreferenceInt"] = [](const AndroidArgs& args) -> AndroidValue {
         std::string key = TextArg(args, 0, "GetPreferenceInt");
         if (args.size() < 2 || !std::holds_alternative<int>(args[1]))
-            throw AndroidJavaException(std::string(CLASS_NAME) + ".GetPreferenceInt: argument 1 must be an int");
+            throw AndroidJavaException(std::string(CLASS_NAME) +
+                                       ".GetPreferenceInt: argument 1 must be an int");
         const auto& prefs = DeviceProfile::Current().Preferences();
         auto it = prefs.find(key);
         if (it == prefs.end() || !it->is_number_integer()) return std::get<int>(args[1]);

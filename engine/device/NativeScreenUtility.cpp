@@ -22,11 +22,15 @@ AndroidNativeClass NativeScreenUtility::Describe() {
     };
     c.staticMethods["GetWindowInsetTop"] = [](const AndroidArgs&) -> AndroidValue { return Read().top; };
     c.staticMethods["GetWindowInsetRight"] = [](const AndroidArgs&) -> AndroidValue { return Read().right; };
-    c.staticMethods["GetWindowInsetBottom"] = [](const AndroidArgs&) -> AndroidValue { return Read().bottom; };
+    c.staticMethods["GetWindowInsetBottom"] = [](const AndroidArgs&) -> AndroidValue {
+        return Read().bottom;
+    };
     c.staticMethods["GetWindowInsetLeft"] = [](const AndroidArgs&) -> AndroidValue { return Read().left; };
     return c;
 }
 
-void NativeScreenUtility::Reset() { Read() = Insets{}; }
+void NativeScreenUtility::Reset() {
+    Read() = Insets{};
+}
 
 }  // namespace Engine

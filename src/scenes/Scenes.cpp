@@ -11,6 +11,8 @@ void BuildLoading(Engine::Scene& scene) {
     orvant->AddComponent<OrvantSDK::Orvant>();
 }
 
-void RegisterAll() { Engine::SceneManager::Register(LOADING_BUILD_INDEX, LOADING_SCENE_NAME, BuildLoading); }
+void RegisterAll() {
+    Engine::SceneManager::Register(LOADING_BUILD_INDEX, LOADING_SCENE_NAME, BuildLoading);
+}
 
 }  // namespace Jolvo::Scenes

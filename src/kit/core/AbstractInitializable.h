@@ -11,7 +11,9 @@ class AbstractInitializable : public IInitializable {
 public:
     using ServiceBases = ServiceBaseList<IInitializable>;
     Engine::Event<IInitializable*>& OnServiceInitializationStart() override { return _onStart; }
-    Engine::Event<IInitializable*, InitializationStatus>& OnServiceInitialized() override { return _onInitialized; }
+    Engine::Event<IInitializable*, InitializationStatus>& OnServiceInitialized() override {
+        return _onInitialized;
+    }
     void Initialize(bool isTrackingEnabled) override {
         (void)isTrackingEnabled;
         _onStart.Invoke(this);

@@ -5,7 +5,8 @@
 namespace OrvantSDK {
 
 OrvantSDK::CoreSettings* AbstractModuleInstaller::CoreSettings() {
-    if (!_coreSettings && ServiceLocator()) _coreSettings = ServiceLocator()->Resolve<OrvantSDK::CoreSettings>();
+    if (!_coreSettings && ServiceLocator())
+        _coreSettings = ServiceLocator()->Resolve<OrvantSDK::CoreSettings>();
     return _coreSettings.get();
 }
 

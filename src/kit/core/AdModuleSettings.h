@@ -13,13 +13,14 @@ public:
     const Secret& IosModuleID() const { return _iosModuleID; }
     const Secret& AndroidModuleId() const { return _androidModuleId; }
 
-    // Secret names: ORVANT_APPLOVIN_<TYPE>_ANDROID_ID and ..._IOS_ID (TYPE: BANNER, INTERSTITIAL, REWARDEDVIDEO).
+    // Secret names: ORVANT_APPLOVIN_<TYPE>_ANDROID_ID and ..._IOS_ID (TYPE: BANNER, INTERSTITIAL,
+    // REWARDEDVIDEO).
     void Read(const nlohmann::json& obj, SettingsReader& r) {
         int type = int(_adType);
         r.Int(obj, "_adType", type);
         _adType = AdType(type);
-        std::string name = _adType == AdType::Banner ? "BANNER"
-                           : _adType == AdType::Interstitial ? "INTERSTITIAL"
+        std::string name = _adType == AdType::Banner          ? "BANNER"
+                           : _adType == AdType::Interstitial  ? "INTERSTITIAL"
                            : _adType == AdType::RewardedVideo ? "REWARDEDVIDEO"
                                                               : "TYPE" + std::to_string(type);
         r.SecretText(obj, "_iosModuleID", _iosModuleID, "ORVANT_APPLOVIN_" + name + "_IOS_ID");

@@ -25,7 +25,9 @@ public:
     }
     float HeartbeatsInterval() const { return _heartbeatsInterval; }
     // Limited to 0..2147483648 seconds (negative values become 0).
-    void SetHeartbeatsInterval(float v) { _heartbeatsInterval = v < 0.0f ? 0.0f : (v > 2147483648.0f ? 2147483648.0f : v); }
+    void SetHeartbeatsInterval(float v) {
+        _heartbeatsInterval = v < 0.0f ? 0.0f : (v > 2147483648.0f ? 2147483648.0f : v);
+    }
 
     void Read(const nlohmann::json& obj, SettingsReader& r) {
         r.Bool(obj, "_useLegacyEventSystem", _useLegacyEventSystem);

@@ -49,7 +49,8 @@ public:
     void ReadSecrets(const nlohmann::json& obj, SettingsReader& r) {
         r.SecretText(obj, "_sdkKey", _sdkKey, "ORVANT_APPLOVIN_SDK_KEY");
         r.Array(obj, "_adModulesSettings", [&](size_t, const nlohmann::json& item) {
-            if (!item.is_object() || !item.contains("_adType") || !item["_adType"].is_number_integer()) return;
+            if (!item.is_object() || !item.contains("_adType") || !item["_adType"].is_number_integer())
+                return;
             for (auto& m : _adModulesSettings)
                 if (int(m.Type()) == item["_adType"].get<int>()) {
                     nlohmann::json ids = item;
@@ -61,7 +62,8 @@ public:
 
 private:
     Secret _sdkKey;
-    std::vector<AdModuleSettings> _adModulesSettings{AdModuleSettings(AdType::Banner), AdModuleSettings(AdType::Interstitial),
+    std::vector<AdModuleSettings> _adModulesSettings{AdModuleSettings(AdType::Banner),
+                                                     AdModuleSettings(AdType::Interstitial),
                                                      AdModuleSettings(AdType::RewardedVideo)};
     OrvantSDK::BannerPosition _appLovinBannerPosition = OrvantSDK::BannerPosition::BottomCenter;
     Engine::Color _bannerBackgroundColor{0, 0, 0, 0};

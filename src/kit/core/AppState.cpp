@@ -18,15 +18,21 @@ void AppState::Initialize(Engine::GameObject&) {
 }
 
 Engine::Subscription AppState::SubscribeOnForeground(std::function<void()> handler) {
-    return TheListener() ? TheListener()->OnAppForeground().Subscribe(std::move(handler)) : Engine::Subscription();
+    return TheListener() ? TheListener()->OnAppForeground().Subscribe(std::move(handler))
+                         : Engine::Subscription();
 }
 
 Engine::Subscription AppState::SubscribeOnBackground(std::function<void()> handler) {
-    return TheListener() ? TheListener()->OnAppBackground().Subscribe(std::move(handler)) : Engine::Subscription();
+    return TheListener() ? TheListener()->OnAppBackground().Subscribe(std::move(handler))
+                         : Engine::Subscription();
 }
 
-IAppStateListener* AppState::Listener() { return TheListener().get(); }
+IAppStateListener* AppState::Listener() {
+    return TheListener().get();
+}
 
-void AppState::Reset() { TheListener().reset(); }
+void AppState::Reset() {
+    TheListener().reset();
+}
 
 }  // namespace OrvantSDK

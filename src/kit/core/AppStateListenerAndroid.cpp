@@ -18,13 +18,19 @@ std::shared_ptr<AppStateListenerAndroid> AppStateListenerAndroid::Create(std::sh
 AppStateListenerAndroid::AppStateListenerAndroid(std::shared_ptr<ILogger> logger)
     : Engine::AndroidJavaProxy(CallbackInterface), _logger(std::move(logger)) {}
 
-AppStateListenerAndroid::~AppStateListenerAndroid() { _listener.reset(); }
+AppStateListenerAndroid::~AppStateListenerAndroid() {
+    _listener.reset();
+}
 
-Engine::AndroidValue AppStateListenerAndroid::Invoke(const std::string& methodName, const Engine::AndroidArgs&) {
+Engine::AndroidValue AppStateListenerAndroid::Invoke(const std::string& methodName,
+                                                     const Engine::AndroidArgs&) {
     bool foreground;
-    if (methodName == "onForeground") foreground = true;
-    else if (methodName == "onBackground") foreground = false;
-    else throw Engine::AndroidJavaException(std::string(CallbackInterface) + " has no method " + methodName);
+    if (methodName == "onForeground")
+        foreground = true;
+    else if (methodName == "onBackground")
+        foreground = false;
+    else
+        throw Engine::AndroidJavaException(std::string(CallbackInterface) + " has no method " + methodName);
     double arrivedAt = Engine::Time::RealtimeSinceStartup();
     _lastCallbackTime.store(arrivedAt);
     std::weak_ptr<AppStateListenerAndroid> self = weak_from_this();

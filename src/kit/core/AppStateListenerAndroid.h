@@ -43,7 +43,8 @@ private:
     Engine::Event<> _onAppForeground;
     Engine::Event<> _onAppBackground;
     std::atomic<double> _lastCallbackTime{-1.0};
-    std::optional<Engine::AndroidJavaObject> _listener;  // released first in the destructor: no callback after it
+    std::optional<Engine::AndroidJavaObject>
+        _listener;  // released first in the destructor: no callback after it
 };
 
 }  // namespace OrvantSDK

@@ -14,7 +14,8 @@ public:
 
     void Read(const nlohmann::json& obj, SettingsReader& r) {
         r.SecretText(obj, "_appsFlyerDevKey", _appsFlyerDevKey, "ORVANT_APPSFLYER_DEV_KEY");
-        r.SecretText(obj, "_appsFlyerAndroidDevKey", _appsFlyerAndroidDevKey, "ORVANT_APPSFLYER_ANDROID_DEV_KEY");
+        r.SecretText(obj, "_appsFlyerAndroidDevKey", _appsFlyerAndroidDevKey,
+                     "ORVANT_APPSFLYER_ANDROID_DEV_KEY");
         r.Text(obj, "_iosAppId", _iosAppId);
     }
 

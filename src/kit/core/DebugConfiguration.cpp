@@ -5,6 +5,8 @@
 
 namespace OrvantSDK {
 
-void DebugConfiguration::Configure() { Orvant::ServiceLocator().AddInstaller(std::make_shared<DebugInstaller>()); }
+void DebugConfiguration::Configure() {
+    Orvant::ServiceLocator().AddInstaller(std::make_shared<DebugInstaller>());
+}
 
 }  // namespace OrvantSDK

@@ -10,11 +10,16 @@ class EnumerationsUtility {
 public:
     static std::string GetName(Engine::ScreenOrientation orientation) {
         switch (orientation) {
-            case Engine::ScreenOrientation::Portrait: return "Portrait";
-            case Engine::ScreenOrientation::PortraitUpsideDown: return "PortraitUpsideDown";
-            case Engine::ScreenOrientation::LandscapeLeft: return "LandscapeLeft";
-            case Engine::ScreenOrientation::LandscapeRight: return "LandscapeRight";
-            case Engine::ScreenOrientation::AutoRotation: return "AutoRotation";
+            case Engine::ScreenOrientation::Portrait:
+                return "Portrait";
+            case Engine::ScreenOrientation::PortraitUpsideDown:
+                return "PortraitUpsideDown";
+            case Engine::ScreenOrientation::LandscapeLeft:
+                return "LandscapeLeft";
+            case Engine::ScreenOrientation::LandscapeRight:
+                return "LandscapeRight";
+            case Engine::ScreenOrientation::AutoRotation:
+                return "AutoRotation";
         }
         return "Unknown";
     }

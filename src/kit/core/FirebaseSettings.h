@@ -8,7 +8,9 @@ namespace OrvantSDK {
 class FirebaseSettings {
 public:
     FirebaseModule ActiveModules() const { return _activeModules; }
-    void SetActiveModules(FirebaseModule v) { _activeModules = FirebaseModule(int(v) | int(FirebaseModule::Analytics)); }
+    void SetActiveModules(FirebaseModule v) {
+        _activeModules = FirebaseModule(int(v) | int(FirebaseModule::Analytics));
+    }
     // The Firebase switch of the analytics settings in Settings::Instance().
     static bool IsFirebaseEnabled();
     bool IsModuleActive(FirebaseModule flags) const {

@@ -12,8 +12,10 @@ public:
     const Secret& AndroidGameAnalyticsSecretKey() const { return _androidGameAnalyticsSecretKey; }
 
     void Read(const nlohmann::json& obj, SettingsReader& r) {
-        r.SecretText(obj, "_iosGameAnalyticsGameKey", _iosGameAnalyticsGameKey, "ORVANT_GAMEANALYTICS_IOS_GAME_KEY");
-        r.SecretText(obj, "_iosGameAnalyticsSecretKey", _iosGameAnalyticsSecretKey, "ORVANT_GAMEANALYTICS_IOS_SECRET_KEY");
+        r.SecretText(obj, "_iosGameAnalyticsGameKey", _iosGameAnalyticsGameKey,
+                     "ORVANT_GAMEANALYTICS_IOS_GAME_KEY");
+        r.SecretText(obj, "_iosGameAnalyticsSecretKey", _iosGameAnalyticsSecretKey,
+                     "ORVANT_GAMEANALYTICS_IOS_SECRET_KEY");
         r.SecretText(obj, "_androidGameAnalyticsGameKey", _androidGameAnalyticsGameKey,
                      "ORVANT_GAMEANALYTICS_ANDROID_GAME_KEY");
         r.SecretText(obj, "_androidGameAnalyticsSecretKey", _androidGameAnalyticsSecretKey,

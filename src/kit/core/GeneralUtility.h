@@ -23,8 +23,10 @@ public:
         if (!addition) return destination;
         for (auto& [k, v] : *addition) {
             auto it = destination.find(k);
-            if (it == destination.end()) destination.emplace(k, v);
-            else if (overwrite) it->second = v;
+            if (it == destination.end())
+                destination.emplace(k, v);
+            else if (overwrite)
+                it->second = v;
         }
         return destination;
     }

@@ -52,10 +52,14 @@ public:
     }
     // An instance the locator does not own (a scene component, a settings record):
     // it must outlive the binding.
-    IBindInfo& FromInstance(T& instance) { return FromInstance(std::shared_ptr<T>(std::shared_ptr<T>(), &instance)); }
+    IBindInfo& FromInstance(T& instance) {
+        return FromInstance(std::shared_ptr<T>(std::shared_ptr<T>(), &instance));
+    }
 
     // The strategy's result; null while no strategy is configured.
-    std::shared_ptr<T> Resolve() { return _resolveStrategy ? _resolveStrategy->Resolve(_serviceLocator) : nullptr; }
+    std::shared_ptr<T> Resolve() {
+        return _resolveStrategy ? _resolveStrategy->Resolve(_serviceLocator) : nullptr;
+    }
 
     void Dispose() override {
         if (_resolveStrategy) _resolveStrategy->Dispose();

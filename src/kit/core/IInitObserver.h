@@ -17,9 +17,11 @@ public:
     virtual float CurrentTime() const = 0;
     virtual float InitStarted() = 0;
     virtual float InitCompleted() = 0;
-    virtual float SetModuleUnitInitTime(ModuleType module, const std::string& name, float startTime, bool isUserDependent) = 0;
+    virtual float SetModuleUnitInitTime(ModuleType module, const std::string& name, float startTime,
+                                        bool isUserDependent) = 0;
     virtual float SetModuleInitTime(ModuleType module, float startTime) = 0;
-    virtual void SubscribeToInitializer(std::shared_ptr<IInitializable> service, ModuleType module, const std::string& serviceName) = 0;
+    virtual void SubscribeToInitializer(std::shared_ptr<IInitializable> service, ModuleType module,
+                                        const std::string& serviceName) = 0;
 };
 
 }  // namespace OrvantSDK

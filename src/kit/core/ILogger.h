@@ -25,7 +25,8 @@ public:
                           const nlohmann::ordered_json& properties = nullptr) = 0;
     // The typed form hands its map to the untyped one.
     template <class V>
-    void LogEvent(std::string_view serviceName, std::string_view eventName, const std::map<std::string, V>& properties) {
+    void LogEvent(std::string_view serviceName, std::string_view eventName,
+                  const std::map<std::string, V>& properties) {
         nlohmann::ordered_json json = nlohmann::ordered_json::object();
         for (auto& [k, v] : properties) json[k] = v;
         LogEvent(serviceName, eventName, json);

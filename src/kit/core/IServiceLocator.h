@@ -10,8 +10,8 @@
 // when they implement IResolvable. Main thread only.
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "kit/core/IBindInfo.h"
@@ -76,7 +76,8 @@ namespace Detail {
 template <class TImpl>
 std::shared_ptr<TImpl> CreateService(IServiceLocator& serviceLocator) {
     auto service = std::make_shared<TImpl>();
-    if constexpr (std::is_base_of_v<IResolvable, TImpl>) static_cast<IResolvable&>(*service).ResolveDependencies(serviceLocator);
+    if constexpr (std::is_base_of_v<IResolvable, TImpl>)
+        static_cast<IResolvable&>(*service).ResolveDependencies(serviceLocator);
     return service;
 }
 }  // namespace Detail

@@ -8,7 +8,9 @@
 
 namespace OrvantSDK {
 namespace {
-float RealTimeSinceStartup() { return float(Engine::Time::RealtimeSinceStartup()); }
+float RealTimeSinceStartup() {
+    return float(Engine::Time::RealtimeSinceStartup());
+}
 }  // namespace
 
 void InitObserver::Log(const std::string& text) {
@@ -25,7 +27,9 @@ ModuleInfo& InitObserver::Info(ModuleType module) {
     return it->second;
 }
 
-float InitObserver::CurrentTime() const { return RealTimeSinceStartup() - _timeSinceStartup; }
+float InitObserver::CurrentTime() const {
+    return RealTimeSinceStartup() - _timeSinceStartup;
+}
 
 float InitObserver::InitStarted() {
     Log("Start OrvantSDK initialization");
@@ -53,7 +57,10 @@ float InitObserver::SetModuleUnitInitTime(ModuleType module, const std::string& 
     auto& info = Info(module);
     info.Records.push_back(ModuleInfo::TimeRecord{isUserDependent, name, duration});
     Log(fmt::format("{} time in {} (+{}) {}", name, info.Name, duration, now));
-    Engine::Trace::Write("startup", {{"event", "unit"}, {"module", info.Name}, {"name", name}, {"duration", duration},
+    Engine::Trace::Write("startup", {{"event", "unit"},
+                                     {"module", info.Name},
+                                     {"name", name},
+                                     {"duration", duration},
                                      {"userDependent", isUserDependent}});
     return duration;
 }
@@ -64,7 +71,8 @@ float InitObserver::SetModuleInitTime(ModuleType module, float startTime) {
     auto& info = Info(module);
     info.InitTime = duration;
     Log(fmt::format("{} Initialization time: (+{}) {}", info.Name, duration, now));
-    Engine::Trace::Write("startup", {{"event", "module initialized"}, {"module", info.Name}, {"duration", duration}});
+    Engine::Trace::Write("startup",
+                         {{"event", "module initialized"}, {"module", info.Name}, {"duration", duration}});
     return duration;
 }
 
@@ -76,7 +84,8 @@ void InitObserver::SubscribeToInitializer(std::shared_ptr<IInitializable> servic
     info.Name = serviceName;
     info.Module = module;
     info.Service = service;
-    info.Subscription = service->OnServiceInitializationStart().Subscribe([this](IInitializable* s) { OnStart(s); });
+    info.Subscription =
+        service->OnServiceInitializationStart().Subscribe([this](IInitializable* s) { OnStart(s); });
 }
 
 void InitObserver::OnStart(IInitializable* service) {

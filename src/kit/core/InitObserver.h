@@ -28,7 +28,8 @@ public:
     float CurrentTime() const override;
     float InitStarted() override;
     float InitCompleted() override;
-    float SetModuleUnitInitTime(ModuleType module, const std::string& name, float startTime, bool isUserDependent) override;
+    float SetModuleUnitInitTime(ModuleType module, const std::string& name, float startTime,
+                                bool isUserDependent) override;
     float SetModuleInitTime(ModuleType module, float startTime) override;
     void SubscribeToInitializer(std::shared_ptr<IInitializable> service, ModuleType module,
                                 const std::string& serviceName) override;

@@ -6,10 +6,14 @@ enum class InitializationStatus { None = 0, Success = 1, Failed = 2, Warning = 3
 
 inline const char* InitializationStatusName(InitializationStatus status) {
     switch (status) {
-        case InitializationStatus::None: return "None";
-        case InitializationStatus::Success: return "Success";
-        case InitializationStatus::Failed: return "Failed";
-        case InitializationStatus::Warning: return "Warning";
+        case InitializationStatus::None:
+            return "None";
+        case InitializationStatus::Success:
+            return "Success";
+        case InitializationStatus::Failed:
+            return "Failed";
+        case InitializationStatus::Warning:
+            return "Warning";
     }
     return "Unknown";
 }

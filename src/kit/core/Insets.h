@@ -9,7 +9,9 @@ namespace OrvantSDK {
 
 struct Insets {
     int32_t Top = 0, Right = 0, Bottom = 0, Left = 0;
-    std::string ToString() const { return fmt::format("Top: {}, Right: {}, Bottom: {}, Left: {}", Top, Right, Bottom, Left); }
+    std::string ToString() const {
+        return fmt::format("Top: {}, Right: {}, Bottom: {}, Left: {}", Top, Right, Bottom, Left);
+    }
     friend bool operator==(const Insets&, const Insets&) = default;
 };
 

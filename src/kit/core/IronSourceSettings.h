@@ -19,7 +19,8 @@ public:
 
     void Read(const nlohmann::json& obj, SettingsReader& r) {
         r.SecretText(obj, "_ironSourceIosAppKey", _ironSourceIosAppKey, "ORVANT_IRONSOURCE_IOS_APP_KEY");
-        r.SecretText(obj, "_ironSourceAndroidAppKey", _ironSourceAndroidAppKey, "ORVANT_IRONSOURCE_ANDROID_APP_KEY");
+        r.SecretText(obj, "_ironSourceAndroidAppKey", _ironSourceAndroidAppKey,
+                     "ORVANT_IRONSOURCE_ANDROID_APP_KEY");
         int position = int(_bannerPosition), size = int(_bannerSize);
         r.Int(obj, "_bannerPosition", position);
         r.Int(obj, "_bannerSize", size);

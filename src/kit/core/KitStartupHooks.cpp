@@ -8,7 +8,8 @@ namespace OrvantSDK {
 
 void RegisterStartupHooks() {
     Engine::StartupHooks::Register(Engine::StartupMoment::BeforeFirstScene, "DebugConfiguration", [] {
-        Engine::Trace::Write("startup", {{"event", "hook"}, {"name", "DebugConfiguration"}, {"moment", "before first scene"}});
+        Engine::Trace::Write(
+            "startup", {{"event", "hook"}, {"name", "DebugConfiguration"}, {"moment", "before first scene"}});
         DebugConfiguration::Configure();
     });
 }

@@ -28,12 +28,17 @@ void Logger::Log(OrvantSDK::LogLevel level, std::string_view text, std::string_v
     Engine::LogLevel engineLevel;
     const char* levelName;
     switch (level) {
-        case OrvantSDK::LogLevel::Info: letter = 'I', engineLevel = Engine::LogLevel::Info, levelName = "info"; break;
+        case OrvantSDK::LogLevel::Info:
+            letter = 'I', engineLevel = Engine::LogLevel::Info, levelName = "info";
+            break;
         case OrvantSDK::LogLevel::Warning:
             letter = 'W', engineLevel = Engine::LogLevel::Warning, levelName = "warning";
             break;
-        case OrvantSDK::LogLevel::Error: letter = 'E', engineLevel = Engine::LogLevel::Error, levelName = "error"; break;
-        default: throw std::out_of_range("logLevel: Unsupported LogLevel");
+        case OrvantSDK::LogLevel::Error:
+            letter = 'E', engineLevel = Engine::LogLevel::Error, levelName = "error";
+            break;
+        default:
+            throw std::out_of_range("logLevel: Unsupported LogLevel");
     }
     if (_logLevel > level) return;
     std::string line = fmt::format("{}:{}: {}", Label, letter, text);

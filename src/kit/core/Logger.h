@@ -26,7 +26,9 @@ public:
     OrvantSDK::LogLevel LogLevel() const override { return _logLevel; }
     void SetLogLevel(OrvantSDK::LogLevel level) override { _logLevel = level; }
     void Log(OrvantSDK::LogLevel level, std::string_view text, std::string_view color = {}) override;
-    void LogInfo(std::string_view text, std::string_view color = {}) override { Log(OrvantSDK::LogLevel::Info, text, color); }
+    void LogInfo(std::string_view text, std::string_view color = {}) override {
+        Log(OrvantSDK::LogLevel::Info, text, color);
+    }
     void LogWarning(std::string_view text, std::string_view color = {}) override {
         Log(OrvantSDK::LogLevel::Warning, text, color);
     }

@@ -42,10 +42,12 @@ TEST_F(LoggerTest, FormatAndLevelFilter) {
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {LogLevel::Info, [](Logger& l) { l.LogInfo("Start OrvantSDK initialization"); },
+        {LogLevel::Info,
+         [](Logger& l) { l.LogInfo("Start OrvantSDK initialization"); },
          {"info Orvant:I: Start OrvantSDK initialization"}},
         {LogLevel::Info, [](Logger& l) { l.LogWarning("careful"); }, {"warning Orvant:W: careful"}},
-        {LogLevel::Info, [](Logger& l) { l.LogError("broken", LogColor::Red); },
+        {LogLevel::Info,
+         [](Logger& l) { l.LogError("broken", LogColor::Red); },
          {"error <color=#FF0000>Orvant:E: broken</color>"}},
         // The release default: Info lines and events are dropped.
         {LogLevel::Warning,

@@ -9,7 +9,8 @@ namespace OrvantSDK {
 
 class LoggerInstaller : public AbstractServiceInstaller {
 public:
-    explicit LoggerInstaller(std::shared_ptr<LoggingSettings> loggingSettings) : _loggingSettings(std::move(loggingSettings)) {}
+    explicit LoggerInstaller(std::shared_ptr<LoggingSettings> loggingSettings)
+        : _loggingSettings(std::move(loggingSettings)) {}
     InstallerPriority Priority() const override { return InstallerPriority::Instant; }
 
 protected:

@@ -8,11 +8,16 @@ enum class ModuleType { PrivacyPolicy = 0, Att = 1, Analytics = 2, Advertising =
 
 inline const char* ModuleTypeName(ModuleType type) {
     switch (type) {
-        case ModuleType::PrivacyPolicy: return "PrivacyPolicy";
-        case ModuleType::Att: return "Att";
-        case ModuleType::Analytics: return "Analytics";
-        case ModuleType::Advertising: return "Advertising";
-        case ModuleType::WebPresenter: return "WebPresenter";
+        case ModuleType::PrivacyPolicy:
+            return "PrivacyPolicy";
+        case ModuleType::Att:
+            return "Att";
+        case ModuleType::Analytics:
+            return "Analytics";
+        case ModuleType::Advertising:
+            return "Advertising";
+        case ModuleType::WebPresenter:
+            return "WebPresenter";
     }
     return "Unknown";
 }

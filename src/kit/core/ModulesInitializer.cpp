@@ -39,7 +39,8 @@ bool ModulesInitializer::AddInitializer(std::shared_ptr<IModuleInitializer> init
 
 Engine::Routine ModulesInitializer::InitializeAllModules() {
     if (_isInitialized) co_return;
-    std::shared_ptr<IInitObserver> observer = _serviceLocator ? _serviceLocator->Resolve<IInitObserver>() : nullptr;
+    std::shared_ptr<IInitObserver> observer =
+        _serviceLocator ? _serviceLocator->Resolve<IInitObserver>() : nullptr;
     // A snapshot: modules must not register during the run, and one that does cannot disturb it.
     std::vector<std::shared_ptr<IModuleInitializer>> modules;
     for (auto& [type, module] : _modulesInitializers) modules.push_back(module);
@@ -58,7 +59,8 @@ Engine::Routine ModulesInitializer::InitializeAllModules() {
         }
         // An exception inside the routine ends it (the engine logs it); the run goes on.
         if (routine) co_await std::move(*routine);
-        if (!module->IsInitialized() && _logger) _logger->LogError(name + " initialization did not complete.");
+        if (!module->IsInitialized() && _logger)
+            _logger->LogError(name + " initialization did not complete.");
         if (observer) observer->SetModuleInitTime(module->Module(), start);
         _onModuleInitialized.Invoke(module->Module());
     }

@@ -10,7 +10,9 @@ public:
     InstallerPriority Priority() const override { return InstallerPriority::ModulesInitializer; }
 
 protected:
-    void Install() override { ServiceLocator()->Bind<IModulesInitializer>().AsSingleton<ModulesInitializer>(); }
+    void Install() override {
+        ServiceLocator()->Bind<IModulesInitializer>().AsSingleton<ModulesInitializer>();
+    }
 };
 
 }  // namespace OrvantSDK

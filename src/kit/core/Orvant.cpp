@@ -33,11 +33,21 @@ Statics& S() {
 }
 }  // namespace
 
-Engine::Event<>& Orvant::OnInstanceCreated() { return S().onInstanceCreated; }
-Engine::Event<>& Orvant::OnInitialized() { return S().onInitialized; }
-Orvant* Orvant::Instance() { return S().instance.Get(); }
-bool Orvant::IsInitialized() { return S().isInitialized; }
-OrvantSDK::Settings& Orvant::Settings() { return OrvantSDK::Settings::Instance(); }
+Engine::Event<>& Orvant::OnInstanceCreated() {
+    return S().onInstanceCreated;
+}
+Engine::Event<>& Orvant::OnInitialized() {
+    return S().onInitialized;
+}
+Orvant* Orvant::Instance() {
+    return S().instance.Get();
+}
+bool Orvant::IsInitialized() {
+    return S().isInitialized;
+}
+OrvantSDK::Settings& Orvant::Settings() {
+    return OrvantSDK::Settings::Instance();
+}
 
 OrvantSDK::Configuration& Orvant::Configuration() {
     if (!S().configuration) S().configuration = std::make_unique<OrvantSDK::Configuration>();
@@ -67,7 +77,9 @@ std::shared_ptr<IWebPresenter> Orvant::WebPresenter() {
     return S().webPresenter;
 }
 
-std::shared_ptr<IModulesInitializer> Orvant::ModulesInitializer() { return ServiceLocator().Resolve<IModulesInitializer>(); }
+std::shared_ptr<IModulesInitializer> Orvant::ModulesInitializer() {
+    return ServiceLocator().Resolve<IModulesInitializer>();
+}
 
 void Orvant::ResetStatics() {
     AppState::Reset();
@@ -110,7 +122,9 @@ void Orvant::Awake() {
     S().onInstanceCreated.Invoke();
 }
 
-void Orvant::Start() { StartCoroutine(Initialize()); }
+void Orvant::Start() {
+    StartCoroutine(Initialize());
+}
 
 Engine::Routine Orvant::Initialize() {
     auto& locator = ServiceLocator();

@@ -131,10 +131,17 @@ TEST_F(OrvantTest, ModulesRunOneAfterAnotherInModuleTypeOrderThenOnInitializedOn
     });
     EXPECT_TRUE(Driver().StepUntil([] { return Orvant::IsInitialized(); }, 20));
     StepFrames(2);
-    const std::vector<std::string> expected = {
-        "install Analytics",  "install WebPresenter", "install PrivacyPolicy", "start PrivacyPolicy",
-        "end PrivacyPolicy",  "start Analytics",      "end Analytics",         "start WebPresenter",
-        "end WebPresenter",   "report 3",             "OnInitialized (IsInitialized)"};
+    const std::vector<std::string> expected = {"install Analytics",
+                                               "install WebPresenter",
+                                               "install PrivacyPolicy",
+                                               "start PrivacyPolicy",
+                                               "end PrivacyPolicy",
+                                               "start Analytics",
+                                               "end Analytics",
+                                               "start WebPresenter",
+                                               "end WebPresenter",
+                                               "report 3",
+                                               "OnInitialized (IsInitialized)"};
     EXPECT_EQ(events, expected);
     EXPECT_EQ(initializedRaised, 1);
     EXPECT_EQ(dataReady, 1);
@@ -145,7 +152,8 @@ TEST_F(OrvantTest, ModulesRunOneAfterAnotherInModuleTypeOrderThenOnInitializedOn
     std::vector<std::string> modules;
     for (auto& line : Driver().TraceOf("startup"))
         if (line["event"] == "module initialized") modules.push_back(line["module"]);
-    EXPECT_EQ(modules, (std::vector<std::string>{"PrivacyPolicyModule", "AnalyticsModule", "WebPresenterModule"}));
+    EXPECT_EQ(modules,
+              (std::vector<std::string>{"PrivacyPolicyModule", "AnalyticsModule", "WebPresenterModule"}));
 
     // A listener that comes late is never called; it reads IsInitialized instead.
     int late = 0;

@@ -6,7 +6,8 @@ namespace OrvantSDK {
 
 class OrvantInitInfo : public IOrvantInitInfo {
 public:
-    OrvantInitInfo(float timeSinceStartup, float initTime, const std::map<ModuleType, ModuleInfo>& moduleInfos)
+    OrvantInitInfo(float timeSinceStartup, float initTime,
+                   const std::map<ModuleType, ModuleInfo>& moduleInfos)
         : _timeSinceStartup(timeSinceStartup), _initTime(initTime), _moduleInfos(moduleInfos) {}
     float TimeSinceStartup() const override { return _timeSinceStartup; }
     float InitTime() const override { return _initTime; }

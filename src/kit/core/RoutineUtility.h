@@ -8,7 +8,8 @@ namespace OrvantSDK {
 
 class RoutineUtility {
 public:
-    static Engine::RoutineHandle StartRoutineWithDelay(Engine::Behaviour& component, float delay, std::function<void()> action);
+    static Engine::RoutineHandle StartRoutineWithDelay(Engine::Behaviour& component, float delay,
+                                                       std::function<void()> action);
     static Engine::Routine CallMethodWithDelay(float delay, std::function<void()> action);
 };
 

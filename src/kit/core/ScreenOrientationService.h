@@ -12,7 +12,9 @@ public:
     using ServiceBases = ServiceBaseList<IScreenOrientationService>;
     ScreenOrientationService();
 
-    Engine::Event<Engine::ScreenOrientation>& OnOrientationChanged() override { return _onOrientationChanged; }
+    Engine::Event<Engine::ScreenOrientation>& OnOrientationChanged() override {
+        return _onOrientationChanged;
+    }
     Engine::Event<Engine::Vector2>& OnScreenSizeChanged() override { return _onScreenSizeChanged; }
     Engine::ScreenOrientation CurrentOrientation() const override { return _currentOrientation; }
     Engine::Vector2 ScreenSize() const { return _screenSize; }

@@ -37,7 +37,8 @@ TEST_F(KitUtilityTest, InsetsTakeTheNativeValueAboveZeroElseTheSafeArea) {
     };
     for (auto& c : cases) {
         Engine::DeviceProfile::Current().SetInsets(c.top, c.right, c.bottom, c.left);
-        EXPECT_EQ(ScreenUtility().GetScreenInsets(), c.expected) << ScreenUtility().GetScreenInsets().ToString();
+        EXPECT_EQ(ScreenUtility().GetScreenInsets(), c.expected)
+            << ScreenUtility().GetScreenInsets().ToString();
     }
     EXPECT_EQ(ScreenUtility().GetScreenScale(), 1);
     EXPECT_EQ((Insets{1, 2, 3, 4}).ToString(), "Top: 1, Right: 2, Bottom: 3, Left: 4");

@@ -6,8 +6,8 @@
 #include <typeindex>
 #include <utility>
 
-#include "kit/core/IServiceLocator.h"
 #include "kit/core/ILogger.h"
+#include "kit/core/IServiceLocator.h"
 #include "kit/core/InstallerInfo.h"
 
 namespace OrvantSDK {
@@ -40,7 +40,8 @@ private:
 
     std::vector<std::pair<std::type_index, std::unique_ptr<BindInfoBase>>> _dependencies;
     std::vector<std::unique_ptr<BindInfoBase>> _refused;
-    std::deque<std::pair<std::type_index, InstallerInfo>> _serviceInstallers;  // stable references while installing
+    std::deque<std::pair<std::type_index, InstallerInfo>>
+        _serviceInstallers;  // stable references while installing
 };
 
 }  // namespace OrvantSDK

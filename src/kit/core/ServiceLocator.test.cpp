@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/testing/EngineTest.h"
 #include "kit/core/AbstractServiceInstaller.h"
 #include "kit/core/Logger.h"
 #include "kit/core/TypeName.h"
-#include "engine/core/Log.h"
-#include "engine/testing/EngineTest.h"
 
 using namespace OrvantSDK;
 
@@ -99,8 +99,8 @@ TEST_F(ServiceLocatorTest, Semantics) {
         {"resolve is by the exact bound type",
          [](ServiceLocator& l) {
              l.Bind<IAnalytics>().AsSingleton<Backend<1>>();
-             return fmt::format("{} {} {}", l.Resolve<IAnalytics>() != nullptr, l.Resolve<Backend<1>>() != nullptr,
-                                l.Resolve<IOther>() != nullptr);
+             return fmt::format("{} {} {}", l.Resolve<IAnalytics>() != nullptr,
+                                l.Resolve<Backend<1>>() != nullptr, l.Resolve<IOther>() != nullptr);
          },
          "true false false"},
         {"ResolveMany finds bound classes by assignability, in binding order, without creating the others",
@@ -130,8 +130,8 @@ TEST_F(ServiceLocatorTest, Semantics) {
              auto& first = l.Bind<IAnalytics>().AsSingleton<Backend<1>>();
              auto& again = l.Bind<IAnalytics>();
              again.AsTransient<Backend<2>>().FromMethod([] { return std::make_shared<Backend<3>>(); });
-             return fmt::format("{} {} {} {}", first.IsBound(), again.IsBound(), l.Resolve<IAnalytics>()->ServiceName(),
-                                again.Resolve() == nullptr);
+             return fmt::format("{} {} {} {}", first.IsBound(), again.IsBound(),
+                                l.Resolve<IAnalytics>()->ServiceName(), again.Resolve() == nullptr);
          },
          "true false B1 true",
          {"Orvant:W: IAnalytics is already binded! Skipped."}},
@@ -223,7 +223,8 @@ TEST_F(ServiceLocatorTest, Semantics) {
              l.AddInstaller(std::make_shared<Installer<2>>(InstallerPriority::Module));
              l.ProcessInstallers();
              return fmt::format("{} installed={},{}", fmt::join(probe->order, ","),
-                                l.IsInstallerInstalled(typeid(Installer<1>)), l.IsInstallerInstalled(typeid(Installer<2>)));
+                                l.IsInstallerInstalled(typeid(Installer<1>)),
+                                l.IsInstallerInstalled(typeid(Installer<2>)));
          },
          "I1,I2 installed=false,true",
          {"Orvant:E: Installer Installer<1> failed: no network"}},

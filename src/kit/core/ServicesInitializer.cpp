@@ -17,17 +17,21 @@ void ServicesInitializer::Initialize(const std::vector<std::shared_ptr<IInitiali
     }
     std::vector<std::shared_ptr<IInitializable>> starting;
     for (auto& s : services) {
-        if (!s || std::find(_initializingServices.begin(), _initializingServices.end(), s) != _initializingServices.end())
+        if (!s || std::find(_initializingServices.begin(), _initializingServices.end(), s) !=
+                      _initializingServices.end())
             continue;
         _initializingServices.push_back(s);
         starting.push_back(s);
     }
-    std::stable_sort(starting.begin(), starting.end(), [](const auto& a, const auto& b) { return a->Priority() < b->Priority(); });
+    std::stable_sort(starting.begin(), starting.end(),
+                     [](const auto& a, const auto& b) { return a->Priority() < b->Priority(); });
     for (auto& s : starting) {
         if (std::find(_known.begin(), _known.end(), s) == _known.end()) {
             _known.push_back(s);
             _subscriptions += s->OnServiceInitialized().Subscribe(
-                [this](IInitializable* service, InitializationStatus status) { OnServiceInitialized(service, status); });
+                [this](IInitializable* service, InitializationStatus status) {
+                    OnServiceInitialized(service, status);
+                });
         }
         s->Initialize(isTrackingEnabled);
     }
@@ -44,13 +48,16 @@ void ServicesInitializer::OnServiceInitialized(IInitializable* service, Initiali
     } else if (status == InitializationStatus::Failed) {
         _isAnyServiceInitializationFailed = true;
         std::string text = "Service " + FullTypeName(typeid(*service)) + " initialized with status Failed";
-        if (_logger) _logger->LogError(text);
-        else Engine::Log::Error(text);
+        if (_logger)
+            _logger->LogError(text);
+        else
+            Engine::Log::Error(text);
         if (std::erase_if(_availableServices, same) > 0) AvailableServicesOnCollectionChanged();
     }
     std::erase_if(_initializingServices, same);
     if (_initializingServices.empty() && !_isInitialized) {
-        auto result = _isAnyServiceInitializationFailed ? InitializationStatus::Failed : InitializationStatus::Success;
+        auto result =
+            _isAnyServiceInitializationFailed ? InitializationStatus::Failed : InitializationStatus::Success;
         BeforeInitializationCallback(result);
         _isInitialized = true;
         _onInitialized.Invoke(result);

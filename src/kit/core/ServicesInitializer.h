@@ -18,7 +18,9 @@ public:
     Engine::Event<InitializationStatus>& OnInitialized() { return _onInitialized; }
     bool IsInitialized() const { return _isInitialized; }
     // Services that reported Success (and not Failed since).
-    const std::vector<std::shared_ptr<IInitializable>>& AvailableServices() const { return _availableServices; }
+    const std::vector<std::shared_ptr<IInitializable>>& AvailableServices() const {
+        return _availableServices;
+    }
 
 protected:
     virtual void BeforeInitializationCallback(InitializationStatus status) { (void)status; }

@@ -21,7 +21,8 @@ protected:
         EngineTest::SetUp();
         _dir = fs::temp_directory_path() / ("orvant-settings-" + std::to_string(::getpid()));
         fs::create_directories(_dir);
-        _sink = Engine::Log::AddSink([this](Engine::LogLevel, std::string_view text) { log.emplace_back(text); });
+        _sink =
+            Engine::Log::AddSink([this](Engine::LogLevel, std::string_view text) { log.emplace_back(text); });
     }
     void TearDown() override {
         Engine::Log::RemoveSink(_sink);
@@ -66,7 +67,8 @@ TEST_F(SettingsTest, TheShippedAssetHoldsTheDefaults) {
 TEST_F(SettingsTest, BadFilesGiveDefaultsAndErrorsNamingTheFileAndField) {
     auto missing = Settings::Load(Missing(), Missing());
     ASSERT_EQ(log.size(), 1u);
-    EXPECT_NE(log[0].find("missing.json: the file is missing; using the default values"), std::string::npos) << log[0];
+    EXPECT_NE(log[0].find("missing.json: the file is missing; using the default values"), std::string::npos)
+        << log[0];
     EXPECT_TRUE(missing->CoreSettings().IsAnalyticsEnabled());
 
     log.clear();
@@ -75,14 +77,16 @@ TEST_F(SettingsTest, BadFilesGiveDefaultsAndErrorsNamingTheFileAndField) {
     EXPECT_NE(log[0].find("damaged.json: not valid JSON"), std::string::npos) << log[0];
 
     log.clear();
-    auto path = Write("typed.json", R"({ "_coreSettings": { "_isAnalyticsEnabled": "no", "_isAdvertisingEnabled": false },
+    auto path = Write("typed.json",
+                      R"({ "_coreSettings": { "_isAnalyticsEnabled": "no", "_isAdvertisingEnabled": false },
         "_analyticsSettings": { "_heartbeatsInterval": -5 }, "_loggingSettings": 3 })");
     auto typed = Settings::Load(path, Missing());
     EXPECT_TRUE(typed->CoreSettings().IsAnalyticsEnabled()) << "a wrong type keeps the default";
     EXPECT_FALSE(typed->CoreSettings().IsAdvertisingEnabled()) << "the rest still loads";
     EXPECT_FLOAT_EQ(typed->AnalyticsSettings().HeartbeatsInterval(), 0.0f);
     ASSERT_EQ(log.size(), 2u) << AllLog();
-    EXPECT_NE(log[0].find(path + ": field '_coreSettings._isAnalyticsEnabled' must be true or false"), std::string::npos)
+    EXPECT_NE(log[0].find(path + ": field '_coreSettings._isAnalyticsEnabled' must be true or false"),
+              std::string::npos)
         << log[0];
     EXPECT_NE(log[1].find("field '_loggingSettings' must be an object"), std::string::npos) << log[1];
 }
@@ -97,9 +101,13 @@ TEST_F(SettingsTest, KeysComeFromTheLocalFileOrTheEnvironmentAndAreNeverLogged) 
     auto s = Settings::Load("content/resources/Orvant/OrvantSDKSettings.json", local);
     ::unsetenv("ORVANT_APPMETRICA_API_KEY");
     EXPECT_EQ(s->AppLovinSdkSettings().SdkKey().Value(), "sdk-SECRET-1");
-    EXPECT_EQ(s->AppLovinSdkSettings().GetAdModuleSettingsForAdType(AdType::Interstitial)->AndroidModuleId().Value(),
+    EXPECT_EQ(s->AppLovinSdkSettings()
+                  .GetAdModuleSettingsForAdType(AdType::Interstitial)
+                  ->AndroidModuleId()
+                  .Value(),
               "unit-SECRET-2");
-    EXPECT_FALSE(s->AppLovinSdkSettings().GetAdModuleSettingsForAdType(AdType::Banner)->AndroidModuleId().IsSet());
+    EXPECT_FALSE(
+        s->AppLovinSdkSettings().GetAdModuleSettingsForAdType(AdType::Banner)->AndroidModuleId().IsSet());
     EXPECT_EQ(s->AppMetricaSettings().AppMetricaApiKey().Value(), "env-SECRET-3");
     EXPECT_TRUE(s->CoreSettings().IsAnalyticsEnabled()) << "a local keys file holds keys and ids only";
     // Problems are named, values never shown.
@@ -120,14 +128,16 @@ TEST_F(SettingsTest, TheInstallerBindsARecordOnlyWhenItsModuleIsOn) {
     };
     const Case cases[] = {
         {"defaults", [](Settings&) {}, {"Settings", "CoreSettings", "PrivacyPolicySettings"}},
-        {"analytics on but every service off", [](Settings& s) { s.CoreSettings().SetIsPrivacyPolicyEnabled(false); },
+        {"analytics on but every service off",
+         [](Settings& s) { s.CoreSettings().SetIsPrivacyPolicyEnabled(false); },
          {"Settings", "CoreSettings"}},
         {"two analytics services",
          [](Settings& s) {
              s.AnalyticsSettings().SetIsFirebaseEnabled(true);
              s.AnalyticsSettings().SetIsZeptrixEnabled(true);
          },
-         {"Settings", "CoreSettings", "PrivacyPolicySettings", "AnalyticsSettings", "ZeptrixSettings", "FirebaseSettings"}},
+         {"Settings", "CoreSettings", "PrivacyPolicySettings", "AnalyticsSettings", "ZeptrixSettings",
+          "FirebaseSettings"}},
         {"AppLovin on, advertising off",
          [](Settings& s) {
              s.AdvertisingSettings().SetIsAppLovinEnabled(true);

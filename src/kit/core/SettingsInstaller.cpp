@@ -13,7 +13,8 @@ void SettingsInstaller::Install() {
     auto& analytics = s.AnalyticsSettings();
     if (core.IsAnalyticsEnabled() && analytics.IsAnyAnalyticsEnabled()) {
         l.Bind<OrvantSDK::AnalyticsSettings>().FromInstance(s.Share(analytics));
-        if (analytics.IsZeptrixEnabled()) l.Bind<OrvantSDK::ZeptrixSettings>().FromInstance(s.Share(s.ZeptrixSettings()));
+        if (analytics.IsZeptrixEnabled())
+            l.Bind<OrvantSDK::ZeptrixSettings>().FromInstance(s.Share(s.ZeptrixSettings()));
         if (analytics.IsFacebookEnabled())
             l.Bind<OrvantSDK::FacebookSDKSettings>().FromInstance(s.Share(s.FacebookSDKSettings()));
         if (analytics.IsGameAnalyticsEnabled())

@@ -13,7 +13,8 @@ std::string SettingsReader::Path(const char* key) const {
 }
 
 void SettingsReader::WrongType(const char* key, const char* expected) {
-    _errors.push_back(fmt::format("{}: field '{}' must be {}; the default is kept", _file, Path(key), expected));
+    _errors.push_back(
+        fmt::format("{}: field '{}' must be {}; the default is kept", _file, Path(key), expected));
 }
 
 const nlohmann::json* SettingsReader::Find(const nlohmann::json& obj, const char* key, bool secret) {
@@ -28,38 +29,48 @@ const nlohmann::json* SettingsReader::Find(const nlohmann::json& obj, const char
 }
 
 void SettingsReader::NotAKey(const std::string& key) {
-    _errors.push_back(fmt::format("{}: field '{}' is not a key or id and is ignored here", _file, Path(key.c_str())));
+    _errors.push_back(
+        fmt::format("{}: field '{}' is not a key or id and is ignored here", _file, Path(key.c_str())));
 }
 
 void SettingsReader::Bool(const nlohmann::json& obj, const char* key, bool& target) {
     if (auto* v = Find(obj, key, false)) {
-        if (v->is_boolean()) target = v->get<bool>();
-        else WrongType(key, "true or false");
+        if (v->is_boolean())
+            target = v->get<bool>();
+        else
+            WrongType(key, "true or false");
     }
 }
 
 void SettingsReader::Int(const nlohmann::json& obj, const char* key, int& target) {
     if (auto* v = Find(obj, key, false)) {
-        if (v->is_number_integer()) target = v->get<int>();
-        else WrongType(key, "an integer");
+        if (v->is_number_integer())
+            target = v->get<int>();
+        else
+            WrongType(key, "an integer");
     }
 }
 
 void SettingsReader::Float(const nlohmann::json& obj, const char* key, float& target) {
     if (auto* v = Find(obj, key, false)) {
-        if (v->is_number()) target = v->get<float>();
-        else WrongType(key, "a number");
+        if (v->is_number())
+            target = v->get<float>();
+        else
+            WrongType(key, "a number");
     }
 }
 
 void SettingsReader::Text(const nlohmann::json& obj, const char* key, std::string& target) {
     if (auto* v = Find(obj, key, false)) {
-        if (v->is_string()) target = v->get<std::string>();
-        else WrongType(key, "a text");
+        if (v->is_string())
+            target = v->get<std::string>();
+        else
+            WrongType(key, "a text");
     }
 }
 
-void SettingsReader::SecretText(const nlohmann::json& obj, const char* key, Secret& target, std::string envName) {
+void SettingsReader::SecretText(const nlohmann::json& obj, const char* key, Secret& target,
+                                std::string envName) {
     _secrets.emplace_back(std::move(envName), &target);
     if (auto* v = Find(obj, key, true)) {
         if (v->is_string()) {

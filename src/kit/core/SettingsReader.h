@@ -26,7 +26,8 @@ public:
     // envName: the variable that overrides the value (read later by ApplyEnvironment).
     void SecretText(const nlohmann::json& obj, const char* key, Secret& target, std::string envName);
     // Calls read with the member object when present (an error when it is not an object).
-    void Object(const nlohmann::json& obj, const char* key, const std::function<void(const nlohmann::json&)>& read);
+    void Object(const nlohmann::json& obj, const char* key,
+                const std::function<void(const nlohmann::json&)>& read);
     // Calls read for each element when the member is an array.
     void Array(const nlohmann::json& obj, const char* key,
                const std::function<void(size_t index, const nlohmann::json&)>& read);
