@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "kit/ads/AdType.h"
+#include "kit/core/SettingSwitch.h"
 #include "kit/core/SettingsReader.h"
 
 namespace OrvantSDK {
@@ -11,11 +12,20 @@ namespace OrvantSDK {
 class AdvertisingSettings {
 public:
     bool IsEditorAdsEnabled() const { return _isEditorAdsEnabled; }
-    void SetIsEditorAdsEnabled(bool v) { _isEditorAdsEnabled = v; }
+    void SetIsEditorAdsEnabled(bool v) {
+        Detail::SetSwitch(_isEditorAdsEnabled, v, IsEditorAdsEnabledChanged());
+    }
+    ORVANT_SWITCH_EVENT(IsEditorAdsEnabled)
     bool IsIronSourceEnabled() const { return _isIronSourceEnabled; }
-    void SetIsIronSourceEnabled(bool v) { _isIronSourceEnabled = v; }
+    void SetIsIronSourceEnabled(bool v) {
+        Detail::SetSwitch(_isIronSourceEnabled, v, IsIronSourceEnabledChanged());
+    }
+    ORVANT_SWITCH_EVENT(IsIronSourceEnabled)
     bool IsAppLovinEnabled() const { return _isAppLovinEnabled; }
-    void SetIsAppLovinEnabled(bool v) { _isAppLovinEnabled = v; }
+    void SetIsAppLovinEnabled(bool v) {
+        Detail::SetSwitch(_isAppLovinEnabled, v, IsAppLovinEnabledChanged());
+    }
+    ORVANT_SWITCH_EVENT(IsAppLovinEnabled)
     AdType SupportedAdModules() const { return _supportedAdModules; }
     void SetSupportedAdModules(AdType v) { _supportedAdModules = v; }
     bool IsAnyAdsEnabled() const { return _isAppLovinEnabled || _isIronSourceEnabled || _isEditorAdsEnabled; }

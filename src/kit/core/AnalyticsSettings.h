@@ -1,5 +1,6 @@
 #pragma once
 // Which analytics services are on, and the heartbeat interval.
+#include "kit/core/SettingSwitch.h"
 #include "kit/core/SettingsReader.h"
 
 namespace OrvantSDK {
@@ -8,17 +9,33 @@ class AnalyticsSettings {
 public:
     bool UseLegacyEventSystem() const { return _useLegacyEventSystem; }
     bool IsFacebookEnabled() const { return _isFacebookEnabled; }
-    void SetIsFacebookEnabled(bool v) { _isFacebookEnabled = v; }
+    void SetIsFacebookEnabled(bool v) {
+        Detail::SetSwitch(_isFacebookEnabled, v, IsFacebookEnabledChanged());
+    }
+    ORVANT_SWITCH_EVENT(IsFacebookEnabled)
     bool IsGameAnalyticsEnabled() const { return _isGameAnalyticsEnabled; }
-    void SetIsGameAnalyticsEnabled(bool v) { _isGameAnalyticsEnabled = v; }
+    void SetIsGameAnalyticsEnabled(bool v) {
+        Detail::SetSwitch(_isGameAnalyticsEnabled, v, IsGameAnalyticsEnabledChanged());
+    }
+    ORVANT_SWITCH_EVENT(IsGameAnalyticsEnabled)
     bool IsAppMetricaEnabled() const { return _isAppMetricaEnabled; }
-    void SetIsAppMetricaEnabled(bool v) { _isAppMetricaEnabled = v; }
+    void SetIsAppMetricaEnabled(bool v) {
+        Detail::SetSwitch(_isAppMetricaEnabled, v, IsAppMetricaEnabledChanged());
+    }
+    ORVANT_SWITCH_EVENT(IsAppMetricaEnabled)
     bool IsAppsFlyerEnabled() const { return _isAppsFlyerEnabled; }
-    void SetIsAppsFlyerEnabled(bool v) { _isAppsFlyerEnabled = v; }
+    void SetIsAppsFlyerEnabled(bool v) {
+        Detail::SetSwitch(_isAppsFlyerEnabled, v, IsAppsFlyerEnabledChanged());
+    }
+    ORVANT_SWITCH_EVENT(IsAppsFlyerEnabled)
     bool IsFirebaseEnabled() const { return _isFirebaseEnabled; }
-    void SetIsFirebaseEnabled(bool v) { _isFirebaseEnabled = v; }
+    void SetIsFirebaseEnabled(bool v) {
+        Detail::SetSwitch(_isFirebaseEnabled, v, IsFirebaseEnabledChanged());
+    }
+    ORVANT_SWITCH_EVENT(IsFirebaseEnabled)
     bool IsZeptrixEnabled() const { return _isZeptrixEnabled; }
-    void SetIsZeptrixEnabled(bool v) { _isZeptrixEnabled = v; }
+    void SetIsZeptrixEnabled(bool v) { Detail::SetSwitch(_isZeptrixEnabled, v, IsZeptrixEnabledChanged()); }
+    ORVANT_SWITCH_EVENT(IsZeptrixEnabled)
     bool IsAnyAnalyticsEnabled() const {
         return _isFacebookEnabled || _isGameAnalyticsEnabled || _isAppMetricaEnabled || _isAppsFlyerEnabled ||
                _isFirebaseEnabled || _isZeptrixEnabled;

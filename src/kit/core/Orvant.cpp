@@ -1,5 +1,6 @@
 #include "kit/core/Orvant.h"
 
+#include "engine/core/Trace.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "kit/core/AppEventsDispatcher.h"
@@ -60,6 +61,8 @@ OrvantSDK::ServiceLocator& Orvant::ServiceLocator() {
         auto locator = std::make_shared<OrvantSDK::ServiceLocator>();
         s.serviceLocator = locator;
         auto& settings = OrvantSDK::Settings::Instance();
+        // Which keys and ids are set (never their values).
+        Engine::Trace::Write("startup", {{"event", "settings"}, {"keys", settings.DescribeKeys()}});
         locator->AddInstaller(std::make_shared<LoggerInstaller>(settings.Share(settings.LoggingSettings())));
         locator->AddInstaller(std::make_shared<SettingsInstaller>(settings.shared_from_this()));
         locator->AddInstaller(std::make_shared<ModulesInitializerInstaller>());

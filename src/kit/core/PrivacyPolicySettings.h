@@ -2,6 +2,7 @@
 // The privacy popup's template, its page addresses and whether Google's consent platform is used.
 #include <string>
 
+#include "kit/core/SettingSwitch.h"
 #include "kit/core/SettingsReader.h"
 
 namespace OrvantSDK {
@@ -17,7 +18,10 @@ public:
     const std::string& AndroidPrivacyPolicyLink() const { return _androidPrivacyPolicyLink; }
     const std::string& AndroidTermsLink() const { return _androidTermsLink; }
     bool UseAdMobConsentForm() const { return _useAdMobConsentForn; }
-    void SetUseAdMobConsentForm(bool v) { _useAdMobConsentForn = v; }
+    void SetUseAdMobConsentForm(bool v) {
+        Detail::SetSwitch(_useAdMobConsentForn, v, UseAdMobConsentFormChanged());
+    }
+    ORVANT_SWITCH_EVENT(UseAdMobConsentForm)
     // Settings::Instance().AdMobSettings().
     const AdMobSettings& AdMobPrivacyPolicySettings() const;
 

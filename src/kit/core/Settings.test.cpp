@@ -186,6 +186,13 @@ TEST_F(SettingsTest, RecordRules) {
     EXPECT_FALSE(ads.IsAdTypeEnabled(AdType::RewardedVideo | AdType::Interstitial));
     ads.SetSupportedAdModules(AdType(7));
     EXPECT_TRUE(ads.IsAdTypeEnabled(AdType::RewardedVideo | AdType::Interstitial));
+    std::vector<bool> changes;
+    auto sub = CoreSettings::IsAnalyticsEnabledChanged().Subscribe([&](bool v) { changes.push_back(v); });
+    CoreSettings core;
+    core.SetIsAnalyticsEnabled(true);
+    core.SetIsAnalyticsEnabled(false);
+    core.SetIsAdvertisingEnabled(false);
+    EXPECT_EQ(changes, std::vector<bool>{false}) << "raised only when the value changed";
     AnalyticsSettings analytics;
     analytics.SetHeartbeatsInterval(-5);
     EXPECT_EQ(analytics.HeartbeatsInterval(), 0.0f);
