@@ -16,9 +16,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/device/DeviceProfile.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StartupHooks.h"
+#include "kit/core/KitStartupHooks.h"
+#include "kit/core/Orvant.h"
+#include "scenes/Scenes.h"
 
 namespace Jolvo::Host {
 
@@ -36,6 +40,8 @@ std::string Describe(const nlohmann::ordered_json& line) {
     if (kind == "panel") return head + fmt::format("panel {} opened", str("name"));
     if (kind == "event") return head + fmt::format("event {} {}", str("name"), str("args"));
     if (kind == "ui") return head + fmt::format("ui {} {}", str("event"), str("path"));
+    // Kit log lines also come as engine log lines; the host shows those.
+    if (kind == "kit" && line.contains("text")) return {};
     std::string rest;
     for (auto& [k, v] : line.items()) {
         if (k == "frame" || k == "time" || k == "kind") continue;
@@ -44,7 +50,8 @@ std::string Describe(const nlohmann::ordered_json& line) {
     return head + kind + rest;
 }
 
-int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err) {
+int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
+            const std::function<void()>& registerScenes) {
     namespace fs = std::filesystem;
     // A bad script is refused before anything runs.
     std::optional<InputScript> script;
@@ -66,6 +73,20 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err) {
     Engine::Application::SetPersistentDataPath(dataDir);
     if (!options.contentDir.empty()) Engine::Application::SetContentPath(options.contentDir);
 
+    // The phone: --profile, else the shipped default profile.
+    {
+        std::string profileFile = options.profileFile.empty()
+                                      ? (fs::path(Engine::Application::ContentPath()) / "device" / "default.json").string()
+                                      : options.profileFile;
+        std::string error;
+        auto profile = Engine::DeviceProfile::LoadFile(profileFile, &error);
+        if (!profile) {
+            err << "jolvo: " << error << "\n";
+            return 2;
+        }
+        Engine::DeviceProfile::SetCurrent(std::move(*profile));
+    }
+
     if (!options.traceFile.empty()) {
         std::string error;
         if (!Engine::Trace::OpenFile(options.traceFile, &error)) {
@@ -80,7 +101,9 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err) {
     Engine::Random::Shared().InitState(options.seed);
     Engine::Log::SetConsoleEnabled(false);
     int listener = Engine::Trace::AddListener([&](const Engine::Trace::Fields& line) {
-        if (!options.quiet) out << Describe(line) << "\n";
+        if (options.quiet) return;
+        std::string text = Describe(line);
+        if (!text.empty()) out << text << "\n";
     });
 
     Engine::Runtime::Initialize();
@@ -89,6 +112,12 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err) {
         runner = std::make_unique<InputScriptRunner>(*script);
         runner->Start();
     }
+    Engine::DeviceProfile::ApplyToScreen();
+    OrvantSDK::Orvant::ResetStatics();
+    Engine::StartupHooks::Clear();
+    OrvantSDK::RegisterStartupHooks();
+    if (registerScenes) registerScenes();
+    else Jolvo::Scenes::RegisterAll();
     Engine::StartupHooks::Run(Engine::StartupMoment::BeforeFirstScene);
     if (!Engine::SceneManager::IsRegistered(0)) Engine::SceneManager::Register(0, "Empty", [](Engine::Scene&) {});
     Engine::SceneManager::LoadScene(0);
@@ -110,6 +139,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err) {
     runner.reset();
     Engine::Application::Quit();
     Engine::Runtime::Shutdown();
+    OrvantSDK::Orvant::ResetStatics();
     Engine::Trace::RemoveListener(listener);
     Engine::Trace::CloseFile();
     Engine::Clock::SetSource(nullptr);

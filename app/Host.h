@@ -4,6 +4,7 @@
 // of what happens (and, on request, the trace file).
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -12,7 +13,9 @@
 namespace Jolvo::Host {
 
 // Returns the process exit status (0 on success, 2 on bad input).
-int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err);
+// `registerScenes` registers the scenes to play (the game's when empty).
+int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
+            const std::function<void()>& registerScenes = {});
 
 // One readable line for a trace line.
 std::string Describe(const nlohmann::ordered_json& line);

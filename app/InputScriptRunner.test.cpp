@@ -70,7 +70,7 @@ protected:
         o.seconds = seconds;
         out.str("");
         err.str("");
-        return Jolvo::Host::RunPlay(o, out, err);
+        return Jolvo::Host::RunPlay(o, out, err, RegisterButtonScene);
     }
     std::filesystem::path dir;
     std::ostringstream out, err;

@@ -7,7 +7,8 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "jolvo play")
   message(FATAL_ERROR "--help failed: ${rc} ${out}")
 endif()
 
-foreach(bad "play;--bogus" "play;--script;${WORK}/missing.txt" "play;--fps;zero")
+file(WRITE ${WORK}/bad-profile.json "{ \"apiLevel\": \"thirty\" }")
+foreach(bad "play;--bogus" "play;--script;${WORK}/missing.txt" "play;--fps;zero" "play;--profile;${WORK}/bad-profile.json")
   execute_process(COMMAND ${JOLVO} ${bad} RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 2 OR err STREQUAL "")
     message(FATAL_ERROR "'${bad}' gave status ${rc} and '${err}', expected 2 and a message")
@@ -40,4 +41,8 @@ execute_process(COMMAND ${JOLVO} play --seconds 2 --data-dir ${WORK}/data --scri
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 2 OR NOT err MATCHES "line 3: click at 1.00 s: no active interface object at 'Canvas/Nowhere'")
   message(FATAL_ERROR "click on a missing object gave status ${rc}, '${out}', '${err}'")
+endif()
+# The kit starts in the first scene and reports its start-up.
+if(NOT trace MATCHES "\"name\":\"Loading\"" OR NOT trace MATCHES "\"event\":\"kit initialized\"")
+  message(FATAL_ERROR "trace lacks the kit start-up: ${trace}")
 endif()

@@ -1,6 +1,7 @@
 #pragma once
 // The one source of wall-clock and monotonic time for game code. Game code never
 // reads the system clock directly; tests and the host replace the source.
+#include <atomic>
 #include <memory>
 
 #include "engine/core/DateTime.h"
@@ -25,12 +26,13 @@ public:
         : _utc(utcStart), _offset(localOffsetSeconds) {}
     DateTime UtcNow() override { return _utc; }
     int LocalOffsetSeconds(const DateTime&) override { return _offset; }
-    double MonotonicSeconds() override { return _monotonic; }
+    // Readable from any thread (native callbacks take their arrival time).
+    double MonotonicSeconds() override { return _monotonic.load(); }
 
     // Moves wall and monotonic time forward together.
     void Advance(double seconds) {
         _utc = _utc.AddSeconds(seconds);
-        _monotonic += seconds;
+        _monotonic.store(_monotonic.load() + seconds);
     }
     // Sets the wall clock (may go back, as a user changing the phone's time); monotonic time is untouched.
     void SetUtc(DateTime utc) { _utc = DateTime(utc.Ticks(), DateTimeKind::Utc); }
@@ -39,7 +41,7 @@ public:
 private:
     DateTime _utc;
     int _offset;
-    double _monotonic = 0.0;
+    std::atomic<double> _monotonic{0.0};
 };
 
 class Clock {

@@ -1,0 +1,38 @@
+#include "engine/device/NativeAppUtility.h"
+
+#include "engine/device/AndroidJavaException.h"
+#include "engine/device/DeviceProfile.h"
+
+namespace Engine {
+namespace {
+std::string TextArg(const AndroidArgs& args, size_t i, const char* method) {
+    if (i >= args.size() || !std::holds_alternative<std::string>(args[i]))
+        throw AndroidJavaException(std::string(NativeAppUtility::CLASS_NAME) + "." + method + ": argument " +
+                                   std::to_string(i) + " must be a text");
+    return std::get<std::string>(args[i]);
+}
+}  // namespace
+
+AndroidNativeClass NativeAppUtility::Describe() {
+    AndroidNativeClass c;
+    c.staticMethods["GetPreferenceString"] = [](const AndroidArgs& args) -> AndroidValue {
+        std::string key = TextArg(args, 0, "GetPreferenceString");
+        const auto& prefs = DeviceProfile::Current().Preferences();
+        auto it = prefs.find(key);
+        if (it == prefs.end() || !it->is_string()) return std::string();
+        return it->get<std::string>();
+    };
+    c.staticMethods["GetPreferenceInt"] = [](const AndroidArgs& args) -> AndroidValue {
+        std::string key = TextArg(args, 0, "GetPreferenceInt");
+        if (args.size() < 2 || !std::holds_alternative<int>(args[1]))
+            throw AndroidJavaException(std::string(CLASS_NAME) +
+                                       ".GetPreferenceInt: argument 1 must be an int");
+        const auto& prefs = DeviceProfile::Current().Preferences();
+        auto it = prefs.find(key);
+        if (it == prefs.end() || !it->is_number_integer()) return std::get<int>(args[1]);
+        return it->get<int>();
+    };
+    return c;
+}
+
+}  // namespace Engine

@@ -1,0 +1,17 @@
+#include "kit/core/KitStartupHooks.h"
+
+#include "engine/core/Trace.h"
+#include "engine/scene/StartupHooks.h"
+#include "kit/core/DebugConfiguration.h"
+
+namespace OrvantSDK {
+
+void RegisterStartupHooks() {
+    Engine::StartupHooks::Register(Engine::StartupMoment::BeforeFirstScene, "DebugConfiguration", [] {
+        Engine::Trace::Write(
+            "startup", {{"event", "hook"}, {"name", "DebugConfiguration"}, {"moment", "before first scene"}});
+        DebugConfiguration::Configure();
+    });
+}
+
+}  // namespace OrvantSDK

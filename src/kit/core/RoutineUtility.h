@@ -1,0 +1,16 @@
+#pragma once
+// Delayed calls as routines (real time, not scaled by the game's time scale).
+#include <functional>
+
+#include "engine/scene/Behaviour.h"
+
+namespace OrvantSDK {
+
+class RoutineUtility {
+public:
+    static Engine::RoutineHandle StartRoutineWithDelay(Engine::Behaviour& component, float delay,
+                                                       std::function<void()> action);
+    static Engine::Routine CallMethodWithDelay(float delay, std::function<void()> action);
+};
+
+}  // namespace OrvantSDK
