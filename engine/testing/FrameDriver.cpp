@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -15,6 +16,7 @@ namespace Engine::Testing {
 
 FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()) {
     Runtime::Shutdown();
+    Physics::Reset();
     Trace::Reset();
     SceneManager::ClearRegistry();
     Templates::Clear();
@@ -31,6 +33,7 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
 
 FrameDriver::~FrameDriver() {
     Runtime::Shutdown();
+    Physics::Reset();
     Trace::RemoveListener(_listener);
     Trace::Reset();
     Engine::Clock::SetSource(nullptr);
