@@ -38,11 +38,10 @@ ColliderShape CharacterController::Describe() const {
 
 CollisionFlags CharacterController::Move(Vector3 motion) {
     Transform& t = GetTransform();
-    CollisionFlags flags = CollisionFlags::None;
     if (!IsInWorld()) {
         t.SetPosition(t.Position() + motion);
-        _flags = flags;
-        return flags;
+        _flags = CollisionFlags::None;
+        return _flags;
     }
     auto& world = Detail::PhysicsWorld::Get();
     auto* shape = static_cast<btConvexShape*>(world.ControllerShape(*this));
@@ -52,11 +51,12 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
     Vector3 pos = start + world.Depenetrate(*this, *shape, At(start));
 
     // Sweeps from pos along delta; moves as far as it can and returns the hit normal.
+    Vector3 point;
     auto sweep = [&](Vector3 delta, Vector3& normal) {
         float length = delta.Magnitude();
         if (length < 1e-6f) return false;
         float fraction = 1;
-        if (!world.SweepSolid(*this, *shape, At(pos), At(pos + delta), fraction, normal)) {
+        if (!world.SweepSolid(*this, *shape, At(pos), At(pos + delta), fraction, normal, point)) {
             pos += delta;
             return false;
         }
@@ -65,40 +65,58 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
         return true;
     };
 
+    auto* capsule = static_cast<btCapsuleShape*>(shape);
+    float feet = pos.y - capsule->getHalfHeight() - capsule->getRadius();
     Vector3 horizontal(motion.x, 0, motion.z);
     bool walking = horizontal.SqrMagnitude() > _minMoveDistance * _minMoveDistance;
     float up = std::max(motion.y, 0.0f);
-    float lift = walking ? _stepOffset : 0.0f;
+    Vector3 base = pos;
 
-    // 1. Up: the motion's rise plus the step offset (when walking).
-    Vector3 normal;
-    float before = pos.y;
-    if (sweep(Vector3(0, up + lift, 0), normal) && up > 0 && pos.y - before < up) flags = flags | CollisionFlags::Above;
-    float lifted = std::max(0.0f, pos.y - before - up);
+    // One attempt: up (the motion's rise plus the lift), across, then down again.
+    auto attempt = [&](float lift, bool& steepLanding) {
+        pos = base;
+        steepLanding = false;
+        CollisionFlags result = CollisionFlags::None;
+        Vector3 normal;
+        float before = pos.y;
+        if (sweep(Vector3(0, up + lift, 0), normal) && up > 0 && pos.y - before < up)
+            result = result | CollisionFlags::Above;
+        float lifted = std::max(0.0f, pos.y - before - up);
 
-    // 2. Across: slide along what blocks (walkable slopes are climbed, the rest act as walls).
-    Vector3 remaining = horizontal;
-    for (int i = 0; i < 4 && remaining.SqrMagnitude() > 1e-10f; ++i) {
-        Vector3 from = pos;
-        if (!sweep(remaining, normal)) break;
-        flags = flags | CollisionFlags::Sides;
-        remaining = remaining - (pos - from);
-        if (SlopeOf(normal) <= _slopeLimit && normal.y > 0) {
-            remaining = remaining - normal * Vector3::Dot(remaining, normal);
-        } else {
-            Vector3 wall(normal.x, 0, normal.z);
-            if (wall.SqrMagnitude() < 1e-8f) break;
-            wall = wall.Normalized();
-            remaining = remaining - wall * Vector3::Dot(remaining, wall);
+        // Across: slide along what blocks. Walkable slopes touched no higher than the
+        // step offset above the feet are climbed; the rest act as walls.
+        Vector3 remaining = horizontal;
+        for (int i = 0; i < 4 && remaining.SqrMagnitude() > 1e-10f; ++i) {
+            Vector3 from = pos;
+            if (!sweep(remaining, normal)) break;
+            result = result | CollisionFlags::Sides;
+            remaining = remaining - (pos - from);
+            if (SlopeOf(normal) <= _slopeLimit && normal.y > 0 && point.y <= feet + _stepOffset + CONTACT_GAP) {
+                remaining = remaining - normal * Vector3::Dot(remaining, normal);
+            } else {
+                Vector3 wall(normal.x, 0, normal.z);
+                if (wall.SqrMagnitude() < 1e-8f) break;
+                wall = wall.Normalized();
+                remaining = remaining - wall * Vector3::Dot(remaining, wall);
+            }
         }
-    }
 
-    // 3. Down: back by the lift plus the motion's fall.
-    float down = lifted + std::max(-motion.y, 0.0f) + (walking ? 0.0f : 0.0f);
-    if (down > 0 && sweep(Vector3(0, -down, 0), normal)) {
-        if (SlopeOf(normal) <= _slopeLimit) flags = flags | CollisionFlags::Below;
-        else flags = flags | CollisionFlags::Sides;
-    }
+        // Down: back by the lift plus the motion's fall.
+        float down = lifted + std::max(-motion.y, 0.0f);
+        if (down > 0 && sweep(Vector3(0, -down, 0), normal)) {
+            if (SlopeOf(normal) <= _slopeLimit) {
+                result = result | CollisionFlags::Below;
+            } else {
+                result = result | CollisionFlags::Sides;
+                steepLanding = lifted > 0;
+            }
+        }
+        return result;
+    };
+    bool steep = false;
+    CollisionFlags flags = attempt(walking ? _stepOffset : 0.0f, steep);
+    // A step up that lands on an edge or a steep face is no step: walk without it.
+    if (steep) flags = attempt(0.0f, steep);
 
     t.SetPosition(pos - offset);
     world.ControllerMoved(*this);

@@ -275,6 +275,7 @@ struct ControllerSweep : btCollisionWorld::ConvexResultCallback {
     const ColliderEntry* self = nullptr;
     btVector3 motion;
     btVector3 normal;
+    btVector3 point;
     bool any = false;
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return ControllerBlocks(*world, *self, static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -282,10 +283,12 @@ struct ControllerSweep : btCollisionWorld::ConvexResultCallback {
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         btVector3 n = normalInWorld ? r.m_hitNormalLocal
                                     : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        if (n.dot(motion) >= 0) return m_closestHitFraction;  // moving away from it
+        // Moving away from it, or grazing along a face it already touches.
+        if (n.length2() == 0 || n.normalized().dot(motion.normalized()) > -0.1f) return m_closestHitFraction;
         if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
         m_closestHitFraction = r.m_hitFraction;
         normal = n.length2() > 0 ? n.normalized() : n;
+        point = r.m_hitPointLocal;
         any = true;
         return m_closestHitFraction;
     }
@@ -1136,7 +1139,7 @@ btCollisionShape* PhysicsWorld::ControllerShape(const CharacterController& cc) {
 }
 
 bool PhysicsWorld::SweepSolid(const CharacterController& self, btConvexShape& shape, const btTransform& from,
-                              const btTransform& to, float& fraction, Vector3& normal) {
+                              const btTransform& to, float& fraction, Vector3& normal, Vector3& point) {
     if (!self._entry) return false;
     ControllerSweep cb;
     cb.world = this;
@@ -1146,6 +1149,7 @@ bool PhysicsWorld::SweepSolid(const CharacterController& self, btConvexShape& sh
     if (!cb.any) return false;
     fraction = cb.m_closestHitFraction;
     normal = FromBt(cb.normal);
+    point = FromBt(cb.point);
     return true;
 }
 

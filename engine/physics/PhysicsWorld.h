@@ -119,7 +119,7 @@ public:
                                    QueryTriggerInteraction q, bool firstOnly);
     // Controller sweep against static and kinematic solids; fraction in [0, 1].
     bool SweepSolid(const CharacterController& self, btConvexShape& shape, const btTransform& from,
-                    const btTransform& to, float& fraction, Vector3& normal);
+                    const btTransform& to, float& fraction, Vector3& normal, Vector3& point);
     // Pushes a controller shape out of static and kinematic solids; returns the correction.
     Vector3 Depenetrate(const CharacterController& self, btCollisionShape& shape, const btTransform& pose);
     void ControllerMoved(CharacterController& cc);
