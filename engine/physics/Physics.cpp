@@ -66,6 +66,8 @@ bool Physics::CheckSphere(Vector3 position, float radius, int layerMask, QueryTr
                 .empty();
 }
 
+void Physics::Simulate() { PhysicsWorld::Get().Step(); }
+
 void Physics::SyncTransforms() { PhysicsWorld::Get().SyncTransforms(); }
 
 void Physics::Reset() { PhysicsWorld::Destroy(); }

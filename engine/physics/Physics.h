@@ -60,6 +60,10 @@ public:
     static bool CheckSphere(Vector3 position, float radius, int layerMask = DEFAULT_RAYCAST_LAYERS,
                             QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
+    // Runs one physics step now, with its callbacks (the frame loop does this every
+    // fixed step; tools and benchmarks may call it directly).
+    static void Simulate();
+
     // Pushes moved transforms into the world now (the step does it anyway).
     static void SyncTransforms();
 
