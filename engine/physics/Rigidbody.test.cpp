@@ -98,6 +98,65 @@ TEST_F(RigidbodyTest, GravityForcesAndFreezing) {
     EXPECT_NEAR(pushed.GetTransform().Position().x, 22.0f, 0.05f);
 }
 
+TEST_F(RigidbodyTest, ABodyAddedLaterTakesOverItsCollidersAndGivesThemBack) {
+    MakeBox("Ground", Vector3(0, -0.5f, 0), Vector3(10, 1, 10));
+    auto& crate = MakeBox("Crate", Vector3(0, 3, 0), Vector3::One());
+    GameObject* handle = GameObject::CreateChild("Handle", crate.GetTransform());
+    handle->GetTransform().SetLocalPosition(Vector3(0, 0.75f, 0));
+    auto& knob = handle->AddComponent<SphereCollider>();
+    knob.SetRadius(0.25f);
+    StepFrame(0.02f);
+    EXPECT_EQ(crate.AttachedRigidbody(), nullptr);
+
+    auto& body = crate.GetGameObject().AddComponent<Rigidbody>();
+    EXPECT_EQ(crate.AttachedRigidbody(), &body);
+    EXPECT_EQ(knob.AttachedRigidbody(), &body);
+    EXPECT_GT(body.CenterOfMass().y, 0.0f);  // the knob pulls it up a little
+    EXPECT_LT(body.CenterOfMass().y, 0.1f);
+    StepSeconds(2.0f, 0.02f);
+    EXPECT_NEAR(crate.GetTransform().Position().y, 0.5f, 0.03f);  // fell and rests
+    EXPECT_NEAR(handle->GetTransform().Position().y, 1.25f, 0.03f);
+
+    body.SetEnabled(false);  // static again, where it is
+    EXPECT_EQ(knob.AttachedRigidbody(), nullptr);
+    crate.GetTransform().SetPosition(Vector3(0, 5, 0));
+    StepSeconds(0.5f, 0.02f);
+    EXPECT_FLOAT_EQ(crate.GetTransform().Position().y, 5.0f);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0, 10, 0), Vector3::Down(), hit));
+    EXPECT_EQ(hit.GetCollider(), &knob);
+    EXPECT_NEAR(hit.Point().y, 6.0f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, BoundsSleepAndPointVelocity) {
+    auto& box = MakeBox("Box", Vector3(1, 2, 3), Vector3(2, 1, 1));
+    box.GetTransform().SetLocalScale(Vector3(2, 2, 2));
+    box.SetSize(Vector3(2, 1, 1));  // scale is read when the size is set
+    Bounds b = box.GetBounds();
+    EXPECT_LT(Vector3::Distance(b.Center(), Vector3(1, 2, 3)), 1e-4f);
+    EXPECT_LT(Vector3::Distance(b.Size(), Vector3(4, 2, 2)), 1e-3f);
+
+    Rigidbody& spinner = MakeBall("Spinner", Vector3(10, 0, 0), 0.5f, false);
+    spinner.SetAngularDrag(0);
+    spinner.SetAngularVelocity(Vector3(0, 0, 1));
+    StepFrame(0.02f);
+    Vector3 v = spinner.GetPointVelocity(spinner.Position() + Vector3(1, 0, 0));
+    EXPECT_LT(Vector3::Distance(v, Vector3(0, 1, 0)), 1e-3f);
+
+    MakeBox("Ground", Vector3(0, -0.5f, 0), Vector3(10, 1, 10));
+    Rigidbody& ball = MakeBall("Ball", Vector3(0, 0.5f, 0), 0.5f);
+    auto& log = ball.GetGameObject().AddComponent<ContactLog>();
+    EXPECT_TRUE(Driver().StepUntil([&] { return ball.IsSleeping(); }, 400, 0.02f));
+    size_t lines = log.lines.size();
+    StepFrames(5, 0.02f);
+    EXPECT_EQ(log.lines.size(), lines);  // no stays while asleep
+    ball.WakeUp();
+    EXPECT_FALSE(ball.IsSleeping());
+    ball.SetPosition(Vector3(0, 3, 0));  // lifted off: the contact ends
+    StepFrame(0.02f);
+    EXPECT_EQ(log.lines.back(), "CollisionExit:Ground");
+}
+
 TEST_F(RigidbodyTest, SameInputsGiveTheSameRun) {
     auto run = [this] {
         Physics::Reset();
