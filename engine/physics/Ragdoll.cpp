@@ -26,17 +26,18 @@ struct MuscleSpec {
     float lowTwist, highTwist, swing1, swing2;
 };
 
+// Parents before children; the hips muscle's first two children are the upper legs.
 const MuscleSpec SPECS[] = {
     {RagdollBone::Hips, RagdollBone::Spine, 0.14f, 0.45f, 0, 0, 0, 0},
+    {RagdollBone::LeftUpperLeg, RagdollBone::LeftLowerLeg, 0.10f, 0.2f, -90, 30, 30, 30},
+    {RagdollBone::RightUpperLeg, RagdollBone::RightLowerLeg, 0.10f, 0.2f, -90, 30, 30, 30},
+    {RagdollBone::LeftLowerLeg, RagdollBone::LeftFoot, 0.05f, 0.15f, -120, 0, 5, 5},
+    {RagdollBone::RightLowerLeg, RagdollBone::RightFoot, 0.05f, 0.15f, -120, 0, 5, 5},
+    {RagdollBone::LeftFoot, RagdollBone::Root, 0.015f, 0.0f, -30, 30, 20, 20},
+    {RagdollBone::RightFoot, RagdollBone::Root, 0.015f, 0.0f, -30, 30, 20, 20},
     {RagdollBone::Spine, RagdollBone::Chest, 0.10f, 0.6f, -20, 20, 20, 20},
     {RagdollBone::Chest, RagdollBone::Head, 0.16f, 0.35f, -20, 20, 20, 20},
     {RagdollBone::Head, RagdollBone::Root, 0.08f, 0.0f, -40, 40, 40, 40},
-    {RagdollBone::LeftUpperLeg, RagdollBone::LeftLowerLeg, 0.10f, 0.2f, -90, 30, 30, 30},
-    {RagdollBone::LeftLowerLeg, RagdollBone::LeftFoot, 0.05f, 0.15f, -120, 0, 5, 5},
-    {RagdollBone::LeftFoot, RagdollBone::Root, 0.015f, 0.0f, -30, 30, 20, 20},
-    {RagdollBone::RightUpperLeg, RagdollBone::RightLowerLeg, 0.10f, 0.2f, -90, 30, 30, 30},
-    {RagdollBone::RightLowerLeg, RagdollBone::RightFoot, 0.05f, 0.15f, -120, 0, 5, 5},
-    {RagdollBone::RightFoot, RagdollBone::Root, 0.015f, 0.0f, -30, 30, 20, 20},
     {RagdollBone::LeftUpperArm, RagdollBone::LeftLowerArm, 0.03f, 0.2f, -70, 70, 70, 60},
     {RagdollBone::LeftLowerArm, RagdollBone::LeftHand, 0.02f, 0.15f, -120, 0, 10, 10},
     {RagdollBone::LeftHand, RagdollBone::Root, 0.01f, 0.0f, -40, 40, 20, 20},
@@ -44,6 +45,12 @@ const MuscleSpec SPECS[] = {
     {RagdollBone::RightLowerArm, RagdollBone::RightHand, 0.02f, 0.15f, -120, 0, 10, 10},
     {RagdollBone::RightHand, RagdollBone::Root, 0.01f, 0.0f, -40, 40, 20, 20},
 };
+
+RagdollBone NextOf(RagdollBone bone) {
+    for (const MuscleSpec& s : SPECS)
+        if (s.bone == bone) return s.next;
+    return RagdollBone::Root;
+}
 
 int DominantAxis(Vector3 v) {
     Vector3 a(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z));
@@ -76,9 +83,20 @@ void Ragdoll::Build(const RagdollBones& bones) {
     root->SetLayer(_settings.ragdollLayer);
     _root = root;
 
+    // A transform given for two bones (spine and chest on one bone) makes one muscle.
+    std::vector<Transform*> used;
     float shares = 0;
-    for (const MuscleSpec& s : SPECS)
-        if (bones.Get(s.bone)) shares += s.massShare;
+    for (const MuscleSpec& s : SPECS) {
+        Transform* t = bones.Get(s.bone);
+        if (!t || std::find(used.begin(), used.end(), t) != used.end()) continue;
+        used.push_back(t);
+        shares += s.massShare;
+    }
+    auto muscleOf = [this](const Transform* t) {
+        for (size_t i = 0; i < _muscles.size(); ++i)
+            if (t && _muscles[i].target == t) return int(i);
+        return -1;
+    };
     Transform* rigRoot = bones.Get(RagdollBone::Root) ? bones.Get(RagdollBone::Root) : &character.GetTransform();
     Vector3 characterRight = rigRoot->Right();
     Vector3 characterForward = rigRoot->Forward();
@@ -86,19 +104,28 @@ void Ragdoll::Build(const RagdollBones& bones) {
 
     for (const MuscleSpec& s : SPECS) {
         Transform* bone = bones.Get(s.bone);
-        if (!bone) continue;
+        if (!bone || muscleOf(bone) >= 0) continue;
         RagdollMuscle m;
         m.bone = s.bone;
         m.target = bone;
-        GameObject* go = GameObject::CreateChild(std::string("Muscle ") + RagdollBones::NameOf(s.bone), root->GetTransform());
+        // The parent muscle: the nearest bone up the chain that has one (the hips for the rest).
+        for (RagdollBone p = RagdollBones::ParentOf(s.bone); m.parent < 0 && s.bone != RagdollBone::Hips;
+             p = RagdollBones::ParentOf(p)) {
+            m.parent = muscleOf(bones.Get(p));
+            if (p == RagdollBone::Root) break;
+        }
+        if (s.bone != RagdollBone::Hips && m.parent < 0) m.parent = 0;
+        Transform& holder = m.parent >= 0 ? _muscles[size_t(m.parent)].body->GetTransform() : root->GetTransform();
+        GameObject* go = GameObject::CreateChild(std::string("Muscle ") + RagdollBones::NameOf(s.bone), holder);
         go->SetLayer(_settings.ragdollLayer);
         go->GetTransform().SetPositionAndRotation(bone->Position(), bone->Rotation());
         Quaternion inverse = Quaternion::Inverse(bone->Rotation());
 
         // The segment from this bone to the next (or from the parent for an end bone).
-        Transform* next = s.next != RagdollBone::Root ? bones.Get(s.next) : nullptr;
-        RagdollBone parentBone = RagdollBones::ParentOf(s.bone);
-        Transform* parent = parentBone != RagdollBone::Root ? bones.Get(parentBone) : nullptr;
+        Transform* next = nullptr;
+        for (RagdollBone n = s.next; n != RagdollBone::Root && !next; n = NextOf(n))
+            if (Transform* t = bones.Get(n); t && t != bone) next = t;
+        Transform* parent = m.parent >= 0 ? _muscles[size_t(m.parent)].target : nullptr;
         float parentLength = parent ? Vector3::Distance(parent->Position(), bone->Position()) : 0.2f;
         if (next) {
             Vector3 local = inverse * (next->Position() - bone->Position());
@@ -121,11 +148,6 @@ void Ragdoll::Build(const RagdollBones& bones) {
         auto& body = go->AddComponent<Rigidbody>();
         body.SetMass(_settings.totalMass * s.massShare / std::max(shares, 1e-4f));
         m.body = &body;
-        for (size_t i = 0; i < _muscles.size(); ++i)
-            if (_muscles[i].bone == parentBone) m.parent = int(i);
-        if (s.bone != RagdollBone::Hips && m.parent < 0)
-            for (size_t i = 0; i < _muscles.size(); ++i)
-                if (_muscles[i].bone == RagdollBone::Hips) m.parent = int(i);
         if (m.parent >= 0) {
             auto& joint = go->AddComponent<CharacterJoint>();
             joint.SetAxis(inverse * characterRight);

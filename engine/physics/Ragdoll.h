@@ -1,7 +1,11 @@
 #pragma once
 // A biped ragdoll built at run time over a rig's named bones. Each muscle is a
 // rigid body with a collider and a character joint to its parent muscle, on
-// the ragdoll layer, in a separate object tree ("<character> Ragdoll").
+// the ragdoll layer, in a separate object tree ("<character> Ragdoll") whose
+// muscle objects nest like the bones (the hips muscle's first two children are
+// the upper legs). A transform given for two bones (spine and chest on one
+// bone) makes one muscle. The joints' twist limits are the angular X limits,
+// swing 1 the angular Y limit and swing 2 the angular Z limit.
 //
 // Mode Kinematic: the muscles follow the rig's animated pose exactly.
 // Mode Active: the muscles are simulated; while Alive, the pin weight pulls

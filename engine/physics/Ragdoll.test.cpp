@@ -73,28 +73,49 @@ TEST_F(RagdollTest, BuildsAMusclePerBoneAndReportsReady) {
     EXPECT_TRUE(ragdoll->IsReady());
     EXPECT_EQ(readies, 1);
 
+    // The muscles nest like the bones, the upper legs first under the hips.
+    Transform& hips = ragdoll->GetMuscle(RagdollBone::Hips)->body->GetTransform();
+    EXPECT_EQ(hips.GetChild(0), &ragdoll->GetMuscle(RagdollBone::LeftUpperLeg)->body->GetTransform());
+    EXPECT_EQ(hips.GetChild(1), &ragdoll->GetMuscle(RagdollBone::RightUpperLeg)->body->GetTransform());
+    EXPECT_EQ(ragdoll->RagdollRoot()->GetComponentsInChildren<Rigidbody>().size(), 16u);
+
+    // Spine and chest on one bone: one muscle, the head and arms hang from it.
+    GameObject& other = MakeRig(Vector3(5, 0, 0));
+    RagdollBones shared = BonesOf(other);
+    shared.Set(RagdollBone::Chest, shared.Get(RagdollBone::Spine));
+    Ragdoll* merged = Ragdoll::Create(other, shared, RagdollSettings{7500.0f, CHARACTER, RAGDOLL});
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->Muscles().size(), 15u);
+    EXPECT_EQ(merged->GetMuscle(RagdollBone::Chest), nullptr);
+    EXPECT_EQ(merged->GetMuscle(RagdollBone::Head)->joint->ConnectedBody(), merged->GetMuscle(RagdollBone::Spine)->body);
+    EXPECT_EQ(merged->GetMuscle(RagdollBone::LeftUpperArm)->joint->ConnectedBody(),
+              merged->GetMuscle(RagdollBone::Spine)->body);
+
     EXPECT_EQ(Ragdoll::Create(*GameObject::Create("Empty"), RagdollBones{}, RagdollSettings{}), nullptr);
 }
 
 TEST_F(RagdollTest, AnAlivePinnedRagdollHoldsThePoseAndADeadOneComesToRest) {
-    MakeBox("Floor", Vector3(0, -0.5f, 0), Vector3(20, 1, 20)).GetGameObject().SetLayer(0);
-    GameObject& rig = MakeRig(Vector3::Zero());
-    Ragdoll* ragdoll = Ragdoll::Create(rig, BonesOf(rig), RagdollSettings{70.0f, CHARACTER, RAGDOLL});
-    const RagdollMuscle& hips = *ragdoll->GetMuscle(RagdollBone::Hips);
-    StepSeconds(1.0f, 0.02f);
-    EXPECT_NEAR(hips.body->Position().y, 1.0f, 0.1f);  // pinned against gravity
+    MakeBox("Floor", Vector3(0, -0.5f, 0), Vector3(40, 1, 20));
+    for (float mass : {70.0f, 7500.0f}) {
+        SCOPED_TRACE(mass);
+        GameObject& rig = MakeRig(Vector3(mass > 100 ? 10.0f : 0.0f, 0, 0));
+        Ragdoll* ragdoll = Ragdoll::Create(rig, BonesOf(rig), RagdollSettings{mass, CHARACTER, RAGDOLL});
+        const RagdollMuscle& hips = *ragdoll->GetMuscle(RagdollBone::Hips);
+        StepSeconds(1.0f, 0.02f);
+        EXPECT_NEAR(hips.body->Position().y, 1.0f, 0.1f);  // pinned against gravity
 
-    ragdoll->SetState(RagdollState::Dead);
-    EXPECT_EQ(ragdoll->Mode(), RagdollMode::Active);
-    StepSeconds(6.0f, 0.02f);
-    for (auto& m : ragdoll->Muscles()) {
-        SCOPED_TRACE(RagdollBones::NameOf(m.bone));
-        EXPECT_LT(m.body->Velocity().Magnitude(), 0.1f);
-        EXPECT_GT(m.body->Position().y, -0.05f);  // on the floor, not through it
+        ragdoll->SetState(RagdollState::Dead);
+        EXPECT_EQ(ragdoll->Mode(), RagdollMode::Active);
+        StepSeconds(6.0f, 0.02f);
+        for (auto& m : ragdoll->Muscles()) {
+            SCOPED_TRACE(RagdollBones::NameOf(m.bone));
+            EXPECT_LT(m.body->Velocity().Magnitude(), 0.1f);
+            EXPECT_GT(m.body->Position().y, -0.05f);  // on the floor, not through it
+        }
+        EXPECT_LT(hips.body->Position().y, 0.5f);  // fallen
+        // Mapping weight 1: the rig's hips show the ragdoll's.
+        EXPECT_LT(Vector3::Distance(hips.target->Position(), hips.body->Position()), 1e-3f);
     }
-    EXPECT_LT(hips.body->Position().y, 0.5f);  // fallen
-    // Mapping weight 1: the rig's hips show the ragdoll's.
-    EXPECT_LT(Vector3::Distance(hips.target->Position(), hips.body->Position()), 1e-3f);
 }
 
 TEST_F(RagdollTest, KinematicModeFollowsTheAnimatedBones) {
