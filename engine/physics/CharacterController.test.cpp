@@ -57,6 +57,35 @@ TEST_F(CharacterControllerTest, AStepHigherThanTheOffsetIsAWall) {
     EXPECT_TRUE(cc.IsGrounded());
 }
 
+TEST_F(CharacterControllerTest, ClimbsSlopesUpToTheSlopeLimit) {
+    struct Case {
+        float degrees;
+        bool climbs;
+    };
+    for (Case c : {Case{30.0f, true}, Case{60.0f, false}}) {
+        SCOPED_TRACE(c.degrees);
+        Physics::Reset();
+        MakeBox("Floor", Vector3(0, -0.5f, 0), Vector3(20, 1, 40));
+        // A long plank tilted up along +z, its low edge buried at z = 2.
+        float a = c.degrees * Mathf::Deg2Rad;
+        auto& ramp = MakeBox("Ramp", Vector3(0, 4 * std::sin(a) - 0.2f, 2 + 4 * std::cos(a)), Vector3(10, 0.4f, 8));
+        ramp.GetTransform().SetRotation(Quaternion::Euler(-c.degrees, 0, 0));
+        ramp.SetSize(Vector3(10, 0.4f, 8));
+        auto& cc = MakeWalker(Vector3(0, 0.01f, 0));
+        Walk(cc, 2.0f);
+        float height = cc.GetTransform().Position().y;
+        if (c.climbs) {
+            EXPECT_GT(height, 1.5f);
+            EXPECT_TRUE(cc.IsGrounded());
+        } else {
+            EXPECT_LT(height, 0.35f);
+        }
+        Object::DestroyImmediate(&cc.GetGameObject());
+        Object::DestroyImmediate(&ramp.GetGameObject());
+        Object::DestroyImmediate(GameObject::Find("Floor"));
+    }
+}
+
 TEST_F(CharacterControllerTest, SlidesAlongAnAngledWallAndFallsWhenUnsupported) {
     MakeBox("Floor", Vector3(0, -0.5f, 0), Vector3(6, 1, 6));  // ends at x = +-3
     GameObject* wall = &MakeBox("Wall", Vector3(0, 1.5f, 2), Vector3(10, 3, 0.5f)).GetGameObject();

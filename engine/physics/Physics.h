@@ -68,7 +68,9 @@ public:
     static void SyncTransforms();
 
     // Empties the world and restores the default settings (gravity (0, -9.81, 0),
-    // full collision matrix, queries hit triggers). The test driver calls it.
+    // full collision matrix, queries hit triggers). The test driver calls it once
+    // the scenes are gone; components still alive stay out of the world until
+    // they are enabled again.
     static void Reset();
 };
 

@@ -816,8 +816,12 @@ void PhysicsWorld::SyncTransforms() {
         if (!b->kinematic) b->body->activate(true);
         b->lastPos = pos;
         b->lastRot = rot;
+        _world->updateSingleAabb(b->body.get());
         for (ColliderEntry* trig : b->triggers)
-            if (trig->object) trig->object->setWorldTransform(pose * trig->localInBody);
+            if (trig->object && trig->inWorld) {
+                trig->object->setWorldTransform(pose * trig->localInBody);
+                _world->updateSingleAabb(trig->object.get());
+            }
     }
     for (auto& e : _colliders) {
         if (!e->hasOwnObject || !e->inWorld) continue;
