@@ -33,7 +33,8 @@ struct World {
         for (int i = 1; i < 300; ++i)
             box("Obstacle", Vector3(random.Range(-4.0f, 4.0f), 0.5f, float(i)), Vector3(1, 1, 0.5f), false);
         for (int i = 0; i < 100; ++i)
-            box("Pickup", Vector3(random.Range(-4.0f, 4.0f), 1.0f, 3.0f * float(i) + 1.5f), Vector3(0.5f, 0.5f, 0.5f), true);
+            box("Pickup", Vector3(random.Range(-4.0f, 4.0f), 1.0f, 3.0f * float(i) + 1.5f),
+                Vector3(0.5f, 0.5f, 0.5f), true);
         GameObject* go = GameObject::Create("Runner");
         go->GetTransform().SetPosition(Vector3(0, 0.01f, 0.5f));
         auto& capsule = go->AddComponent<CapsuleCollider>();
@@ -67,7 +68,8 @@ BENCHMARK(BM_Raycast)->Unit(benchmark::kNanosecond);
 void BM_RaycastForward50m(benchmark::State& state) {
     World world;
     RaycastHit hit;
-    for (auto _ : state) benchmark::DoNotOptimize(Physics::Raycast(Vector3(0, 0.5f, 0), Vector3::Forward(), hit, 50.0f));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Physics::Raycast(Vector3(0, 0.5f, 0), Vector3::Forward(), hit, 50.0f));
 }
 BENCHMARK(BM_RaycastForward50m)->Unit(benchmark::kNanosecond);
 

@@ -11,7 +11,9 @@ namespace Engine {
 namespace {
 constexpr float CONTACT_GAP = 0.002f;
 
-btTransform At(Vector3 p) { return btTransform(btQuaternion::getIdentity(), Detail::ToBt(p)); }
+btTransform At(Vector3 p) {
+    return btTransform(btQuaternion::getIdentity(), Detail::ToBt(p));
+}
 
 float SlopeOf(Vector3 normal) {
     return std::acos(std::clamp(normal.y, -1.0f, 1.0f)) * Mathf::Rad2Deg;
@@ -91,7 +93,8 @@ CollisionFlags CharacterController::Move(Vector3 motion) {
             if (!sweep(remaining, normal)) break;
             result = result | CollisionFlags::Sides;
             remaining = remaining - (pos - from);
-            if (SlopeOf(normal) <= _slopeLimit && normal.y > 0 && point.y <= feet + _stepOffset + CONTACT_GAP) {
+            if (SlopeOf(normal) <= _slopeLimit && normal.y > 0 &&
+                point.y <= feet + _stepOffset + CONTACT_GAP) {
                 remaining = remaining - normal * Vector3::Dot(remaining, normal);
             } else {
                 Vector3 wall(normal.x, 0, normal.z);

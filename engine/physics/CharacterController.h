@@ -9,8 +9,12 @@
 namespace Engine {
 
 enum class CollisionFlags { None = 0, Sides = 1, Above = 2, Below = 4 };
-constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) { return CollisionFlags(int(a) | int(b)); }
-constexpr bool HasFlag(CollisionFlags set, CollisionFlags flag) { return (int(set) & int(flag)) != 0; }
+constexpr CollisionFlags operator|(CollisionFlags a, CollisionFlags b) {
+    return CollisionFlags(int(a) | int(b));
+}
+constexpr bool HasFlag(CollisionFlags set, CollisionFlags flag) {
+    return (int(set) & int(flag)) != 0;
+}
 
 class CharacterController : public Collider {
 public:

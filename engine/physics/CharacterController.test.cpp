@@ -33,9 +33,9 @@ protected:
 };
 
 TEST_F(CharacterControllerTest, ClimbsAStepAndStopsAtAWall) {
-    MakeBox("Floor", Vector3(0, -0.5f, 0), Vector3(20, 1, 40));   // top at 0
-    MakeBox("Step", Vector3(0, 0.1f, 5), Vector3(20, 0.2f, 6));   // top at 0.2, from z = 2 to 8
-    MakeBox("Wall", Vector3(0, 1.5f, 9), Vector3(20, 3, 2));      // face at z = 8
+    MakeBox("Floor", Vector3(0, -0.5f, 0), Vector3(20, 1, 40));  // top at 0
+    MakeBox("Step", Vector3(0, 0.1f, 5), Vector3(20, 0.2f, 6));  // top at 0.2, from z = 2 to 8
+    MakeBox("Wall", Vector3(0, 1.5f, 9), Vector3(20, 3, 2));     // face at z = 8
     auto& cc = MakeWalker(Vector3(0, 0.01f, 0));
     Walk(cc, 4.0f);
     Vector3 p = cc.GetTransform().Position();
@@ -68,7 +68,8 @@ TEST_F(CharacterControllerTest, ClimbsSlopesUpToTheSlopeLimit) {
         MakeBox("Floor", Vector3(0, -0.5f, 0), Vector3(20, 1, 40));
         // A long plank tilted up along +z, its low edge buried at z = 2.
         float a = c.degrees * Mathf::Deg2Rad;
-        auto& ramp = MakeBox("Ramp", Vector3(0, 4 * std::sin(a) - 0.2f, 2 + 4 * std::cos(a)), Vector3(10, 0.4f, 8));
+        auto& ramp =
+            MakeBox("Ramp", Vector3(0, 4 * std::sin(a) - 0.2f, 2 + 4 * std::cos(a)), Vector3(10, 0.4f, 8));
         ramp.GetTransform().SetRotation(Quaternion::Euler(-c.degrees, 0, 0));
         ramp.SetSize(Vector3(10, 0.4f, 8));
         auto& cc = MakeWalker(Vector3(0, 0.01f, 0));

@@ -38,9 +38,12 @@ Bounds Collider::GetBounds() const {
     const Detail::ColliderEntry* e = _entry;
     if (!e || !e->shape) return Bounds(GetTransform().Position(), Vector3::Zero());
     btTransform pose;
-    if (e->object) pose = e->object->getWorldTransform();
-    else if (e->body) pose = e->body->body->getWorldTransform() * e->localInBody;
-    else pose.setIdentity();
+    if (e->object)
+        pose = e->object->getWorldTransform();
+    else if (e->body)
+        pose = e->body->body->getWorldTransform() * e->localInBody;
+    else
+        pose.setIdentity();
     btVector3 lo, hi;
     e->shape->getAabb(pose, lo, hi);
     Bounds b;
@@ -48,9 +51,15 @@ Bounds Collider::GetBounds() const {
     return b;
 }
 
-int Collider::Layer() const { return GetGameObject().Layer(); }
+int Collider::Layer() const {
+    return GetGameObject().Layer();
+}
 
-void Collider::OnEnable() { Detail::PhysicsWorld::Get().AddCollider(*this); }
-void Collider::OnDisable() { Detail::PhysicsWorld::Get().RemoveCollider(*this); }
+void Collider::OnEnable() {
+    Detail::PhysicsWorld::Get().AddCollider(*this);
+}
+void Collider::OnDisable() {
+    Detail::PhysicsWorld::Get().RemoveCollider(*this);
+}
 
 }  // namespace Engine

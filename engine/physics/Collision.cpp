@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-GameObject* Collision::GetGameObject() const { return _collider ? &_collider->GetGameObject() : nullptr; }
+GameObject* Collision::GetGameObject() const {
+    return _collider ? &_collider->GetGameObject() : nullptr;
+}
 
 Transform* Collision::GetTransform() const {
     if (_rigidbody) return &_rigidbody->GetTransform();

@@ -17,9 +17,12 @@ class Transform;
 class Collision {
 public:
     Collision() = default;
-    Collision(Collider* other, Rigidbody* otherBody, std::vector<ContactPoint> contacts, Vector3 relativeVelocity,
-              Vector3 impulse)
-        : _collider(other), _rigidbody(otherBody), _contacts(std::move(contacts)), _relativeVelocity(relativeVelocity),
+    Collision(Collider* other, Rigidbody* otherBody, std::vector<ContactPoint> contacts,
+              Vector3 relativeVelocity, Vector3 impulse)
+        : _collider(other),
+          _rigidbody(otherBody),
+          _contacts(std::move(contacts)),
+          _relativeVelocity(relativeVelocity),
           _impulse(impulse) {}
 
     // The other collider.

@@ -10,8 +10,13 @@ class Collider;
 class ContactPoint {
 public:
     ContactPoint() = default;
-    ContactPoint(Vector3 point, Vector3 normal, float separation, Collider* thisCollider, Collider* otherCollider)
-        : _point(point), _normal(normal), _separation(separation), _this(thisCollider), _other(otherCollider) {}
+    ContactPoint(Vector3 point, Vector3 normal, float separation, Collider* thisCollider,
+                 Collider* otherCollider)
+        : _point(point),
+          _normal(normal),
+          _separation(separation),
+          _this(thisCollider),
+          _other(otherCollider) {}
 
     Vector3 Point() const { return _point; }
     Vector3 Normal() const { return _normal; }

@@ -20,6 +20,8 @@ void HingeJoint::SetMotor(JointMotor motor) {
     _motor = motor;
     Changed();
 }
-float HingeJoint::Angle() const { return IsInWorld() ? Detail::PhysicsWorld::Get().HingeAngle(*this) : 0.0f; }
+float HingeJoint::Angle() const {
+    return IsInWorld() ? Detail::PhysicsWorld::Get().HingeAngle(*this) : 0.0f;
+}
 
 }  // namespace Engine

@@ -9,8 +9,12 @@ Joint::~Joint() {
     if (_entry) Detail::PhysicsWorld::Get().RemoveJoint(*this);
 }
 
-void Joint::OnEnable() { Detail::PhysicsWorld::Get().AddJoint(*this); }
-void Joint::OnDisable() { Detail::PhysicsWorld::Get().RemoveJoint(*this); }
+void Joint::OnEnable() {
+    Detail::PhysicsWorld::Get().AddJoint(*this);
+}
+void Joint::OnDisable() {
+    Detail::PhysicsWorld::Get().RemoveJoint(*this);
+}
 
 void Joint::Changed() {
     if (_entry) Detail::PhysicsWorld::Get().JointChanged(*this);

@@ -7,10 +7,18 @@ namespace Engine {
 using Detail::PhysicsWorld;
 using Detail::ToBt;
 
-Vector3 Physics::Gravity() { return PhysicsWorld::Get().gravity; }
-void Physics::SetGravity(Vector3 gravity) { PhysicsWorld::Get().gravity = gravity; }
-bool Physics::QueriesHitTriggers() { return PhysicsWorld::Get().queriesHitTriggers; }
-void Physics::SetQueriesHitTriggers(bool hit) { PhysicsWorld::Get().queriesHitTriggers = hit; }
+Vector3 Physics::Gravity() {
+    return PhysicsWorld::Get().gravity;
+}
+void Physics::SetGravity(Vector3 gravity) {
+    PhysicsWorld::Get().gravity = gravity;
+}
+bool Physics::QueriesHitTriggers() {
+    return PhysicsWorld::Get().queriesHitTriggers;
+}
+void Physics::SetQueriesHitTriggers(bool hit) {
+    PhysicsWorld::Get().queriesHitTriggers = hit;
+}
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return;
@@ -24,20 +32,24 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     }
 }
 
-bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) { return !PhysicsWorld::Get().LayersCollide(layer1, layer2); }
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+    return !PhysicsWorld::Get().LayersCollide(layer1, layer2);
+}
 
-bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
+                      QueryTriggerInteraction q) {
     return PhysicsWorld::Get().Raycast(origin, direction, maxDistance, layerMask, q, nullptr, nullptr);
 }
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, int layerMask,
                       QueryTriggerInteraction q) {
     return PhysicsWorld::Get().Raycast(origin, direction, maxDistance, layerMask, q, &hit, nullptr);
 }
-bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggerInteraction q) {
+bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
+                      QueryTriggerInteraction q) {
     return Raycast(ray.Origin(), ray.Direction(), hit, maxDistance, layerMask, q);
 }
-std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                                            QueryTriggerInteraction q) {
+std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
+                                            int layerMask, QueryTriggerInteraction q) {
     std::vector<RaycastHit> hits;
     PhysicsWorld::Get().Raycast(origin, direction, maxDistance, layerMask, q, nullptr, &hits);
     return hits;
@@ -46,17 +58,18 @@ bool Physics::SphereCast(Vector3 origin, float radius, Vector3 direction, Raycas
                          int layerMask, QueryTriggerInteraction q) {
     return PhysicsWorld::Get().SphereCast(origin, radius, direction, maxDistance, layerMask, q, &hit);
 }
-std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask, QueryTriggerInteraction q) {
+std::vector<Collider*> Physics::OverlapSphere(Vector3 position, float radius, int layerMask,
+                                              QueryTriggerInteraction q) {
     if (!(radius > 0)) return {};
     btSphereShape sphere(radius);
-    return PhysicsWorld::Get().Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)), layerMask, q,
-                                       false);
+    return PhysicsWorld::Get().Overlap(sphere, btTransform(btQuaternion::getIdentity(), ToBt(position)),
+                                       layerMask, q, false);
 }
-std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation, int layerMask,
-                                           QueryTriggerInteraction q) {
+std::vector<Collider*> Physics::OverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
+                                           int layerMask, QueryTriggerInteraction q) {
     btBoxShape box(ToBt(Vector3::Max(halfExtents, Vector3(1e-4f, 1e-4f, 1e-4f))));
-    return PhysicsWorld::Get().Overlap(box, btTransform(ToBt(orientation.Normalized()), ToBt(center)), layerMask, q,
-                                       false);
+    return PhysicsWorld::Get().Overlap(box, btTransform(ToBt(orientation.Normalized()), ToBt(center)),
+                                       layerMask, q, false);
 }
 bool Physics::CheckSphere(Vector3 position, float radius, int layerMask, QueryTriggerInteraction q) {
     if (!(radius > 0)) return false;
@@ -66,10 +79,16 @@ bool Physics::CheckSphere(Vector3 position, float radius, int layerMask, QueryTr
                 .empty();
 }
 
-void Physics::Simulate() { PhysicsWorld::Get().Step(); }
+void Physics::Simulate() {
+    PhysicsWorld::Get().Step();
+}
 
-void Physics::SyncTransforms() { PhysicsWorld::Get().SyncTransforms(); }
+void Physics::SyncTransforms() {
+    PhysicsWorld::Get().SyncTransforms();
+}
 
-void Physics::Reset() { PhysicsWorld::Destroy(); }
+void Physics::Reset() {
+    PhysicsWorld::Destroy();
+}
 
 }  // namespace Engine

@@ -12,9 +12,9 @@ namespace Engine {
 namespace {
 
 using Testing::ContactLog;
+using ::testing::ElementsAre;
 using Testing::MakeBall;
 using Testing::MakeBox;
-using ::testing::ElementsAre;
 
 class PhysicsTest : public Testing::EngineTest {
 protected:
@@ -37,8 +37,10 @@ TEST_F(PhysicsTest, ABodyCrossingATriggerGetsEnterStaysThenExit) {
     BuildCrossing();
     Trace::SetKindEnabled("physics", true);
     StepSeconds(1.0f, 0.02f);
-    EXPECT_THAT(gateLog->Collapsed(), ElementsAre("TriggerEnter:Ball", "TriggerStay:Ball", "TriggerExit:Ball"));
-    EXPECT_THAT(ballLog->Collapsed(), ElementsAre("TriggerEnter:Gate", "TriggerStay:Gate", "TriggerExit:Gate"));
+    EXPECT_THAT(gateLog->Collapsed(),
+                ElementsAre("TriggerEnter:Ball", "TriggerStay:Ball", "TriggerExit:Ball"));
+    EXPECT_THAT(ballLog->Collapsed(),
+                ElementsAre("TriggerEnter:Gate", "TriggerStay:Gate", "TriggerExit:Gate"));
     // The ball spends about (1 + 0.5) / 5 = 0.3 s (15 steps) in the gate: one enter, the rest stays.
     long stays = std::count(gateLog->lines.begin(), gateLog->lines.end(), "TriggerStay:Ball");
     EXPECT_GE(stays, 12);
@@ -68,10 +70,18 @@ TEST_F(PhysicsTest, LeavingTheWorldMidOverlapReportsNoExit) {
         StepFrames(3, 0.02f);
         ASSERT_EQ(ballLog->Collapsed().back(), "TriggerStay:Gate");
         switch (how) {
-            case How::DisableTrigger: trigger->SetEnabled(false); break;
-            case How::DeactivateGate: trigger->GetGameObject().SetActive(false); break;
-            case How::DestroyGate: Object::Destroy(&trigger->GetGameObject()); break;
-            case How::DisableBall: ball->GetComponent<Collider>()->SetEnabled(false); break;
+            case How::DisableTrigger:
+                trigger->SetEnabled(false);
+                break;
+            case How::DeactivateGate:
+                trigger->GetGameObject().SetActive(false);
+                break;
+            case How::DestroyGate:
+                Object::Destroy(&trigger->GetGameObject());
+                break;
+            case How::DisableBall:
+                ball->GetComponent<Collider>()->SetEnabled(false);
+                break;
         }
         size_t before = ballLog->lines.size();
         StepFrames(5, 0.02f);
@@ -81,8 +91,8 @@ TEST_F(PhysicsTest, LeavingTheWorldMidOverlapReportsNoExit) {
         if (how == How::DisableTrigger) {
             trigger->SetEnabled(true);  // back while overlapping: a new enter
             StepFrames(2, 0.02f);
-            EXPECT_THAT(ballLog->Collapsed(), ElementsAre("TriggerEnter:Gate", "TriggerStay:Gate", "TriggerEnter:Gate",
-                                                          "TriggerStay:Gate"));
+            EXPECT_THAT(ballLog->Collapsed(), ElementsAre("TriggerEnter:Gate", "TriggerStay:Gate",
+                                                          "TriggerEnter:Gate", "TriggerStay:Gate"));
         }
         if (how == How::DisableBall) {
             EXPECT_EQ(gateLog->Collapsed().back(), "TriggerStay:Ball");
@@ -117,7 +127,8 @@ TEST_F(PhysicsTest, ChildCollidersReportToTheirBodysObjectToo) {
     body.SetVelocity(Vector3(5, 0, 0));
     StepSeconds(1.0f, 0.02f);
     EXPECT_EQ(body.GetComponentInChildren<Collider>()->AttachedRigidbody(), &body);
-    EXPECT_THAT(childLog.Collapsed(), ElementsAre("TriggerEnter:Gate", "TriggerStay:Gate", "TriggerExit:Gate"));
+    EXPECT_THAT(childLog.Collapsed(),
+                ElementsAre("TriggerEnter:Gate", "TriggerStay:Gate", "TriggerExit:Gate"));
     EXPECT_EQ(rootLog.Collapsed(), childLog.Collapsed());
 }
 
@@ -130,7 +141,8 @@ TEST_F(PhysicsTest, RaycastIsFilteredByLayer) {
     sensor.SetIsTrigger(true);
     // Cast in the frame the colliders were made, before any step.
     RaycastHit hit;
-    ASSERT_TRUE(Physics::Raycast(Vector3::Zero(), Vector3::Forward(), hit, 100.0f, LayerMask::GetMask({"Obstacle"})));
+    ASSERT_TRUE(
+        Physics::Raycast(Vector3::Zero(), Vector3::Forward(), hit, 100.0f, LayerMask::GetMask({"Obstacle"})));
     EXPECT_EQ(hit.GetCollider()->Name(), "Near");
     EXPECT_NEAR(hit.Distance(), 4.5f, 1e-3f);
     EXPECT_NEAR(hit.Point().z, 4.5f, 1e-3f);
@@ -141,7 +153,8 @@ TEST_F(PhysicsTest, RaycastIsFilteredByLayer) {
     EXPECT_EQ(hit.GetCollider()->Name(), "Far");
     ASSERT_TRUE(Physics::Raycast(Vector3::Zero(), Vector3::Forward(), hit));
     EXPECT_EQ(hit.GetCollider()->Name(), "Sensor");  // triggers are hit by default, Ignore Raycast is not
-    EXPECT_FALSE(Physics::Raycast(Vector3::Zero(), Vector3::Forward(), 4.0f, LayerMask::GetMask({"Obstacle"})));
+    EXPECT_FALSE(
+        Physics::Raycast(Vector3::Zero(), Vector3::Forward(), 4.0f, LayerMask::GetMask({"Obstacle"})));
     EXPECT_FALSE(Physics::Raycast(Vector3::Zero(), Vector3::Back(), 100.0f));
 
     auto all = Physics::RaycastAll(Vector3::Zero(), Vector3::Forward(), 100.0f, Physics::ALL_LAYERS);
@@ -173,7 +186,8 @@ TEST_F(PhysicsTest, ShapeQueries) {
                                              QueryTriggerInteraction::Ignore)),
                 ElementsAre("Crate"));
     EXPECT_THAT(names(Physics::OverlapBox(Vector3(0, 0, 3.5f), Vector3(0.4f, 0.4f, 0.4f))), ElementsAre());
-    EXPECT_THAT(names(Physics::OverlapBox(Vector3(0, 0, 3.5f), Vector3(0.6f, 0.4f, 0.6f))), ElementsAre("Crate"));
+    EXPECT_THAT(names(Physics::OverlapBox(Vector3(0, 0, 3.5f), Vector3(0.6f, 0.4f, 0.6f))),
+                ElementsAre("Crate"));
     EXPECT_TRUE(Physics::CheckSphere(Vector3(3, 0.5f, 0), 0.45f));
     EXPECT_FALSE(Physics::CheckSphere(Vector3(3, 0.5f, 0), 0.35f));
 }
@@ -192,14 +206,18 @@ TEST_F(PhysicsTest, IgnoredLayersPassThroughEachOther) {
 }
 
 TEST_F(PhysicsTest, MaterialsCombineByTheStrongerMode) {
-    EXPECT_FLOAT_EQ(PhysicMaterial::Combine(0.2f, PhysicMaterialCombine::Average, 0.6f, PhysicMaterialCombine::Average),
-                    0.4f);
-    EXPECT_FLOAT_EQ(PhysicMaterial::Combine(0.2f, PhysicMaterialCombine::Minimum, 0.6f, PhysicMaterialCombine::Average),
-                    0.2f);
-    EXPECT_FLOAT_EQ(PhysicMaterial::Combine(0.2f, PhysicMaterialCombine::Minimum, 0.6f, PhysicMaterialCombine::Maximum),
-                    0.6f);
-    EXPECT_FLOAT_EQ(PhysicMaterial::Combine(0.5f, PhysicMaterialCombine::Multiply, 0.6f, PhysicMaterialCombine::Minimum),
-                    0.3f);
+    EXPECT_FLOAT_EQ(
+        PhysicMaterial::Combine(0.2f, PhysicMaterialCombine::Average, 0.6f, PhysicMaterialCombine::Average),
+        0.4f);
+    EXPECT_FLOAT_EQ(
+        PhysicMaterial::Combine(0.2f, PhysicMaterialCombine::Minimum, 0.6f, PhysicMaterialCombine::Average),
+        0.2f);
+    EXPECT_FLOAT_EQ(
+        PhysicMaterial::Combine(0.2f, PhysicMaterialCombine::Minimum, 0.6f, PhysicMaterialCombine::Maximum),
+        0.6f);
+    EXPECT_FLOAT_EQ(
+        PhysicMaterial::Combine(0.5f, PhysicMaterialCombine::Multiply, 0.6f, PhysicMaterialCombine::Minimum),
+        0.3f);
 
     // A bouncy ball on a bouncy floor (maximum) bounces back up; on the default floor it stays down.
     auto bouncy = std::make_shared<PhysicMaterial>(0.6f, 0.6f, 0.9f);

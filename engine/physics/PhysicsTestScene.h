@@ -42,8 +42,12 @@ struct ContactLog : Behaviour {
         lines.push_back("CollisionEnter:" + c.GetCollider()->Name());
         collisions.push_back(c);
     }
-    void OnCollisionStay(const Collision& c) override { lines.push_back("CollisionStay:" + c.GetCollider()->Name()); }
-    void OnCollisionExit(const Collision& c) override { lines.push_back("CollisionExit:" + c.GetCollider()->Name()); }
+    void OnCollisionStay(const Collision& c) override {
+        lines.push_back("CollisionStay:" + c.GetCollider()->Name());
+    }
+    void OnCollisionExit(const Collision& c) override {
+        lines.push_back("CollisionExit:" + c.GetCollider()->Name());
+    }
     // The lines with runs of equal lines collapsed to one ("Stay" many times reads once).
     std::vector<std::string> Collapsed() const {
         std::vector<std::string> out;

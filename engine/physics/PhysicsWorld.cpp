@@ -27,10 +27,18 @@ std::unique_ptr<PhysicsWorld>& Instance() {
 }
 bool g_hookRegistered = false;
 
-bool Same(Vector3 a, Vector3 b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
-bool Same(Quaternion a, Quaternion b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
-Vector3 Abs(Vector3 v) { return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)); }
-float Component(Vector3 v, int i) { return i == 0 ? v.x : (i == 1 ? v.y : v.z); }
+bool Same(Vector3 a, Vector3 b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z;
+}
+bool Same(Quaternion a, Quaternion b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+Vector3 Abs(Vector3 v) {
+    return Vector3(std::fabs(v.x), std::fabs(v.y), std::fabs(v.z));
+}
+float Component(Vector3 v, int i) {
+    return i == 0 ? v.x : (i == 1 ? v.y : v.z);
+}
 
 btTransform BodyPose(Vector3 pos, Quaternion rot, Vector3 com) {
     btTransform t(ToBt(rot), ToBt(pos));
@@ -157,8 +165,8 @@ bool ContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, 
                   const btCollisionObjectWrapper* w1, int, int index1) {
     const PhysicMaterial& a = MaterialOf(PhysicsWorld::ColliderOf(w0->getCollisionObject(), index0));
     const PhysicMaterial& b = MaterialOf(PhysicsWorld::ColliderOf(w1->getCollisionObject(), index1));
-    cp.m_combinedFriction =
-        PhysicMaterial::Combine(a.DynamicFriction(), a.FrictionCombine(), b.DynamicFriction(), b.FrictionCombine());
+    cp.m_combinedFriction = PhysicMaterial::Combine(a.DynamicFriction(), a.FrictionCombine(),
+                                                    b.DynamicFriction(), b.FrictionCombine());
     cp.m_combinedRestitution =
         PhysicMaterial::Combine(a.Bounciness(), a.BounceCombine(), b.Bounciness(), b.BounceCombine());
     return true;
@@ -185,7 +193,8 @@ std::vector<Ref<Behaviour>> Receivers(Collider& c) {
     std::vector<Ref<Behaviour>> out;
     auto collect = [&](GameObject& go) {
         for (auto& comp : go.Components())
-            if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && b->IsActiveAndEnabled()) out.emplace_back(b);
+            if (auto* b = dynamic_cast<Behaviour*>(comp.get()); b && b->IsActiveAndEnabled())
+                out.emplace_back(b);
     };
     collect(c.GetGameObject());
     if (Rigidbody* rb = c.AttachedRigidbody(); rb && &rb->GetGameObject() != &c.GetGameObject())
@@ -218,10 +227,12 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         int index = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         ColliderEntry* e = PhysicsWorld::ColliderOf(r.m_collisionObject, index);
         if (!e || !e->collider || !world->QueryAccepts(*e, mask, query)) return m_closestHitFraction;
-        btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                    : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorld
+                          ? r.m_hitNormalLocal
+                          : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.length2() > 0) n.normalize();
-        RaycastHit hit(FromBt(from.lerp(to, r.m_hitFraction)), FromBt(n), r.m_hitFraction * length, e->collider);
+        RaycastHit hit(FromBt(from.lerp(to, r.m_hitFraction)), FromBt(n), r.m_hitFraction * length,
+                       e->collider);
         any = true;
         if (all) {
             all->push_back(hit);
@@ -252,8 +263,9 @@ struct SweepCallback : btCollisionWorld::ConvexResultCallback {
         ColliderEntry* e = PhysicsWorld::ColliderOf(r.m_hitCollisionObject, index);
         if (!e || !e->collider || !world->QueryAccepts(*e, mask, query)) return m_closestHitFraction;
         if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
-        btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorld
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         if (n.length2() > 0) n.normalize();
         m_closestHitFraction = r.m_hitFraction;
         best = RaycastHit(FromBt(r.m_hitPointLocal), FromBt(n), r.m_hitFraction * length, e->collider);
@@ -281,8 +293,9 @@ struct ControllerSweep : btCollisionWorld::ConvexResultCallback {
         return ControllerBlocks(*world, *self, static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
-        btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        btVector3 n = normalInWorld
+                          ? r.m_hitNormalLocal
+                          : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         // Moving away from it, or grazing along a face it already touches.
         if (n.length2() == 0 || n.normalized().dot(motion.normalized()) > -0.1f) return m_closestHitFraction;
         if (r.m_hitFraction > m_closestHitFraction) return m_closestHitFraction;
@@ -325,8 +338,9 @@ struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
         if (cp.getDistance() > 0) return 0;
-        ColliderEntry* e = w0->getCollisionObject() == probe ? PhysicsWorld::ColliderOf(w1->getCollisionObject(), index1)
-                                                             : PhysicsWorld::ColliderOf(w0->getCollisionObject(), index0);
+        ColliderEntry* e = w0->getCollisionObject() == probe
+                               ? PhysicsWorld::ColliderOf(w1->getCollisionObject(), index1)
+                               : PhysicsWorld::ColliderOf(w0->getCollisionObject(), index0);
         if (e && e->collider && world->QueryAccepts(*e, mask, query)) found.emplace(e->sequence, e->collider);
         return 0;
     }
@@ -351,7 +365,9 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *w;
 }
 
-void PhysicsWorld::Destroy() { Instance().reset(); }
+void PhysicsWorld::Destroy() {
+    Instance().reset();
+}
 
 PhysicsWorld::PhysicsWorld() {
     for (auto& row : layerCollides) row = 0xFFFFFFFFu;
@@ -360,7 +376,8 @@ PhysicsWorld::PhysicsWorld() {
     _dispatcher->setNearCallback(NearCallback);
     _broadphase = std::make_unique<btDbvtBroadphase>();
     _solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(), _config.get());
+    _world = std::make_unique<btDiscreteDynamicsWorld>(_dispatcher.get(), _broadphase.get(), _solver.get(),
+                                                       _config.get());
     _filter = std::make_unique<PairFilter>();
     _world->getPairCache()->setOverlapFilterCallback(_filter.get());
     _world->setGravity(btVector3(0, 0, 0));  // every body gets its own gravity
@@ -402,13 +419,15 @@ bool PhysicsWorld::LayersCollide(int a, int b) const {
 bool PhysicsWorld::QueryAccepts(const ColliderEntry& e, int mask, QueryTriggerInteraction q) const {
     int layer = e.collider->GetGameObject().Layer();
     if (layer < 0 || layer > 31 || !((uint32_t(mask) >> layer) & 1u)) return false;
-    bool triggers = q == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers : q == QueryTriggerInteraction::Collide;
+    bool triggers =
+        q == QueryTriggerInteraction::UseGlobal ? queriesHitTriggers : q == QueryTriggerInteraction::Collide;
     return !e.trigger || triggers;
 }
 
 ColliderEntry* PhysicsWorld::ColliderOf(const btCollisionObject* object, int childIndex) {
     if (!object) return nullptr;
-    if (object->getUserIndex() == int(EntryKind::Collider)) return static_cast<ColliderEntry*>(object->getUserPointer());
+    if (object->getUserIndex() == int(EntryKind::Collider))
+        return static_cast<ColliderEntry*>(object->getUserPointer());
     if (object->getUserIndex() == int(EntryKind::Body)) {
         auto* b = static_cast<BodyEntry*>(object->getUserPointer());
         if (b->children.empty()) return nullptr;
@@ -419,11 +438,14 @@ ColliderEntry* PhysicsWorld::ColliderOf(const btCollisionObject* object, int chi
 }
 
 BodyEntry* PhysicsWorld::BodyOf(const btCollisionObject* object) {
-    if (object && object->getUserIndex() == int(EntryKind::Body)) return static_cast<BodyEntry*>(object->getUserPointer());
+    if (object && object->getUserIndex() == int(EntryKind::Body))
+        return static_cast<BodyEntry*>(object->getUserPointer());
     return nullptr;
 }
 
-BodyEntry* PhysicsWorld::EntryOf(const Rigidbody& rb) const { return rb._entry; }
+BodyEntry* PhysicsWorld::EntryOf(const Rigidbody& rb) const {
+    return rb._entry;
+}
 
 // ---------------------------------------------------------------------------
 // Registration
@@ -450,7 +472,8 @@ void PhysicsWorld::RemoveCollider(Collider& c) {
     if (!e) return;
     c._entry = nullptr;
     uint64_t seq = e->sequence;
-    std::erase_if(_pairs, [seq](const std::unique_ptr<PairState>& p) { return p->ka == seq || p->kb == seq; });
+    std::erase_if(_pairs,
+                  [seq](const std::unique_ptr<PairState>& p) { return p->ka == seq || p->kb == seq; });
     RemoveColliderObject(*e);
     if (e->body) {
         e->body->dirty = true;
@@ -470,7 +493,8 @@ void PhysicsWorld::ColliderChanged(Collider& c) {
     if (!e) return;
     if (e->trigger != c.IsTrigger()) {
         uint64_t seq = e->sequence;
-        std::erase_if(_pairs, [seq](const std::unique_ptr<PairState>& p) { return p->ka == seq || p->kb == seq; });
+        std::erase_if(_pairs,
+                      [seq](const std::unique_ptr<PairState>& p) { return p->ka == seq || p->kb == seq; });
     }
     e->dirty = true;
     _structureDirty = true;
@@ -483,7 +507,8 @@ void PhysicsWorld::AddBody(Rigidbody& rb) {
     b->sequence = ++_sequence;
     for (Transform* t = rb.GetTransform().Parent(); t; t = t->Parent()) ++b->depth;
     b->compound = std::make_unique<btCompoundShape>();
-    btRigidBody::btRigidBodyConstructionInfo info(rb.IsKinematic() ? 0.0f : rb.Mass(), nullptr, b->compound.get(),
+    btRigidBody::btRigidBodyConstructionInfo info(rb.IsKinematic() ? 0.0f : rb.Mass(), nullptr,
+                                                  b->compound.get(),
                                                   btVector3(1, 1, 1) * (rb.IsKinematic() ? 0.0f : rb.Mass()));
     b->body = std::make_unique<btRigidBody>(info);
     b->body->setUserPointer(b.get());
@@ -571,8 +596,10 @@ void PhysicsWorld::WakeTouching(const btCollisionObject* object) {
     for (int i = 0; i < n; ++i) {
         btPersistentManifold* m = _dispatcher->getManifoldByIndexInternal(i);
         const btCollisionObject* other = nullptr;
-        if (m->getBody0() == object) other = m->getBody1();
-        else if (m->getBody1() == object) other = m->getBody0();
+        if (m->getBody0() == object)
+            other = m->getBody1();
+        else if (m->getBody1() == object)
+            other = m->getBody0();
         if (BodyEntry* b = BodyOf(other); b && !b->kinematic) b->body->activate(true);
     }
 }
@@ -644,14 +671,20 @@ void PhysicsWorld::RebuildCollider(ColliderEntry& e) {
     o.setUserPointer(&e);
     o.setUserIndex(int(EntryKind::Collider));
     int flags = 0;
-    if (e.body || e.controller) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    else flags |= btCollisionObject::CF_STATIC_OBJECT;
-    if (e.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    else flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    if (e.body || e.controller)
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    else
+        flags |= btCollisionObject::CF_STATIC_OBJECT;
+    if (e.trigger)
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    else
+        flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     o.setCollisionFlags(flags);
     if (e.body || e.controller) o.forceActivationState(DISABLE_DEACTIVATION);
-    if (e.body) o.setWorldTransform(e.body->body->getWorldTransform() * e.localInBody);
-    else o.setWorldTransform(ColliderPose(c, e.controller));
+    if (e.body)
+        o.setWorldTransform(e.body->body->getWorldTransform() * e.localInBody);
+    else
+        o.setWorldTransform(ColliderPose(c, e.controller));
     _world->addCollisionObject(&o);
     e.inWorld = true;
 }
@@ -693,7 +726,8 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
     b.layer = rb.GetGameObject().Layer();
     if (b.kinematic) {
         body.setMassProps(0, btVector3(0, 0, 0));
-        body.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+        body.setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT |
+                               btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     } else {
         float mass = std::max(rb.Mass(), 1e-4f);
         btVector3 inertia(mass * 0.1f, mass * 0.1f, mass * 0.1f);
@@ -708,7 +742,8 @@ void PhysicsWorld::RebuildBody(BodyEntry& b) {
     body.updateInertiaTensor();
     body.setSleepingThresholds(0.1f, 0.15f);
     _world->addRigidBody(&body);
-    if (b.kinematic) body.forceActivationState(DISABLE_DEACTIVATION);
+    if (b.kinematic)
+        body.forceActivationState(DISABLE_DEACTIVATION);
     else {
         body.forceActivationState(ACTIVE_TAG);
         body.activate(true);
@@ -752,9 +787,11 @@ void PhysicsWorld::RebuildJoint(JointEntry& e) {
     btMatrix3x3 basis;
     if (hinge) {
         // The hinge turns about the frame's z.
-        basis.setValue(secondary.x, third.x, primary.x, secondary.y, third.y, primary.y, secondary.z, third.z, primary.z);
+        basis.setValue(secondary.x, third.x, primary.x, secondary.y, third.y, primary.y, secondary.z, third.z,
+                       primary.z);
     } else {
-        basis.setValue(primary.x, secondary.x, third.x, primary.y, secondary.y, third.y, primary.z, secondary.z, third.z);
+        basis.setValue(primary.x, secondary.x, third.x, primary.y, secondary.y, third.y, primary.z,
+                       secondary.z, third.z);
     }
     Transform& ta = rbA->GetTransform();
     Vector3 anchor = Vector3::Scale(j.Anchor(), ta.LossyScale()) - a->com;
@@ -866,7 +903,8 @@ void PhysicsWorld::PreStep(float dt) {
         if (b->hasMovePosition || b->hasMoveRotation) {
             const btTransform& now = body.getWorldTransform();
             Quaternion rot = b->hasMoveRotation ? b->moveRotation : FromBt(now.getRotation());
-            Vector3 pos = b->hasMovePosition ? b->movePosition : FromBt(now.getOrigin()) - FromBt(now.getRotation()) * b->com;
+            Vector3 pos = b->hasMovePosition ? b->movePosition
+                                             : FromBt(now.getOrigin()) - FromBt(now.getRotation()) * b->com;
             btTransform target = BodyPose(pos, rot, b->com);
             b->preVelocity = dt > 0 ? FromBt(target.getOrigin() - now.getOrigin()) / dt : Vector3::Zero();
             body.setWorldTransform(target);
@@ -957,7 +995,8 @@ void PhysicsWorld::Report() {
             }
             if (!trigger) {
                 Vector3 p = FromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-                current[it->second].contacts.push_back(Contact{p, normal, pt.getDistance(), pt.getAppliedImpulse()});
+                current[it->second].contacts.push_back(
+                    Contact{p, normal, pt.getDistance(), pt.getAppliedImpulse()});
             }
         }
     }
@@ -1002,8 +1041,9 @@ void PhysicsWorld::Report() {
             Vector3 va = c.a->body ? c.a->body->preVelocity : Vector3::Zero();
             Vector3 vb = c.b->body ? c.b->body->preVelocity : Vector3::Zero();
             if (!stay || awake(c.a, c.b))
-                events.push_back(Event{stay ? Phase::Stay : Phase::Enter, c.trigger, Ref<Collider>(c.a->collider),
-                                       Ref<Collider>(c.b->collider), std::move(c.contacts), vb - va});
+                events.push_back(Event{stay ? Phase::Stay : Phase::Enter, c.trigger,
+                                       Ref<Collider>(c.a->collider), Ref<Collider>(c.b->collider),
+                                       std::move(c.contacts), vb - va});
             auto state = std::make_unique<PairState>();
             state->ka = c.ka;
             state->kb = c.kb;
@@ -1034,9 +1074,15 @@ void PhysicsWorld::Report() {
                     Behaviour* r = ref.Get();
                     if (!r || !r->IsActiveAndEnabled() || !ev.a.Get() || !ev.b.Get()) continue;
                     switch (ev.phase) {
-                        case Phase::Enter: Safely(*r, "OnTriggerEnter", [&] { r->OnTriggerEnter(other); }); break;
-                        case Phase::Stay: Safely(*r, "OnTriggerStay", [&] { r->OnTriggerStay(other); }); break;
-                        case Phase::Exit: Safely(*r, "OnTriggerExit", [&] { r->OnTriggerExit(other); }); break;
+                        case Phase::Enter:
+                            Safely(*r, "OnTriggerEnter", [&] { r->OnTriggerEnter(other); });
+                            break;
+                        case Phase::Stay:
+                            Safely(*r, "OnTriggerStay", [&] { r->OnTriggerStay(other); });
+                            break;
+                        case Phase::Exit:
+                            Safely(*r, "OnTriggerExit", [&] { r->OnTriggerExit(other); });
+                            break;
                     }
                 }
             };
@@ -1054,15 +1100,21 @@ void PhysicsWorld::Report() {
                 points.emplace_back(c.point, normal, c.separation, &self, &other);
                 impulse += normal * c.impulse;
             }
-            Collision collision(&other, other.AttachedRigidbody(), std::move(points), flip ? -ev.relative : ev.relative,
-                                impulse);
+            Collision collision(&other, other.AttachedRigidbody(), std::move(points),
+                                flip ? -ev.relative : ev.relative, impulse);
             for (auto& ref : Receivers(self)) {
                 Behaviour* r = ref.Get();
                 if (!r || !r->IsActiveAndEnabled() || !ev.a.Get() || !ev.b.Get()) continue;
                 switch (ev.phase) {
-                    case Phase::Enter: Safely(*r, "OnCollisionEnter", [&] { r->OnCollisionEnter(collision); }); break;
-                    case Phase::Stay: Safely(*r, "OnCollisionStay", [&] { r->OnCollisionStay(collision); }); break;
-                    case Phase::Exit: Safely(*r, "OnCollisionExit", [&] { r->OnCollisionExit(collision); }); break;
+                    case Phase::Enter:
+                        Safely(*r, "OnCollisionEnter", [&] { r->OnCollisionEnter(collision); });
+                        break;
+                    case Phase::Stay:
+                        Safely(*r, "OnCollisionStay", [&] { r->OnCollisionStay(collision); });
+                        break;
+                    case Phase::Exit:
+                        Safely(*r, "OnCollisionExit", [&] { r->OnCollisionExit(collision); });
+                        break;
                 }
             }
         };
@@ -1076,8 +1128,8 @@ void PhysicsWorld::Report() {
 // ---------------------------------------------------------------------------
 // Queries
 
-bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int mask, QueryTriggerInteraction q,
-                           RaycastHit* hit, std::vector<RaycastHit>* all) {
+bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance, int mask,
+                           QueryTriggerInteraction q, RaycastHit* hit, std::vector<RaycastHit>* all) {
     FlushStructure();
     if (!(maxDistance > 0) || direction.SqrMagnitude() < 1e-12f) return false;
     float length = std::min(maxDistance, 1.0e6f);
@@ -1092,8 +1144,9 @@ bool PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
     cb.length = length;
     _world->rayTest(cb.from, cb.to, cb);
     if (all) {
-        std::stable_sort(all->begin(), all->end(),
-                         [](const RaycastHit& x, const RaycastHit& y) { return x.Distance() < y.Distance(); });
+        std::stable_sort(all->begin(), all->end(), [](const RaycastHit& x, const RaycastHit& y) {
+            return x.Distance() < y.Distance();
+        });
     }
     if (hit && cb.any && !all) *hit = cb.best;
     return cb.any;
@@ -1157,7 +1210,8 @@ bool PhysicsWorld::SweepSolid(const CharacterController& self, btConvexShape& sh
     return true;
 }
 
-Vector3 PhysicsWorld::Depenetrate(const CharacterController& self, btCollisionShape& shape, const btTransform& pose) {
+Vector3 PhysicsWorld::Depenetrate(const CharacterController& self, btCollisionShape& shape,
+                                  const btTransform& pose) {
     if (!self._entry) return Vector3::Zero();
     btTransform at = pose;
     Vector3 total;

@@ -22,10 +22,18 @@ class CharacterController;
 
 namespace Engine::Detail {
 
-inline btVector3 ToBt(Vector3 v) { return btVector3(v.x, v.y, v.z); }
-inline btQuaternion ToBt(Quaternion q) { return btQuaternion(q.x, q.y, q.z, q.w); }
-inline Vector3 FromBt(const btVector3& v) { return Vector3(v.x(), v.y(), v.z()); }
-inline Quaternion FromBt(const btQuaternion& q) { return Quaternion(q.x(), q.y(), q.z(), q.w()); }
+inline btVector3 ToBt(Vector3 v) {
+    return btVector3(v.x, v.y, v.z);
+}
+inline btQuaternion ToBt(Quaternion q) {
+    return btQuaternion(q.x, q.y, q.z, q.w);
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return Vector3(v.x(), v.y(), v.z());
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+    return Quaternion(q.x(), q.y(), q.z(), q.w());
+}
 
 enum class EntryKind { Collider = 1, Body = 2 };
 
@@ -34,7 +42,7 @@ struct BodyEntry;
 struct ColliderEntry {
     Collider* collider = nullptr;  // null once removed (the entry waits for the next flush)
     uint64_t sequence = 0;
-    BodyEntry* body = nullptr;     // the body it moves with
+    BodyEntry* body = nullptr;  // the body it moves with
     bool hasOwnObject = false;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionObject> object;  // static, trigger or controller
@@ -161,7 +169,7 @@ private:
     std::unique_ptr<btOverlapFilterCallback> _filter;
 
     std::vector<std::unique_ptr<ColliderEntry>> _colliders;  // by sequence
-    std::vector<std::unique_ptr<BodyEntry>> _bodies;          // by depth, then sequence
+    std::vector<std::unique_ptr<BodyEntry>> _bodies;         // by depth, then sequence
     std::vector<std::unique_ptr<JointEntry>> _joints;
     std::vector<std::unique_ptr<ColliderEntry>> _deadColliders;
     std::vector<std::unique_ptr<BodyEntry>> _deadBodies;

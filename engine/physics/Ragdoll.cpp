@@ -59,7 +59,8 @@ int DominantAxis(Vector3 v) {
 }
 
 bool SamePose(Vector3 p, Quaternion q, Vector3 p2, Quaternion q2) {
-    return p.x == p2.x && p.y == p2.y && p.z == p2.z && q.x == q2.x && q.y == q2.y && q.z == q2.z && q.w == q2.w;
+    return p.x == p2.x && p.y == p2.y && p.z == p2.z && q.x == q2.x && q.y == q2.y && q.z == q2.z &&
+           q.w == q2.w;
 }
 
 }  // namespace
@@ -97,7 +98,8 @@ void Ragdoll::Build(const RagdollBones& bones) {
             if (t && _muscles[i].target == t) return int(i);
         return -1;
     };
-    Transform* rigRoot = bones.Get(RagdollBone::Root) ? bones.Get(RagdollBone::Root) : &character.GetTransform();
+    Transform* rigRoot =
+        bones.Get(RagdollBone::Root) ? bones.Get(RagdollBone::Root) : &character.GetTransform();
     Vector3 characterRight = rigRoot->Right();
     Vector3 characterForward = rigRoot->Forward();
     Vector3 characterUp = rigRoot->Up();
@@ -115,8 +117,10 @@ void Ragdoll::Build(const RagdollBones& bones) {
             if (p == RagdollBone::Root) break;
         }
         if (s.bone != RagdollBone::Hips && m.parent < 0) m.parent = 0;
-        Transform& holder = m.parent >= 0 ? _muscles[size_t(m.parent)].body->GetTransform() : root->GetTransform();
-        GameObject* go = GameObject::CreateChild(std::string("Muscle ") + RagdollBones::NameOf(s.bone), holder);
+        Transform& holder =
+            m.parent >= 0 ? _muscles[size_t(m.parent)].body->GetTransform() : root->GetTransform();
+        GameObject* go =
+            GameObject::CreateChild(std::string("Muscle ") + RagdollBones::NameOf(s.bone), holder);
         go->SetLayer(_settings.ragdollLayer);
         go->GetTransform().SetPositionAndRotation(bone->Position(), bone->Rotation());
         Quaternion inverse = Quaternion::Inverse(bone->Rotation());
@@ -190,9 +194,15 @@ void Ragdoll::SetState(RagdollState state) {
     ApplyMode();
 }
 
-void Ragdoll::SetMuscleWeight(float weight) { _muscleWeight = std::clamp(weight, 0.0f, 1.0f); }
-void Ragdoll::SetMappingWeight(float weight) { _mappingWeight = std::clamp(weight, 0.0f, 1.0f); }
-void Ragdoll::SetPinWeight(float weight) { _pinWeight = std::clamp(weight, 0.0f, 1.0f); }
+void Ragdoll::SetMuscleWeight(float weight) {
+    _muscleWeight = std::clamp(weight, 0.0f, 1.0f);
+}
+void Ragdoll::SetMappingWeight(float weight) {
+    _mappingWeight = std::clamp(weight, 0.0f, 1.0f);
+}
+void Ragdoll::SetPinWeight(float weight) {
+    _pinWeight = std::clamp(weight, 0.0f, 1.0f);
+}
 
 void Ragdoll::ApplyMode() {
     for (auto& m : _muscles)
@@ -212,8 +222,8 @@ void Ragdoll::ReadTargets() {
     // rewrite goes back to its animated pose.
     for (size_t i = 0; i < _muscles.size(); ++i) {
         Transform& t = *_muscles[i].target;
-        if (_mapped && SamePose(t.LocalPosition(), t.LocalRotation(), _mappedLocal[i].position, _mappedLocal[i].rotation))
-        {
+        if (_mapped && SamePose(t.LocalPosition(), t.LocalRotation(), _mappedLocal[i].position,
+                                _mappedLocal[i].rotation)) {
             t.SetLocalPosition(_animatedLocal[i].position);
             t.SetLocalRotation(_animatedLocal[i].rotation);
         } else {
@@ -250,7 +260,8 @@ void Ragdoll::FixedUpdate() {
             float angle;
             Vector3 axis;
             delta.ToAngleAxis(angle, axis);
-            Vector3 wanted = angle > 1e-3f ? axis.Normalized() * (angle * Mathf::Deg2Rad / dt) : Vector3::Zero();
+            Vector3 wanted =
+                angle > 1e-3f ? axis.Normalized() * (angle * Mathf::Deg2Rad / dt) : Vector3::Zero();
             Vector3 w = body->AngularVelocity();
             body->SetAngularVelocity(w + (wanted - w) * (_muscleWeight * MUSCLE_GAIN));
         }
@@ -266,7 +277,8 @@ void Ragdoll::LateUpdate() {
         Transform& t = *m.target;
         Transform& muscle = m.body->GetTransform();
         t.SetRotation(Quaternion::Slerp(t.Rotation(), muscle.Rotation(), _mappingWeight));
-        if (m.bone == RagdollBone::Hips) t.SetPosition(Vector3::Lerp(t.Position(), muscle.Position(), _mappingWeight));
+        if (m.bone == RagdollBone::Hips)
+            t.SetPosition(Vector3::Lerp(t.Position(), muscle.Position(), _mappingWeight));
     }
     for (size_t i = 0; i < _muscles.size(); ++i)
         _mappedLocal[i] = {_muscles[i].target->LocalPosition(), _muscles[i].target->LocalRotation()};

@@ -83,9 +83,9 @@ private:
     Event<> _readyEvent;
     Ref<GameObject> _root;
     std::vector<RagdollMuscle> _muscles;
-    std::vector<Pose> _targets;         // world pose the animation gave each bone
-    std::vector<Pose> _animatedLocal;   // the bones' local pose before mapping
-    std::vector<Pose> _mappedLocal;     // what the mapping wrote
+    std::vector<Pose> _targets;        // world pose the animation gave each bone
+    std::vector<Pose> _animatedLocal;  // the bones' local pose before mapping
+    std::vector<Pose> _mappedLocal;    // what the mapping wrote
     bool _mapped = false;
 };
 

@@ -87,7 +87,8 @@ TEST_F(RagdollTest, BuildsAMusclePerBoneAndReportsReady) {
     ASSERT_NE(merged, nullptr);
     EXPECT_EQ(merged->Muscles().size(), 15u);
     EXPECT_EQ(merged->GetMuscle(RagdollBone::Chest), nullptr);
-    EXPECT_EQ(merged->GetMuscle(RagdollBone::Head)->joint->ConnectedBody(), merged->GetMuscle(RagdollBone::Spine)->body);
+    EXPECT_EQ(merged->GetMuscle(RagdollBone::Head)->joint->ConnectedBody(),
+              merged->GetMuscle(RagdollBone::Spine)->body);
     EXPECT_EQ(merged->GetMuscle(RagdollBone::LeftUpperArm)->joint->ConnectedBody(),
               merged->GetMuscle(RagdollBone::Spine)->body);
 

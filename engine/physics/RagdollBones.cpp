@@ -20,10 +20,10 @@ RagdollBones RagdollBones::Find(Transform& rig, const std::map<RagdollBone, std:
 }
 
 const char* RagdollBones::NameOf(RagdollBone bone) {
-    static const char* NAMES[COUNT] = {"Root",          "Hips",          "Spine",        "Chest",        "Head",
-                                       "LeftUpperLeg",  "LeftLowerLeg",  "LeftFoot",     "RightUpperLeg", "RightLowerLeg",
-                                       "RightFoot",     "LeftUpperArm",  "LeftLowerArm", "LeftHand",     "RightUpperArm",
-                                       "RightLowerArm", "RightHand"};
+    static const char* NAMES[COUNT] = {
+        "Root",         "Hips",     "Spine",         "Chest",         "Head",      "LeftUpperLeg",
+        "LeftLowerLeg", "LeftFoot", "RightUpperLeg", "RightLowerLeg", "RightFoot", "LeftUpperArm",
+        "LeftLowerArm", "LeftHand", "RightUpperArm", "RightLowerArm", "RightHand"};
     int i = int(bone);
     return i >= 0 && i < COUNT ? NAMES[i] : "";
 }
@@ -31,22 +31,36 @@ const char* RagdollBones::NameOf(RagdollBone bone) {
 RagdollBone RagdollBones::ParentOf(RagdollBone bone) {
     switch (bone) {
         case RagdollBone::Root:
-        case RagdollBone::Hips: return RagdollBone::Root;
-        case RagdollBone::Spine: return RagdollBone::Hips;
-        case RagdollBone::Chest: return RagdollBone::Spine;
-        case RagdollBone::Head: return RagdollBone::Chest;
+        case RagdollBone::Hips:
+            return RagdollBone::Root;
+        case RagdollBone::Spine:
+            return RagdollBone::Hips;
+        case RagdollBone::Chest:
+            return RagdollBone::Spine;
+        case RagdollBone::Head:
+            return RagdollBone::Chest;
         case RagdollBone::LeftUpperLeg:
-        case RagdollBone::RightUpperLeg: return RagdollBone::Hips;
-        case RagdollBone::LeftLowerLeg: return RagdollBone::LeftUpperLeg;
-        case RagdollBone::RightLowerLeg: return RagdollBone::RightUpperLeg;
-        case RagdollBone::LeftFoot: return RagdollBone::LeftLowerLeg;
-        case RagdollBone::RightFoot: return RagdollBone::RightLowerLeg;
+        case RagdollBone::RightUpperLeg:
+            return RagdollBone::Hips;
+        case RagdollBone::LeftLowerLeg:
+            return RagdollBone::LeftUpperLeg;
+        case RagdollBone::RightLowerLeg:
+            return RagdollBone::RightUpperLeg;
+        case RagdollBone::LeftFoot:
+            return RagdollBone::LeftLowerLeg;
+        case RagdollBone::RightFoot:
+            return RagdollBone::RightLowerLeg;
         case RagdollBone::LeftUpperArm:
-        case RagdollBone::RightUpperArm: return RagdollBone::Chest;
-        case RagdollBone::LeftLowerArm: return RagdollBone::LeftUpperArm;
-        case RagdollBone::RightLowerArm: return RagdollBone::RightUpperArm;
-        case RagdollBone::LeftHand: return RagdollBone::LeftLowerArm;
-        case RagdollBone::RightHand: return RagdollBone::RightLowerArm;
+        case RagdollBone::RightUpperArm:
+            return RagdollBone::Chest;
+        case RagdollBone::LeftLowerArm:
+            return RagdollBone::LeftUpperArm;
+        case RagdollBone::RightLowerArm:
+            return RagdollBone::RightUpperArm;
+        case RagdollBone::LeftHand:
+            return RagdollBone::LeftLowerArm;
+        case RagdollBone::RightHand:
+            return RagdollBone::RightLowerArm;
     }
     return RagdollBone::Root;
 }

@@ -40,7 +40,8 @@ public:
     static RagdollBones Find(Transform& rig, const std::map<RagdollBone, std::string>& names);
     // "Hips", "LeftUpperLeg", ...
     static const char* NameOf(RagdollBone bone);
-    // The bone a muscle of this bone hangs from (Hips for the legs and the spine, Chest for the arms...); Root for Hips.
+    // The bone a muscle of this bone hangs from (Hips for the legs and the spine, Chest for the arms...);
+    // Root for Hips.
     static RagdollBone ParentOf(RagdollBone bone);
 
 private:

@@ -12,7 +12,7 @@ class Transform;
 
 struct RagdollMuscle {
     RagdollBone bone = RagdollBone::Hips;
-    Transform* target = nullptr;      // the rig's bone
+    Transform* target = nullptr;  // the rig's bone
     Rigidbody* body = nullptr;
     Collider* collider = nullptr;
     CharacterJoint* joint = nullptr;  // to the parent muscle; null for the hips

@@ -6,7 +6,9 @@
 
 namespace Engine {
 
-Rigidbody* RaycastHit::GetRigidbody() const { return _collider ? _collider->AttachedRigidbody() : nullptr; }
+Rigidbody* RaycastHit::GetRigidbody() const {
+    return _collider ? _collider->AttachedRigidbody() : nullptr;
+}
 
 Transform* RaycastHit::GetTransform() const {
     if (Rigidbody* body = GetRigidbody()) return &body->GetTransform();

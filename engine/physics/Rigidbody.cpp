@@ -12,8 +12,12 @@ Rigidbody::~Rigidbody() {
     if (_entry) Detail::PhysicsWorld::Get().RemoveBody(*this);
 }
 
-void Rigidbody::OnEnable() { Detail::PhysicsWorld::Get().AddBody(*this); }
-void Rigidbody::OnDisable() { Detail::PhysicsWorld::Get().RemoveBody(*this); }
+void Rigidbody::OnEnable() {
+    Detail::PhysicsWorld::Get().AddBody(*this);
+}
+void Rigidbody::OnDisable() {
+    Detail::PhysicsWorld::Get().RemoveBody(*this);
+}
 
 void Rigidbody::Changed() {
     if (_entry) Detail::PhysicsWorld::Get().BodyChanged(*this);
@@ -23,8 +27,12 @@ void Rigidbody::SetMass(float mass) {
     _mass = mass > 1e-4f ? mass : 1e-4f;
     Changed();
 }
-void Rigidbody::SetDrag(float drag) { _drag = drag < 0 ? 0 : drag; }
-void Rigidbody::SetAngularDrag(float drag) { _angularDrag = drag < 0 ? 0 : drag; }
+void Rigidbody::SetDrag(float drag) {
+    _drag = drag < 0 ? 0 : drag;
+}
+void Rigidbody::SetAngularDrag(float drag) {
+    _angularDrag = drag < 0 ? 0 : drag;
+}
 void Rigidbody::SetUseGravity(bool use) {
     _useGravity = use;
     WakeUp();
@@ -34,13 +42,18 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
     _isKinematic = kinematic;
     Changed();
 }
-void Rigidbody::SetConstraints(RigidbodyConstraints constraints) { _constraints = constraints; }
+void Rigidbody::SetConstraints(RigidbodyConstraints constraints) {
+    _constraints = constraints;
+}
 void Rigidbody::SetFreezeRotation(bool freeze) {
-    _constraints = freeze ? RigidbodyConstraints(int(_constraints) | int(RigidbodyConstraints::FreezeRotation))
-                          : RigidbodyConstraints(int(_constraints) & ~int(RigidbodyConstraints::FreezeRotation));
+    _constraints = freeze
+                       ? RigidbodyConstraints(int(_constraints) | int(RigidbodyConstraints::FreezeRotation))
+                       : RigidbodyConstraints(int(_constraints) & ~int(RigidbodyConstraints::FreezeRotation));
 }
 
-Vector3 Rigidbody::Velocity() const { return _entry ? FromBt(_entry->body->getLinearVelocity()) : _velocity; }
+Vector3 Rigidbody::Velocity() const {
+    return _entry ? FromBt(_entry->body->getLinearVelocity()) : _velocity;
+}
 void Rigidbody::SetVelocity(Vector3 velocity) {
     if (!_entry) {
         _velocity = velocity;
@@ -102,28 +115,44 @@ void Rigidbody::AddForce(Vector3 force, ForceMode mode) {
     btRigidBody& b = *_entry->body;
     btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: b.applyCentralForce(f); break;
-        case ForceMode::Acceleration: b.applyCentralForce(f * _mass); break;
-        case ForceMode::Impulse: b.applyCentralImpulse(f); break;
-        case ForceMode::VelocityChange: b.applyCentralImpulse(f * _mass); break;
+        case ForceMode::Force:
+            b.applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            b.applyCentralForce(f * _mass);
+            break;
+        case ForceMode::Impulse:
+            b.applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            b.applyCentralImpulse(f * _mass);
+            break;
     }
     b.activate(true);
 }
 
-void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) { AddForce(Rotation() * force, mode); }
+void Rigidbody::AddRelativeForce(Vector3 force, ForceMode mode) {
+    AddForce(Rotation() * force, mode);
+}
 
 void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
     if (!_entry || _isKinematic || !Detail::PhysicsWorld::Get().Prepare(*this)) return;
     btRigidBody& b = *_entry->body;
     btVector3 t = ToBt(torque);
     switch (mode) {
-        case ForceMode::Force: b.applyTorque(t); break;
-        case ForceMode::Impulse: b.applyTorqueImpulse(t); break;
+        case ForceMode::Force:
+            b.applyTorque(t);
+            break;
+        case ForceMode::Impulse:
+            b.applyTorqueImpulse(t);
+            break;
         case ForceMode::Acceleration:
         case ForceMode::VelocityChange: {
             btVector3 change = t * b.getAngularFactor();
-            if (mode == ForceMode::Acceleration) b.applyTorque(b.getInvInertiaTensorWorld().inverse() * change);
-            else b.setAngularVelocity(b.getAngularVelocity() + change);
+            if (mode == ForceMode::Acceleration)
+                b.applyTorque(b.getInvInertiaTensorWorld().inverse() * change);
+            else
+                b.setAngularVelocity(b.getAngularVelocity() + change);
             break;
         }
     }
@@ -136,10 +165,18 @@ void Rigidbody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mo
     btVector3 rel = ToBt(position) - b.getCenterOfMassPosition();
     btVector3 f = ToBt(force);
     switch (mode) {
-        case ForceMode::Force: b.applyForce(f, rel); break;
-        case ForceMode::Acceleration: b.applyForce(f * _mass, rel); break;
-        case ForceMode::Impulse: b.applyImpulse(f, rel); break;
-        case ForceMode::VelocityChange: b.applyImpulse(f * _mass, rel); break;
+        case ForceMode::Force:
+            b.applyForce(f, rel);
+            break;
+        case ForceMode::Acceleration:
+            b.applyForce(f * _mass, rel);
+            break;
+        case ForceMode::Impulse:
+            b.applyImpulse(f, rel);
+            break;
+        case ForceMode::VelocityChange:
+            b.applyImpulse(f * _mass, rel);
+            break;
     }
     b.activate(true);
 }
@@ -154,7 +191,9 @@ Vector3 Rigidbody::CenterOfMass() const {
     if (_entry) Detail::PhysicsWorld::Get().FlushStructure();
     return _entry ? _entry->com : Vector3::Zero();
 }
-Vector3 Rigidbody::WorldCenterOfMass() const { return Position() + Rotation() * CenterOfMass(); }
+Vector3 Rigidbody::WorldCenterOfMass() const {
+    return Position() + Rotation() * CenterOfMass();
+}
 
 bool Rigidbody::IsSleeping() const {
     return _entry && _entry->inWorld && _entry->body->getActivationState() == ISLAND_SLEEPING;

@@ -30,7 +30,9 @@ enum class RigidbodyConstraints : int {
 constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstraints b) {
     return RigidbodyConstraints(int(a) | int(b));
 }
-constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) { return (int(set) & int(flag)) == int(flag); }
+constexpr bool HasFlag(RigidbodyConstraints set, RigidbodyConstraints flag) {
+    return (int(set) & int(flag)) == int(flag);
+}
 
 class Rigidbody : public Behaviour {
 public:

@@ -162,7 +162,8 @@ TEST_F(RigidbodyTest, SameInputsGiveTheSameRun) {
         Physics::Reset();
         MakeBox("Ground", Vector3(0, 0, 0), Vector3(10, 1, 10));
         std::vector<Rigidbody*> balls;
-        for (int i = 0; i < 6; ++i) balls.push_back(&MakeBall("Ball", Vector3(0.3f * i, 2.0f + i, 0.1f * i), 0.4f));
+        for (int i = 0; i < 6; ++i)
+            balls.push_back(&MakeBall("Ball", Vector3(0.3f * i, 2.0f + i, 0.1f * i), 0.4f));
         StepSeconds(2.0f);
         std::vector<float> out;
         for (auto* b : balls) {
