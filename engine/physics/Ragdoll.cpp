@@ -129,7 +129,7 @@ void Ragdoll::Build(const RagdollBones& bones) {
         Transform* next = nullptr;
         for (RagdollBone n = s.next; n != RagdollBone::Root && !next; n = NextOf(n))
             if (Transform* t = bones.Get(n); t && t != bone) next = t;
-        Transform* parent = m.parent >= 0 ? _muscles[size_t(m.parent)].target : nullptr;
+        Transform* parent = m.parent >= 0 ? _muscles[size_t(m.parent)].target.Get() : nullptr;
         float parentLength = parent ? Vector3::Distance(parent->Position(), bone->Position()) : 0.2f;
         if (next) {
             Vector3 local = inverse * (next->Position() - bone->Position());
@@ -160,7 +160,7 @@ void Ragdoll::Build(const RagdollBones& bones) {
             joint.SetHighTwistLimit({s.highTwist});
             joint.SetSwing1Limit({s.swing1});
             joint.SetSwing2Limit({s.swing2});
-            joint.SetConnectedBody(_muscles[size_t(m.parent)].body);
+            joint.SetConnectedBody(_muscles[size_t(m.parent)].body.Get());
             m.joint = &joint;
         }
         _muscles.push_back(m);
@@ -206,7 +206,7 @@ void Ragdoll::SetPinWeight(float weight) {
 
 void Ragdoll::ApplyMode() {
     for (auto& m : _muscles)
-        if (IsAlive(m.body)) {
+        if (m.body.IsAlive()) {
             m.body->SetIsKinematic(_mode == RagdollMode::Kinematic);
             m.body->WakeUp();
         }
@@ -240,8 +240,8 @@ void Ragdoll::FixedUpdate() {
     if (dt <= 0) return;
     bool alive = _state == RagdollState::Alive;
     for (size_t i = 0; i < _muscles.size(); ++i) {
-        Rigidbody* body = _muscles[i].body;
-        if (!IsAlive(body)) continue;
+        Rigidbody* body = _muscles[i].body.Get();
+        if (!body || !_muscles[i].body.IsAlive()) continue;
         const Pose& target = _targets[i];
         if (_mode == RagdollMode::Kinematic) {
             body->MovePosition(target.position);
@@ -273,7 +273,7 @@ void Ragdoll::LateUpdate() {
     if (_mappingWeight <= 0 || _mode == RagdollMode::Kinematic) return;
     for (size_t i = 0; i < _muscles.size(); ++i) {
         RagdollMuscle& m = _muscles[i];
-        if (!IsAlive(m.body)) continue;
+        if (!m.body.IsAlive() || !m.target) continue;
         Transform& t = *m.target;
         Transform& muscle = m.body->GetTransform();
         t.SetRotation(Quaternion::Slerp(t.Rotation(), muscle.Rotation(), _mappingWeight));

@@ -131,6 +131,13 @@ TEST_F(RagdollTest, KinematicModeFollowsTheAnimatedBones) {
         EXPECT_LT(Vector3::Distance(m.body->Position(), m.target->Position()), 1e-4f);
     }
     EXPECT_NEAR(ragdoll->GetMuscle(RagdollBone::Head)->body->Position().x, 2.0f, 1e-4f);
+
+    // A muscle destroyed by someone else is dropped; the rest keeps working.
+    Object::Destroy(&ragdoll->GetMuscle(RagdollBone::LeftLowerArm)->body->GetGameObject());
+    ragdoll->SetMode(RagdollMode::Active);
+    StepFrames(3, 0.02f);
+    EXPECT_EQ(ragdoll->GetMuscle(RagdollBone::LeftHand)->body, nullptr);  // it was a child of the lower arm
+    EXPECT_NE(ragdoll->GetMuscle(RagdollBone::RightHand)->body, nullptr);
 }
 
 }  // namespace
