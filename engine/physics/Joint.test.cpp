@@ -52,6 +52,19 @@ TEST_F(JointTest, AHingeSwingsWithinItsLimits) {
     }
 }
 
+TEST_F(JointTest, AHingeMotorTurnsTheBody) {
+    Rigidbody& wheel = MakeBar("Wheel", Vector3::Zero());
+    wheel.SetUseGravity(false);
+    auto& hinge = wheel.GetGameObject().AddComponent<HingeJoint>();
+    hinge.SetAxis(Vector3::Up());
+    hinge.SetUseMotor(true);
+    hinge.SetMotor(JointMotor{90.0f, 1000.0f});
+    StepSeconds(0.5f, 0.02f);
+    EXPECT_NEAR(std::fabs(hinge.Angle()), 45.0f, 3.0f);
+    EXPECT_NEAR(wheel.AngularVelocity().Magnitude(), 90.0f * Mathf::Deg2Rad, 0.05f);
+    EXPECT_LT(wheel.GetTransform().Position().Magnitude(), 1e-3f);
+}
+
 TEST_F(JointTest, AFixedJointCarriesItsBodyAlong) {
     MakeBox("Floor", Vector3(0, -0.5f, 0), Vector3(20, 1, 20));
     Rigidbody& base = MakeBar("Base", Vector3(0, 2, 0));
