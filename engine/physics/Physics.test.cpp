@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Trace.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsTestScene.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/testing/EngineTest.h"
@@ -190,6 +191,20 @@ TEST_F(PhysicsTest, ShapeQueries) {
                 ElementsAre("Crate"));
     EXPECT_TRUE(Physics::CheckSphere(Vector3(3, 0.5f, 0), 0.45f));
     EXPECT_FALSE(Physics::CheckSphere(Vector3(3, 0.5f, 0), 0.35f));
+
+    // The mesh stand-in: a hull of points (a pyramid 2 high), or a box when no points are given.
+    GameObject* pyramid = GameObject::Create("Pyramid");
+    pyramid->GetTransform().SetPosition(Vector3(-5, 0, 0));
+    pyramid->AddComponent<MeshCollider>().SetPoints(
+        {Vector3(-1, 0, -1), Vector3(1, 0, -1), Vector3(1, 0, 1), Vector3(-1, 0, 1), Vector3(0, 2, 0)});
+    ASSERT_TRUE(Physics::Raycast(Vector3(-5, 5, 0), Vector3::Down(), hit));
+    EXPECT_EQ(hit.GetCollider()->Name(), "Pyramid");
+    EXPECT_NEAR(hit.Point().y, 2.0f, 0.05f);
+    GameObject* slab = GameObject::Create("Slab");
+    slab->GetTransform().SetPosition(Vector3(-10, 0, 0));
+    slab->AddComponent<MeshCollider>().SetSize(Vector3(2, 1, 2));
+    ASSERT_TRUE(Physics::Raycast(Vector3(-10, 5, 0), Vector3::Down(), hit));
+    EXPECT_NEAR(hit.Point().y, 0.5f, 1e-3f);
 }
 
 TEST_F(PhysicsTest, IgnoredLayersPassThroughEachOther) {
