@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Localization.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -21,6 +22,7 @@ namespace Engine::Testing {
 
 FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()) {
     Runtime::Shutdown();
+    Physics::Reset();
     Trace::Reset();
     SceneManager::ClearRegistry();
     Templates::Clear();
@@ -43,6 +45,7 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
 
 FrameDriver::~FrameDriver() {
     Runtime::Shutdown();
+    Physics::Reset();
     Trace::RemoveListener(_listener);
     Trace::Reset();
     Engine::Clock::SetSource(nullptr);
