@@ -151,7 +151,9 @@ std::optional<PreferenceStore::Entries> PreferenceStore::Parse(std::string_view 
     if (json.is_discarded()) return Fail(error, "not JSON"), std::nullopt;
     if (!json.is_object()) return Fail(error, "not a JSON object"), std::nullopt;
     Entries entries;
-    for (auto& [key, entry] : json.items()) {
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        const std::string& key = it.key();
+        const auto& entry = it.value();
         auto bad = [&](const char* why) {
             Fail(error, "entry \"" + key + "\": " + why);
             return std::nullopt;
