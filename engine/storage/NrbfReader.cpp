@@ -23,12 +23,14 @@ bool NrbfReader::Fail(std::string message) {
 }
 
 bool NrbfReader::U8(uint8_t& v) {
+    v = 0;
     if (Remaining() < 1) return Fail("truncated");
     v = uint8_t(_data[_pos++]);
     return true;
 }
 
 bool NrbfReader::BitsOf(int size, uint64_t& v) {
+    v = 0;
     if (Remaining() < size_t(size)) return Fail("truncated");
     v = 0;
     for (int i = 0; i < size; ++i) v |= uint64_t(uint8_t(_data[_pos + size_t(i)])) << (8 * i);
@@ -37,7 +39,8 @@ bool NrbfReader::BitsOf(int size, uint64_t& v) {
 }
 
 bool NrbfReader::I32(int32_t& v) {
-    uint64_t bits;
+    uint64_t bits = 0;
+    v = 0;
     if (!BitsOf(4, bits)) return false;
     v = int32_t(uint32_t(bits));
     return true;

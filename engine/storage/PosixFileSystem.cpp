@@ -61,7 +61,8 @@ bool PosixFileSystem::Write(int handle, std::string_view data, std::string* erro
 }
 
 bool PosixFileSystem::SyncFile(int handle, std::string* error) {
-    if (::fsync(handle) != 0) return Fail(error, "cannot flush", "file");
+    // The data and the size (what reading it back needs); times need not wait for the disk.
+    if (::fdatasync(handle) != 0) return Fail(error, "cannot flush", "file");
     return true;
 }
 
