@@ -1,5 +1,6 @@
 #include "engine/storage/PreferenceStore.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -82,12 +83,12 @@ TEST_F(PreferenceStoreTest, FloatsJsonCannotHoldSurviveAsTexts) {
                             -std::numeric_limits<float>::infinity(), -0.0f, 3.4028235e38f, 1.17549435e-38f, 1e-45f};
     {
         PreferenceStore store(PrefsPath());
-        for (size_t i = 0; i < std::size(values); ++i) store.SetFloat("f" + std::to_string(i), values[i]);
+        for (size_t i = 0; i < std::size(values); ++i) store.SetFloat(fmt::format("f{}", i), values[i]);
         ASSERT_TRUE(store.Flush());
     }
     PreferenceStore store(PrefsPath());
     for (size_t i = 0; i < std::size(values); ++i) {
-        float got = store.GetFloat("f" + std::to_string(i), 123.0f);
+        float got = store.GetFloat(fmt::format("f{}", i), 123.0f);
         if (std::isnan(values[i])) {
             EXPECT_TRUE(std::isnan(got));
         } else {
