@@ -120,7 +120,8 @@ void PreferenceStore::Load() {
     if (!fs.Exists(_filePath)) return;
     std::string text, error;
     if (!fs.ReadAll(_filePath, text, &error)) {
-        Log::Errorf("Preferences {} unreadable, starting from defaults: {}", _filePath, error);
+        // Kept aside like a damaged file, so that the next flush does not replace it.
+        MoveAside("unreadable: " + error);
         return;
     }
     auto parsed = Parse(text, &error);

@@ -8,8 +8,9 @@
 // - Flush() replaces the file atomically (AtomicFile) and only when something
 //   changed since the last successful flush: a write of the value already
 //   stored (same type, same bits) changes nothing.
-// - A damaged file is moved aside to "<file>.damaged-<UTC yyyyMMddHHmmss>",
-//   logged as an error, and the store starts empty.
+// - A damaged (or unreadable) file is moved aside to
+//   "<file>.damaged-<UTC yyyyMMddHHmmss>", logged as an error, and the store
+//   starts empty.
 // - A read of a missing key, or of a key holding another type, gives the
 //   default.
 #include <cstdint>
