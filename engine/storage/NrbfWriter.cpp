@@ -11,7 +11,7 @@ using namespace Nrbf;
 std::string NrbfWriter::Write(const SerialValue& root) {
     if (root.kind != SerialValue::Kind::Object || !root.schema) throw std::logic_error("the root must be an object");
     NrbfWriter w;
-    w._out.reserve(256);
+    w._out.reserve(4096);
     w.Byte(uint8_t(RecordKind::SerializedStreamHeader));
     w.Int32(1);   // root id
     w.Int32(-1);  // header id
@@ -25,7 +25,9 @@ std::string NrbfWriter::Write(const SerialValue& root) {
 void NrbfWriter::Int32(int32_t v) { Bits(uint32_t(v), 4); }
 
 void NrbfWriter::Bits(uint64_t bits, int size) {
-    for (int i = 0; i < size; ++i) _out.push_back(char((bits >> (8 * i)) & 0xFF));
+    char buffer[8];
+    for (int i = 0; i < size; ++i) buffer[i] = char((bits >> (8 * i)) & 0xFF);
+    _out.append(buffer, size_t(size));
 }
 
 void NrbfWriter::Text(const std::string& s) {

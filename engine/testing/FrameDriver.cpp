@@ -10,6 +10,9 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/PlatformPreferences.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace Engine::Testing {
 
@@ -23,6 +26,10 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     QualitySettings::Reset();
     Screen::Reset();
     MainThreadQueue::Clear();
+    // Preference stores open afresh from their files; nothing carries over in memory.
+    FileSystem::SetCurrent(nullptr);
+    PlayerPrefs::Abandon();
+    PlatformPreferences::Abandon();
     Engine::Clock::SetSource(_clock);
     Random::Shared().InitState(seed);
     _listener = Trace::AddListener([this](const Trace::Fields& line) { _trace.push_back(line); });
@@ -31,6 +38,8 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
 
 FrameDriver::~FrameDriver() {
     Runtime::Shutdown();
+    PlayerPrefs::Abandon();
+    PlatformPreferences::Abandon();
     Trace::RemoveListener(_listener);
     Trace::Reset();
     Engine::Clock::SetSource(nullptr);
