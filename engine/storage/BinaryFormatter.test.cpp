@@ -297,4 +297,30 @@ TEST_F(BinaryFormatterTest, DeepNestingEndsAtTheDepthLimitAndCyclesAreNotFollowe
     EXPECT_NE(error.find("expected, found"), std::string::npos) << error;
 }
 
+// References may name one object many times; the copies they stand for are bounded.
+TEST_F(BinaryFormatterTest, ManyReferencesToOneLargeObjectAreRefused) {
+    auto message = [](int references) {
+        std::string list = RecordRegistry::ListClassName("Jolvo.Test.Item");
+        Bytes b;
+        b.Header().Library();
+        b.B(5).I(1).T("Jolvo.Test.Holder").I(2).T("Id").T("Items").B(1).B(3).T(list).I(2);
+        b.B(10).B(9).I(2000);
+        b.B(4).I(2000).T(list).I(3).T("_items").T("_size").T("_version").B(4).B(0).B(0)
+            .T("Jolvo.Test.Item[]").I(2).B(8).B(8);
+        b.B(9).I(2001).I(references).I(0);
+        b.B(16).I(2001).I(references);
+        for (int i = 0; i < references; ++i) b.B(9).I(3000);
+        b.B(5).I(3000).T("Jolvo.Test.Item").I(2).T("Level").T("Name").B(0).B(1).B(8).I(2);
+        b.I(1).B(6).I(3001).T(std::string(1 << 20, 'x'));
+        b.B(11);
+        return b.s;
+    };
+    std::string error;
+    auto few = BinaryFormatter::Deserialize<Holder>(message(3), &error);
+    ASSERT_TRUE(few) << error;
+    EXPECT_EQ(few->Items.size(), 3u);
+    EXPECT_FALSE(BinaryFormatter::Deserialize<Holder>(message(100), &error));
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // State of turning a read object graph into typed records: the graph (to
-// follow references), the nesting depth (a reference cycle ends at
-// NrbfReader::MAX_DEPTH) and the first error.
+// follow references), the nesting depth (bounded by NrbfReader::MAX_DEPTH),
+// a budget of what the records may hold (references may name one large object
+// many times: the copies are counted, at most MAX_UNITS records, elements and
+// text bytes in all) and the first error.
 #include <string>
 
 #include "engine/storage/SerialGraph.h"
@@ -19,7 +21,14 @@ public:
         if (!target) Fail("reference to a missing object " + std::to_string(v.bits));
         return target;
     }
+    static constexpr int64_t MAX_UNITS = int64_t(1) << 24;
+
     bool Enter();
+    // Counts what a record takes; false (with the error set) past MAX_UNITS.
+    bool Spend(size_t units) {
+        _spent += int64_t(units);
+        return _spent <= MAX_UNITS || Fail("the records would be too large");
+    }
     void Leave() { --_depth; }
     bool Fail(std::string message) {
         if (_error.empty()) _error = std::move(message);
@@ -30,6 +39,7 @@ public:
 private:
     const SerialGraph* _graph;
     int _depth = 0;
+    int64_t _spent = 0;
     std::string _error;
 };
 

@@ -10,6 +10,7 @@ bool ReadText(const SerialValue& value, std::string& out, BindContext& c) {
         return true;
     }
     if (v->kind != SerialValue::Kind::String) return c.Fail("text expected");
+    if (!c.Spend(v->text.size())) return false;
     out = v->text;
     return true;
 }

@@ -223,10 +223,12 @@ bool Read(const SerialValue& value, F& out, BindContext& c) {
         if constexpr (IS_PRIMITIVE<E>) {
             if (v->kind != Kind::PrimitiveArray || v->primitive != PrimitiveOf<E>())
                 return c.Fail("primitive array expected");
+            if (!c.Spend(v->items.size())) return false;
             out.reserve(v->items.size());
             for (const auto& item : v->items) out.push_back(FromBits<E>(item.bits));
         } else if constexpr (std::is_same_v<E, std::string>) {
             if (v->kind != Kind::StringArray) return c.Fail("text array expected");
+            if (!c.Spend(v->items.size())) return false;
             out.resize(v->items.size());
             for (size_t i = 0; i < out.size(); ++i)
                 if (!ReadText(v->items[i], out[i], c)) return false;
@@ -317,7 +319,7 @@ public:
                                                                              : "another kind of value";
             return c.Fail(Name() + " expected, found " + found);
         }
-        if (!c.Enter()) return false;
+        if (!c.Spend(1) || !c.Enter()) return false;
         bool ok = true;
         for (size_t i = 0; ok && i < S().fields.size(); ++i) ok = S().fields[i].read(v->items[i], out, c);
         c.Leave();
