@@ -30,11 +30,12 @@ struct Dollars {
 };
 
 void Register() {
-    RecordType<Dollar>::Register("Jolvo.Bench.DollarData",
-                                 {Field("guid", &Dollar::guid), Field("idTraining", &Dollar::idTraining),
-                                  Field("x", &Dollar::x), Field("y", &Dollar::y), Field("z", &Dollar::z),
-                                  Field("Cost", &Dollar::Cost)});
-    RecordType<Dollars>::Register("Jolvo.Bench.SaveDollarsDatas", {Field("DollarDataList", &Dollars::DollarDataList)});
+    RecordType<Dollar>::Register(
+        "Jolvo.Bench.DollarData",
+        {Field("guid", &Dollar::guid), Field("idTraining", &Dollar::idTraining), Field("x", &Dollar::x),
+         Field("y", &Dollar::y), Field("z", &Dollar::z), Field("Cost", &Dollar::Cost)});
+    RecordType<Dollars>::Register("Jolvo.Bench.SaveDollarsDatas",
+                                  {Field("DollarDataList", &Dollars::DollarDataList)});
 }
 
 Dollars HundredElements() {
@@ -58,7 +59,10 @@ void BM_PreferenceWriteAndFlushAt200Keys(benchmark::State& state) {
         if (!store.Flush()) state.SkipWithError("flush failed");
     }
 }
-BENCHMARK(BM_PreferenceWriteAndFlushAt200Keys)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PreferenceWriteAndFlushAt200Keys)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_SaveOf100Elements(benchmark::State& state) {
     Register();
@@ -83,7 +87,10 @@ void BM_SaveOf100ElementsWithoutDiskWait(benchmark::State& state) {
     BM_SaveOf100Elements(state);
     FileSystem::SetCurrent(nullptr);
 }
-BENCHMARK(BM_SaveOf100ElementsWithoutDiskWait)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SaveOf100ElementsWithoutDiskWait)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 void BM_LoadOf100Elements(benchmark::State& state) {
     Register();

@@ -14,9 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view bytes(reinterpret_cast<const char*>(data), size);
     Engine::NrbfReader::Read(bytes);
     if (auto record = Engine::BinaryFormatter::Deserialize<FuzzRecords::Record>(bytes)) {
-        auto again = Engine::BinaryFormatter::Deserialize<FuzzRecords::Record>(Engine::BinaryFormatter::Serialize(*record));
+        auto again = Engine::BinaryFormatter::Deserialize<FuzzRecords::Record>(
+            Engine::BinaryFormatter::Serialize(*record));
         // NaN members compare unequal to themselves; compare the bytes instead.
-        if (!again || Engine::BinaryFormatter::Serialize(*again) != Engine::BinaryFormatter::Serialize(*record)) std::abort();
+        if (!again ||
+            Engine::BinaryFormatter::Serialize(*again) != Engine::BinaryFormatter::Serialize(*record))
+            std::abort();
     }
     Engine::BinaryFormatter::Deserialize<FuzzRecords::Entry>(bytes);
     return 0;

@@ -36,12 +36,12 @@ struct Record {
 
 inline void Register() {
     using Engine::Field;
-    Engine::RecordType<Vector>::Register("Jolvo.SVector3",
-                                         {Field("x", &Vector::x), Field("y", &Vector::y), Field("z", &Vector::z)});
-    Engine::RecordType<Entry>::Register("Jolvo.DollarData",
-                                        {Field("guid", &Entry::guid), Field("idTraining", &Entry::idTraining),
-                                         Field("positionDollar", &Entry::positionDollar),
-                                         Field("TimeBusy", &Entry::TimeBusy)});
+    Engine::RecordType<Vector>::Register(
+        "Jolvo.SVector3", {Field("x", &Vector::x), Field("y", &Vector::y), Field("z", &Vector::z)});
+    Engine::RecordType<Entry>::Register(
+        "Jolvo.DollarData",
+        {Field("guid", &Entry::guid), Field("idTraining", &Entry::idTraining),
+         Field("positionDollar", &Entry::positionDollar), Field("TimeBusy", &Entry::TimeBusy)});
     Engine::RecordType<Record>::Register(
         "Jolvo.FuzzRecord",
         {Field("Id", &Record::Id), Field("Data", &Record::Data), Field("Current", &Record::Current),

@@ -11,7 +11,9 @@ std::shared_ptr<FileSystem>& Installed() {
 }
 }  // namespace
 
-FileSystem& FileSystem::Current() { return *Installed(); }
+FileSystem& FileSystem::Current() {
+    return *Installed();
+}
 
 void FileSystem::SetCurrent(std::shared_ptr<FileSystem> fileSystem) {
     Installed() = fileSystem ? std::move(fileSystem) : std::make_shared<PosixFileSystem>();

@@ -116,7 +116,9 @@ bool NrbfReader::RecordValue(SerialValue& out, int depth, int32_t* nulls) {
         if (!Library() || !U8(kind)) return false;
     }
     switch (RecordKind(kind)) {
-        case RecordKind::ObjectNull: out = SerialValue{}; return true;
+        case RecordKind::ObjectNull:
+            out = SerialValue{};
+            return true;
         case RecordKind::MemberReference: {
             int32_t id;
             if (!I32(id)) return false;
@@ -156,7 +158,8 @@ bool NrbfReader::RecordBody(RecordKind kind, int32_t& id, SerialValue& out, int 
     switch (kind) {
         case RecordKind::ClassWithId:
         case RecordKind::ClassWithMembersAndTypes:
-        case RecordKind::SystemClassWithMembersAndTypes: return ClassBody(kind, id, out, depth);
+        case RecordKind::SystemClassWithMembersAndTypes:
+            return ClassBody(kind, id, out, depth);
         case RecordKind::BinaryObjectString:
             out.kind = SerialValue::Kind::String;
             return I32(id) && Text(out.text);
@@ -195,16 +198,19 @@ bool NrbfReader::RecordBody(RecordKind kind, int32_t& id, SerialValue& out, int 
                     if (BinaryType(type) == BinaryType::Class) {
                         int32_t library;
                         if (!I32(library)) return false;
-                        if (!_libraries.count(library)) return Fail(fmt::format("unknown library id {}", library));
+                        if (!_libraries.count(library))
+                            return Fail(fmt::format("unknown library id {}", library));
                     }
                     if (!RecordRegistry::Find(out.text)) return Fail("unregistered class " + out.text);
                     out.kind = SerialValue::Kind::ObjectArray;
                     return ArrayElements(length, out, depth);
                 }
-                default: return Fail(fmt::format("array element type {}", type));
+                default:
+                    return Fail(fmt::format("array element type {}", type));
             }
         }
-        default: return Fail(fmt::format("unexpected record {}", int(kind)));
+        default:
+            return Fail(fmt::format("unexpected record {}", int(kind)));
     }
 }
 
@@ -233,7 +239,8 @@ bool NrbfReader::ArrayElements(int32_t length, SerialValue& out, int depth) {
         SerialValue v;
         if (!RecordValue(v, depth + 1, &nulls)) return false;
         if (nulls > 0) {
-            if (int64_t(nulls) > int64_t(length) - int64_t(out.items.size())) return Fail("run of nulls past the end");
+            if (int64_t(nulls) > int64_t(length) - int64_t(out.items.size()))
+                return Fail("run of nulls past the end");
             if (!Count(nulls, 0, "run of nulls")) return false;
             out.items.resize(out.items.size() + size_t(nulls));
             continue;
@@ -268,7 +275,8 @@ bool NrbfReader::MemberTypes(std::vector<MemberType>& types) {
                 if (!_libraries.count(library)) return Fail(fmt::format("unknown library id {}", library));
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     return true;
@@ -305,7 +313,8 @@ bool NrbfReader::ClassBody(RecordKind kind, int32_t& id, SerialValue& out, int d
         for (size_t i = 0; i < names.size(); ++i)
             if (names[i] != schema->members[i].name || types[i] != schema->members[i].type)
                 return Fail(fmt::format("class {}: member {} does not match", name, names[i]));
-        if (!_metadata.emplace(id, schema).second) return Fail(fmt::format("class metadata id {} used twice", id));
+        if (!_metadata.emplace(id, schema).second)
+            return Fail(fmt::format("class metadata id {} used twice", id));
     }
     out.kind = SerialValue::Kind::Object;
     out.schema = schema;

@@ -9,7 +9,8 @@ namespace Engine {
 using namespace Nrbf;
 
 std::string NrbfWriter::Write(const SerialValue& root) {
-    if (root.kind != SerialValue::Kind::Object || !root.schema) throw std::logic_error("the root must be an object");
+    if (root.kind != SerialValue::Kind::Object || !root.schema)
+        throw std::logic_error("the root must be an object");
     NrbfWriter w;
     w._out.reserve(4096);
     w.Byte(uint8_t(RecordKind::SerializedStreamHeader));
@@ -22,7 +23,9 @@ std::string NrbfWriter::Write(const SerialValue& root) {
     return std::move(w._out);
 }
 
-void NrbfWriter::Int32(int32_t v) { Bits(uint32_t(v), 4); }
+void NrbfWriter::Int32(int32_t v) {
+    Bits(uint32_t(v), 4);
+}
 
 void NrbfWriter::Bits(uint64_t bits, int size) {
     char buffer[8];
@@ -59,12 +62,15 @@ void NrbfWriter::EnsureLibrary() {
 void NrbfWriter::Value(const SerialValue& v, int32_t forcedId) {
     using Kind = SerialValue::Kind;
     switch (v.kind) {
-        case Kind::Null: Byte(uint8_t(RecordKind::ObjectNull)); return;
+        case Kind::Null:
+            Byte(uint8_t(RecordKind::ObjectNull));
+            return;
         case Kind::Reference:
             Byte(uint8_t(RecordKind::MemberReference));
             Int32(int32_t(v.bits));
             return;
-        case Kind::Primitive: throw std::logic_error("a primitive where a record belongs");
+        case Kind::Primitive:
+            throw std::logic_error("a primitive where a record belongs");
         case Kind::String: {
             auto it = _strings.find(v.text);
             if (it != _strings.end()) {
@@ -79,7 +85,9 @@ void NrbfWriter::Value(const SerialValue& v, int32_t forcedId) {
             Text(v.text);
             return;
         }
-        case Kind::Object: Object(v, forcedId ? forcedId : NextId()); return;
+        case Kind::Object:
+            Object(v, forcedId ? forcedId : NextId());
+            return;
         case Kind::PrimitiveArray: {
             int size = PrimitiveSize(v.primitive);
             Byte(uint8_t(RecordKind::ArraySinglePrimitive));
@@ -133,7 +141,8 @@ void NrbfWriter::Elements(const std::vector<SerialValue>& items) {
 
 void NrbfWriter::Object(const SerialValue& v, int32_t id) {
     const RecordSchema& schema = *v.schema;
-    if (v.items.size() != schema.members.size()) throw std::logic_error("member count of " + schema.className);
+    if (v.items.size() != schema.members.size())
+        throw std::logic_error("member count of " + schema.className);
     if (NeedsLibrary(schema)) EnsureLibrary();
     auto known = _metadata.find(&schema);
     if (known != _metadata.end()) {
@@ -152,13 +161,18 @@ void NrbfWriter::Object(const SerialValue& v, int32_t id) {
         for (auto& m : schema.members) {
             switch (m.type.binary) {
                 case BinaryType::Primitive:
-                case BinaryType::PrimitiveArray: Byte(uint8_t(m.type.primitive)); break;
-                case BinaryType::SystemClass: Text(m.type.className); break;
+                case BinaryType::PrimitiveArray:
+                    Byte(uint8_t(m.type.primitive));
+                    break;
+                case BinaryType::SystemClass:
+                    Text(m.type.className);
+                    break;
                 case BinaryType::Class:
                     Text(m.type.className);
                     Int32(_libraryId);
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         if (!schema.systemClass) Int32(_libraryId);

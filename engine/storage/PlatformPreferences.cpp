@@ -11,8 +11,14 @@ SharedPreferenceStore& Shared() {
 }
 }  // namespace
 
-PreferenceStore& PlatformPreferences::Store() { return Shared().Store(); }
-void PlatformPreferences::Close() { Shared().Close(); }
-void PlatformPreferences::Abandon() { Shared().Abandon(); }
+PreferenceStore& PlatformPreferences::Store() {
+    return Shared().Store();
+}
+void PlatformPreferences::Close() {
+    Shared().Close();
+}
+void PlatformPreferences::Abandon() {
+    Shared().Abandon();
+}
 
 }  // namespace Engine

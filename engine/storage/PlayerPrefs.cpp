@@ -11,8 +11,14 @@ SharedPreferenceStore& Shared() {
 }
 }  // namespace
 
-PreferenceStore& PlayerPrefs::Store() { return Shared().Store(); }
-void PlayerPrefs::Close() { Shared().Close(); }
-void PlayerPrefs::Abandon() { Shared().Abandon(); }
+PreferenceStore& PlayerPrefs::Store() {
+    return Shared().Store();
+}
+void PlayerPrefs::Close() {
+    Shared().Close();
+}
+void PlayerPrefs::Abandon() {
+    Shared().Abandon();
+}
 
 }  // namespace Engine

@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include <bit>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 #include "engine/core/Clock.h"
@@ -22,7 +22,8 @@ constexpr double FLOAT_ROUNDING_LIMIT = 3.4028235677973366e38;
 
 bool SameValue(const PreferenceStore::Value& a, const PreferenceStore::Value& b) {
     if (a.index() != b.index()) return false;
-    if (auto* f = std::get_if<float>(&a)) return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
+    if (auto* f = std::get_if<float>(&a))
+        return std::bit_cast<uint32_t>(*f) == std::bit_cast<uint32_t>(std::get<float>(b));
     return a == b;
 }
 
@@ -56,7 +57,9 @@ bool Fail(std::string* error, std::string message) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::string filePath) : _filePath(std::move(filePath)) { Load(); }
+PreferenceStore::PreferenceStore(std::string filePath) : _filePath(std::move(filePath)) {
+    Load();
+}
 
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t defaultValue) const {
     auto it = _entries.find(key);
@@ -140,7 +143,8 @@ void PreferenceStore::MoveAside(const std::string& reason) {
     std::string error;
     if (fs.Rename(_filePath, target, &error)) {
         _damagedCopy = target;
-        Log::Errorf("Preferences {} damaged ({}); kept as {}, starting from defaults", _filePath, reason, target);
+        Log::Errorf("Preferences {} damaged ({}); kept as {}, starting from defaults", _filePath, reason,
+                    target);
     } else {
         Log::Errorf("Preferences {} damaged ({}) and not moved aside ({}); starting from defaults", _filePath,
                     reason, error);
@@ -167,8 +171,9 @@ std::optional<PreferenceStore::Entries> PreferenceStore::Parse(std::string_view 
         const auto& name = type.get_ref<const std::string&>();
         if (name == "int") {
             if (!value.is_number_integer()) return bad("value is not an integer");
-            int64_t v = value.is_number_unsigned() ? int64_t(std::min<uint64_t>(value.get<uint64_t>(), uint64_t(INT64_MAX)))
-                                                   : value.get<int64_t>();
+            int64_t v = value.is_number_unsigned()
+                            ? int64_t(std::min<uint64_t>(value.get<uint64_t>(), uint64_t(INT64_MAX)))
+                            : value.get<int64_t>();
             if (v < INT32_MIN || v > INT32_MAX) return bad("integer out of range");
             entries.emplace(key, Value(int32_t(v)));
         } else if (name == "float") {

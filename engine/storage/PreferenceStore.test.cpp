@@ -79,8 +79,13 @@ TEST_F(PreferenceStoreTest, KeepsTypedValuesAcrossAFlushAndGivesDefaultsOtherwis
 }
 
 TEST_F(PreferenceStoreTest, FloatsJsonCannotHoldSurviveAsTexts) {
-    const float values[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                            -std::numeric_limits<float>::infinity(), -0.0f, 3.4028235e38f, 1.17549435e-38f, 1e-45f};
+    const float values[] = {std::numeric_limits<float>::quiet_NaN(),
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(),
+                            -0.0f,
+                            3.4028235e38f,
+                            1.17549435e-38f,
+                            1e-45f};
     {
         PreferenceStore store(PrefsPath());
         for (size_t i = 0; i < std::size(values); ++i) store.SetFloat(fmt::format("f{}", i), values[i]);
@@ -181,10 +186,10 @@ TEST_F(PreferenceStoreTest, AKillAtEveryStepOfAFlushLeavesOldOrNewContent) {
 TEST_F(PreferenceStoreTest, ADamagedFileIsKeptAsideAndLoggedAndTheStoreStartsEmpty) {
     const char* damaged[] = {
         "",
-        "{\"Level\": {\"type\": \"int\", \"value\": 3}",      // cut short
-        "[1, 2]",                                          // not an object
-        "{\"Level\": 3}",                                  // untyped
-        "{\"Level\": {\"type\": \"int\", \"value\": 1.5}}",    // not an integer
+        "{\"Level\": {\"type\": \"int\", \"value\": 3}",            // cut short
+        "[1, 2]",                                                   // not an object
+        "{\"Level\": 3}",                                           // untyped
+        "{\"Level\": {\"type\": \"int\", \"value\": 1.5}}",         // not an integer
         "{\"Level\": {\"type\": \"int\", \"value\": 4294967296}}",  // out of range
         "{\"Level\": {\"type\": \"float\", \"value\": 1e300}}",     // out of float range
         "{\"Level\": {\"type\": \"bool\", \"value\": true}}",       // unknown type

@@ -31,7 +31,8 @@ const RecordSchema& RecordRegistry::Add(RecordSchema schema) {
     auto it = r.schemas.find(schema.className);
     if (it != r.schemas.end()) {
         if (*it->second != schema)
-            throw std::logic_error("record class " + schema.className + " registered twice with different members");
+            throw std::logic_error("record class " + schema.className +
+                                   " registered twice with different members");
         return *it->second;
     }
     auto name = schema.className;

@@ -13,7 +13,8 @@ namespace Engine {
 class RecordRegistry {
 public:
     // The library every game record class belongs to.
-    static constexpr const char* LIBRARY_NAME = "Jolvo, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+    static constexpr const char* LIBRARY_NAME =
+        "Jolvo, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
     // The registered schema (its address never changes), or nullptr.
     static const RecordSchema* Find(std::string_view className);

@@ -27,6 +27,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/DateTime.h"
@@ -120,7 +121,7 @@ F FromBits(uint64_t bits) {
         return std::bit_cast<double>(bits);
     else if constexpr (std::is_same_v<F, DateTime>) {
         uint64_t kind = bits >> 62;  // 3 is a local time in a repeated hour
-        return DateTime(int64_t(bits & TICKS_MASK), kind == 0 ? DateTimeKind::Unspecified
+        return DateTime(int64_t(bits & TICKS_MASK), kind == 0   ? DateTimeKind::Unspecified
                                                     : kind == 1 ? DateTimeKind::Utc
                                                                 : DateTimeKind::Local);
     } else
@@ -141,7 +142,8 @@ Nrbf::MemberType MemberTypeOf() {
         else if constexpr (std::is_same_v<E, std::string>)
             return {BinaryType::StringArray, PrimitiveType::None, {}};
         else
-            return {BinaryType::SystemClass, PrimitiveType::None, RecordRegistry::ListOf(RecordType<E>::Name()).className};
+            return {BinaryType::SystemClass, PrimitiveType::None,
+                    RecordRegistry::ListOf(RecordType<E>::Name()).className};
     } else if constexpr (IsOptional<F>::value) {
         return {BinaryType::Class, PrimitiveType::None, RecordType<typename IsOptional<F>::Element>::Name()};
     } else {
@@ -209,7 +211,8 @@ template <class F>
 bool Read(const SerialValue& value, F& out, BindContext& c) {
     using Kind = SerialValue::Kind;
     if constexpr (IS_PRIMITIVE<F>) {
-        if (value.kind != Kind::Primitive || value.primitive != PrimitiveOf<F>()) return c.Fail("primitive expected");
+        if (value.kind != Kind::Primitive || value.primitive != PrimitiveOf<F>())
+            return c.Fail("primitive expected");
         out = FromBits<F>(value.bits);
         return true;
     } else if constexpr (std::is_same_v<F, std::string>) {
@@ -234,12 +237,14 @@ bool Read(const SerialValue& value, F& out, BindContext& c) {
                 if (!ReadText(v->items[i], out[i], c)) return false;
         } else {
             const RecordSchema& list = RecordRegistry::ListOf(RecordType<E>::Name());
-            if (v->kind != Kind::Object || v->schema != &list) return c.Fail("list of " + RecordType<E>::Name() + " expected");
+            if (v->kind != Kind::Object || v->schema != &list)
+                return c.Fail("list of " + RecordType<E>::Name() + " expected");
             const SerialValue* items = c.Resolve(v->items[0]);
             if (!items) return false;
             uint32_t size = uint32_t(v->items[1].bits);
             size_t available = items->kind == Kind::ObjectArray ? items->items.size() : 0;
-            if (items->kind != Kind::Null && (items->kind != Kind::ObjectArray || (!items->text.empty() && items->text != RecordType<E>::Name())))
+            if (items->kind != Kind::Null && (items->kind != Kind::ObjectArray ||
+                                              (!items->text.empty() && items->text != RecordType<E>::Name())))
                 return c.Fail("list items of another class");
             if (size > available) return c.Fail("list size past its items");
             out.resize(size);
@@ -278,7 +283,9 @@ template <class T, class F>
 RecordField<T> Field(std::string name, F T::*member) {
     return {std::move(name), &RecordFields::MemberTypeOf<F>,
             [member](const T& record) { return RecordFields::Write(record.*member); },
-            [member](const SerialValue& v, T& record, BindContext& c) { return RecordFields::Read(v, record.*member, c); }};
+            [member](const SerialValue& v, T& record, BindContext& c) {
+                return RecordFields::Read(v, record.*member, c);
+            }};
 }
 
 template <class T>
@@ -297,7 +304,8 @@ public:
     static bool IsRegistered() { return S().schema != nullptr; }
     static const std::string& Name() { return Schema().className; }
     static const RecordSchema& Schema() {
-        if (!S().schema) throw std::logic_error(std::string("record type not registered: ") + typeid(T).name());
+        if (!S().schema)
+            throw std::logic_error(std::string("record type not registered: ") + typeid(T).name());
         return *S().schema;
     }
 
@@ -315,8 +323,8 @@ public:
         if (!v) return false;
         if (v->kind != SerialValue::Kind::Object || v->schema != &Schema()) {
             std::string found = v->kind == SerialValue::Kind::Object && v->schema ? v->schema->className
-                                : v->kind == SerialValue::Kind::Null         ? "null"
-                                                                             : "another kind of value";
+                                : v->kind == SerialValue::Kind::Null              ? "null"
+                                                                                  : "another kind of value";
             return c.Fail(Name() + " expected, found " + found);
         }
         if (!c.Spend(1) || !c.Enter()) return false;

@@ -14,14 +14,23 @@
 namespace Engine {
 
 struct SerialValue {
-    enum class Kind : uint8_t { Null, Primitive, String, Object, PrimitiveArray, StringArray, ObjectArray, Reference };
+    enum class Kind : uint8_t {
+        Null,
+        Primitive,
+        String,
+        Object,
+        PrimitiveArray,
+        StringArray,
+        ObjectArray,
+        Reference
+    };
 
     Kind kind = Kind::Null;
     Nrbf::PrimitiveType primitive = Nrbf::PrimitiveType::None;  // Primitive, PrimitiveArray elements
-    uint64_t bits = 0;                      // Primitive: the value's bits; Reference: the object id
-    std::string text;                       // String: the text; ObjectArray: the element class name
-    const RecordSchema* schema = nullptr;   // Object: its class (owned by RecordRegistry)
-    std::vector<SerialValue> items;         // Object: member values; arrays: elements
+    uint64_t bits = 0;                     // Primitive: the value's bits; Reference: the object id
+    std::string text;                      // String: the text; ObjectArray: the element class name
+    const RecordSchema* schema = nullptr;  // Object: its class (owned by RecordRegistry)
+    std::vector<SerialValue> items;        // Object: member values; arrays: elements
 };
 
 }  // namespace Engine

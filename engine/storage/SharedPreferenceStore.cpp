@@ -25,6 +25,8 @@ void SharedPreferenceStore::Close() {
     _store.reset();
 }
 
-void SharedPreferenceStore::Abandon() { _store.reset(); }
+void SharedPreferenceStore::Abandon() {
+    _store.reset();
+}
 
 }  // namespace Engine

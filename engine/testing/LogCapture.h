@@ -16,7 +16,9 @@ public:
 
     LogCapture() {
         Log::SetConsoleEnabled(false);
-        _sink = Log::AddSink([this](LogLevel level, std::string_view text) { _lines.push_back({level, std::string(text)}); });
+        _sink = Log::AddSink([this](LogLevel level, std::string_view text) {
+            _lines.push_back({level, std::string(text)});
+        });
     }
     ~LogCapture() {
         Log::RemoveSink(_sink);

@@ -21,8 +21,9 @@ bool Serializer::IsValidFileName(const std::string& filename) {
 
 bool Serializer::CheckName(const std::string& filename, const char* action) {
     if (IsValidFileName(filename)) return true;
-    Engine::Log::Errorf("Save file name \"{}\" refused ({}): only letters, digits, '_', '-' and '.' are allowed",
-                        filename, action);
+    Engine::Log::Errorf(
+        "Save file name \"{}\" refused ({}): only letters, digits, '_', '-' and '.' are allowed", filename,
+        action);
     return false;
 }
 

@@ -59,12 +59,12 @@ Location MakeLocation(int entries) {
 class SerializerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        RecordType<Entity>::Register("Jolvo.Test.EntitySaveData", {Field("Level", &Entity::Level),
-                                                                    Field("EntityId", &Entity::EntityId),
-                                                                    Field("Cost", &Entity::Cost)});
-        RecordType<Location>::Register("Jolvo.Test.LocationSaveData",
-                                       {Field("Id", &Location::Id), Field("Data", &Location::Data),
-                                        Field("cost", &Location::cost)});
+        RecordType<Entity>::Register("Jolvo.Test.EntitySaveData",
+                                     {Field("Level", &Entity::Level), Field("EntityId", &Entity::EntityId),
+                                      Field("Cost", &Entity::Cost)});
+        RecordType<Location>::Register(
+            "Jolvo.Test.LocationSaveData",
+            {Field("Id", &Location::Id), Field("Data", &Location::Data), Field("cost", &Location::cost)});
         RecordType<Session>::Register("Jolvo.Test.SessionData", {Field("TimeEnd", &Session::TimeEnd)});
     }
     void SetUp() override {
@@ -118,8 +118,9 @@ TEST_F(SerializerTest, AnEmptyTruncatedOrGarbledFileGivesNothingWithOneLogLine) 
     std::string good = ReadBytes(_dir.File("Location_02.dat"));
     std::string flipped = good;
     flipped[0] = char(0x7F);  // no stream header
-    const std::string damaged[] = {"", good.substr(0, 1), good.substr(0, good.size() / 2),
-                                   good.substr(0, good.size() - 1), flipped, std::string(64, '\0')};
+    const std::string damaged[] = {
+        "",      good.substr(0, 1),    good.substr(0, good.size() / 2), good.substr(0, good.size() - 1),
+        flipped, std::string(64, '\0')};
     for (const auto& bytes : damaged) {
         SCOPED_TRACE(bytes.size());
         WriteBytes(_dir.File("Location_02.dat"), bytes);
@@ -178,8 +179,8 @@ TEST_F(SerializerTest, AKillAtEveryStepOfASaveLeavesTheOldOrTheNewRecord) {
 
 TEST_F(SerializerTest, NamesOutsideTheAllowedCharactersAreRefusedWithALogLine) {
     std::filesystem::create_directories(_dir.File("sub"));
-    const char* refused[] = {"", "..", "../Location_02", "sub/Location_02", "/tmp/x", "a..b", "Location 02",
-                             "Location\n", "C:\\x", "Lokaci\xC3\xB3n"};
+    const char* refused[] = {"",     "..",          "../Location_02", "sub/Location_02", "/tmp/x",
+                             "a..b", "Location 02", "Location\n",     "C:\\x",           "Lokaci\xC3\xB3n"};
     for (const char* name : refused) {
         SCOPED_TRACE(name);
         _log.Clear();
@@ -191,7 +192,8 @@ TEST_F(SerializerTest, NamesOutsideTheAllowedCharactersAreRefusedWithALogLine) {
     }
     // Nothing was written anywhere.
     EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(_dir.Path()), {}), 1);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(_dir.Path()).parent_path() / "Location_02.dat"));
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::path(_dir.Path()).parent_path() / "Location_02.dat"));
 
     for (const char* name : {"Location_02", "DataSsessionEnd", "a-b.c", "MetaTutorialCompleteSteps"}) {
         EXPECT_TRUE(Serializer::IsValidFileName(name)) << name;
