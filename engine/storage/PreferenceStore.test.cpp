@@ -265,6 +265,15 @@ TEST_F(PlayerPrefsTest, UnflushedWritesReachTheDiskOnSavePauseAndQuitButNotOnAKi
     EXPECT_EQ(PlayerPrefs::GetInt("Level"), 5);
 }
 
+TEST_F(PlayerPrefsTest, ANewDataDirectoryFlushesTheOldStoreAndOpensItsOwn) {
+    PlayerPrefs::SetInt("Level", 7);
+    Testing::TempDirectory other;
+    Application::SetPersistentDataPath(other.Path());
+    EXPECT_FALSE(PlayerPrefs::HasKey("Level"));
+    EXPECT_EQ(PreferenceStore(_dir.File(PlayerPrefs::FILE_NAME)).GetInt("Level"), 7);
+    PlayerPrefs::Abandon();
+}
+
 TEST_F(PlayerPrefsTest, PlatformPreferencesAreASeparateFile) {
     PlayerPrefs::SetString("IABTCF_TCString", "game");
     PlatformPreferences::Store().SetString("IABTCF_TCString", "platform");
