@@ -17,6 +17,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/storage/FileSystem.h"
+#include "engine/storage/PlatformPreferences.h"
+#include "engine/storage/PlayerPrefs.h"
 
 namespace Engine::Testing {
 
@@ -37,6 +40,10 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     Input::Reset();
     Renderer::SetMainCamera(std::nullopt);
     EventSystem::Reset();
+    // Preference stores open afresh from their files; nothing carries over in memory.
+    FileSystem::SetCurrent(nullptr);
+    PlayerPrefs::Abandon();
+    PlatformPreferences::Abandon();
     Engine::Clock::SetSource(_clock);
     Random::Shared().InitState(seed);
     _listener = Trace::AddListener([this](const Trace::Fields& line) { _trace.push_back(line); });
@@ -46,6 +53,8 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
 FrameDriver::~FrameDriver() {
     Runtime::Shutdown();
     Physics::Reset();
+    PlayerPrefs::Abandon();
+    PlatformPreferences::Abandon();
     Trace::RemoveListener(_listener);
     Trace::Reset();
     Engine::Clock::SetSource(nullptr);

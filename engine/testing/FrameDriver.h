@@ -16,7 +16,9 @@ class FrameDriver {
 public:
     static constexpr float DEFAULT_DELTA = 1.0f / 60.0f;
 
-    // Resets every engine registry and state, installs the clock and seeds the random generator.
+    // Resets every engine registry and state (the preference stores are dropped
+    // unflushed and read again from their files on next use), installs the
+    // clock and seeds the random generator.
     explicit FrameDriver(uint32_t seed = 12345u);
     ~FrameDriver();
     FrameDriver(const FrameDriver&) = delete;
