@@ -319,6 +319,88 @@ TEST_F(SkinControllerTest, HiddenRigStaysAtZeroScaleUntilTheSkinIsComplete) {
     EXPECT_FLOAT_EQ(controller.RigInstance()->GetTransform().LocalScale().y, 2.4f);
 }
 
+// A step that records its calls and stays running for a number of frames after Do.
+class CountingStep : public CharacterSkinDoAdditionalAction {
+public:
+    static inline std::vector<std::string>* calls = nullptr;
+    bool AfterAnimator() const override { return _afterAnimator; }
+    void Do(CharacterRigBonesReference& refs, AnimationsSet set) override {
+        calls->push_back(_label + ":Do:" + std::string(refs.GetRigTransform() ? "rig" : "none") + ":" +
+                         Engine::EnumName(set));
+        _framesLeft = _runningFrames;
+    }
+    void LoadRequiredAssets() override { calls->push_back(_label + ":Load"); }
+    bool Running() const override {
+        if (_framesLeft <= 0) return false;
+        --_framesLeft;
+        return true;
+    }
+    void DeclareFields(Engine::SettingsFields& f) override {
+        ENGINE_SETTINGS_FIELD(f, _label);
+        ENGINE_SETTINGS_FIELD(f, _afterAnimator);
+        ENGINE_SETTINGS_FIELD(f, _runningFrames);
+    }
+
+private:
+    std::string _label;
+    bool _afterAnimator = false;
+    int _runningFrames = 0;
+    mutable int _framesLeft = 0;
+};
+
+TEST_F(SkinControllerTest, ExtraStepsRunInOrderAndARunningStepDelaysTheEnd) {
+    std::vector<std::string> calls;
+    CountingStep::calls = &calls;
+    CharacterSkinDoAdditionalAction::RegisterKind("CountingStep", [] { return std::make_shared<CountingStep>(); });
+    auto catalogue = std::make_shared<PlayerCharactersAllSkinsSettings>();
+    auto report = Engine::SettingsLoader::LoadText(R"({"_allSkins": [{"_skinId": "Stepped",
+        "_characterRig": "Skins/Rigs/Skin_Nurse", "_characterAnimatorSlap": "Characters/Slap",
+        "_extraSteps": [{"kind": "CountingStep", "_label": "late", "_afterAnimator": true, "_runningFrames": 5},
+                        {"kind": "NoSuchKind"},
+                        {"kind": "CountingStep", "_label": "early"}]}]})", "stepped", *catalogue);
+    ASSERT_TRUE(report.Loaded());
+    ASSERT_EQ(catalogue->AllSkins().front()->ExtraSteps().size(), 2u);
+    EXPECT_TRUE(HasError("unknown extra step kind 'NoSuchKind'"));
+
+    auto& controller = MakeCharacter(catalogue);
+    controller.SetAnimationsSet(AnimationsSet::Slap);
+    character->AddComponent<RecordingListener>(&calls);
+    bool done = false;
+    controller.SetSkin("Stepped", true, true, 1.0f, [&] { done = true; });
+    EXPECT_EQ(calls, (std::vector<std::string>{"late:Load", "early:Load", "Character:RigChanged:Stepped",
+                                               "early:Do:rig:Slap", "Character:AnimatorChanged:ok",
+                                               "late:Do:rig:Slap"}));
+    StepFrames(5);
+    EXPECT_FALSE(done) << "the late step still runs";
+    EXPECT_EQ(calls.back(), "late:Do:rig:Slap");
+    ASSERT_TRUE(Driver().StepUntil([&] { return done; }, 10));
+    EXPECT_EQ(calls.back(), "Character:SkinChanged");
+
+    // The rig destroyed while the late step runs: the change ends silently and
+    // the waiting request stays until the next SetSkin.
+    Engine::Object::DestroyImmediate(controller.RigInstance());
+    calls.clear();
+    done = false;
+    controller.SetSkin("Other", false, false, 1.0f, [&] { done = true; });  // unknown: the first skin again
+    EXPECT_EQ(controller.QueueLength(), 1u);
+    ASSERT_TRUE(Driver().StepUntil([&] { return !calls.empty() && calls.back() == "late:Do:rig:Slap"; }, 10));
+    Engine::Object::DestroyImmediate(controller.RigInstance());
+    StepFrames(10);
+    EXPECT_FALSE(done);
+    EXPECT_EQ(controller.QueueLength(), 0u);
+    for (auto& call : calls) EXPECT_NE(call, "Character:SkinChanged");
+    CharacterSkinDoAdditionalAction::UnregisterKind("CountingStep");
+}
+
+TEST_F(SkinControllerTest, CharacterDestroyedWhileItsRigIsBeingMadeIgnoresTheRig) {
+    auto& controller = MakeCharacter();
+    bool done = false;
+    controller.SetSkin("Skin_Nurse", false, false, 1.0f, [&] { done = true; });
+    Engine::Object::DestroyImmediate(character);
+    StepFrames(5);
+    EXPECT_FALSE(done);
+}
+
 TEST_F(SkinControllerTest, AutomaticSelectionFollowsTheSelectedSkin) {
     SelectedSkin::Set("Skin_Police");
     auto& controller = MakeCharacter();

@@ -82,6 +82,7 @@ public:
         ENGINE_SETTINGS_FIELD(f, _portraitMarketSprite);
         ENGINE_SETTINGS_FIELD(f, _portraitTrySkinSprite);
         ENGINE_SETTINGS_FIELD(f, _extraSteps);
+        std::erase_if(_extraSteps, [](const auto& step) { return step == nullptr; });  // unreadable steps
     }
 
     std::string _skinId;
