@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 #include "engine/scene/Task.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Wait.h"
