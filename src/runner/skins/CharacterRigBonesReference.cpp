@@ -51,7 +51,8 @@ Engine::SkinnedMeshRenderer* CharacterRigBonesReference::GetRenderer(const std::
     return renderer;
 }
 
-std::string CharacterRigBonesReference::CheckRig(Engine::Transform& rig, const PlayerCharacterSkinSettings& skin) {
+std::string CharacterRigBonesReference::CheckRig(Engine::Transform& rig,
+                                                 const PlayerCharacterSkinSettings& skin) {
     std::vector<Engine::Transform*> all;
     CollectTransforms(rig, all);
     std::set<std::string, std::less<>> names;

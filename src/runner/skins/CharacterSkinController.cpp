@@ -10,8 +10,8 @@ const std::string& CharacterSkinController::CurrentSkinId() const {
     return _currentSkin ? _currentSkin->SkinId() : none;
 }
 
-void CharacterSkinController::SetSkin(std::string skinId, bool immediateRig, bool immediateAnimator, float scale,
-                                      std::function<void()> onComplete) {
+void CharacterSkinController::SetSkin(std::string skinId, bool immediateRig, bool immediateAnimator,
+                                      float scale, std::function<void()> onComplete) {
     SkinChangeStatus status;
     status.skinId = std::move(skinId);
     status.immediateRig = immediateRig;
@@ -30,7 +30,9 @@ void CharacterSkinController::Start() {
         SelectedSkin::OnChanged().Subscribe([this](const std::string& id) { SelectedPlayerSkinChanged(id); });
 }
 
-void CharacterSkinController::OnDestroy() { _selectedSkinSubscription.Unsubscribe(); }
+void CharacterSkinController::OnDestroy() {
+    _selectedSkinSubscription.Unsubscribe();
+}
 
 void CharacterSkinController::SelectedPlayerSkinChanged(const std::string& skinId) {
     if (skinId != CurrentSkinId()) SetSkin(skinId, false, false, _scalePlayerSkinAutomatically, {});
@@ -43,7 +45,8 @@ void CharacterSkinController::CollectListeners() {
         _triggeredBySkinChange.push_back(listener);
         _listenerLife.emplace_back(dynamic_cast<Engine::Component*>(listener));
     }
-    if (!_rigReferences) _rigReferences = GetGameObject().GetComponentInChildren<CharacterRigBonesReference>(true);
+    if (!_rigReferences)
+        _rigReferences = GetGameObject().GetComponentInChildren<CharacterRigBonesReference>(true);
 }
 
 Engine::Vector3 CharacterSkinController::FinalRigScale() const {
@@ -108,7 +111,8 @@ void CharacterSkinController::RigLoaded(Engine::GameObject* rig) {
     _rigInstance = rig;
     rig->GetTransform().SetLocalScale(_hideLoadingWithZeroScale ? Engine::Vector3::Zero() : FinalRigScale());
     for (size_t i = 0; i < _triggeredBySkinChange.size(); ++i)
-        if (_listenerLife[i] && _rigInstance) _triggeredBySkinChange[i]->RigChanged(skin, rig->GetTransform());
+        if (_listenerLife[i] && _rigInstance)
+            _triggeredBySkinChange[i]->RigChanged(skin, rig->GetTransform());
     if (!_rigInstance) return;  // a listener took the rig away
     if (_rigReferences) skin.DoAdditionalActions(*_rigReferences, false, _animationsSet);
     if (_skinChangeQueue.front().immediateAnimator) {
@@ -147,7 +151,8 @@ Engine::Task<void> CharacterSkinController::DoExtraStepsFinalize(
     Engine::Ref<CharacterSkinController> self, std::shared_ptr<const PlayerCharactersAllSkinsSettings> skins,
     const PlayerCharacterSkinSettings* skin, Engine::Ref<Engine::GameObject> rig) {
     (void)skins;  // keeps the skin alive while the task runs
-    if (self && rig && self->_rigReferences) skin->DoAdditionalActions(*self->_rigReferences, true, self->_animationsSet);
+    if (self && rig && self->_rigReferences)
+        skin->DoAdditionalActions(*self->_rigReferences, true, self->_animationsSet);
     co_await Engine::NextFrame();
     while (skin->ExtraStepsRunning()) co_await Engine::NextFrame();
     if (!self) co_return;

@@ -46,7 +46,9 @@ public:
 
     // Set up in the character's template.
     void SetRigParent(Engine::Transform* parent) { _rigParent = parent; }
-    void SetSkins(std::shared_ptr<const PlayerCharactersAllSkinsSettings> skins) { _skins = std::move(skins); }
+    void SetSkins(std::shared_ptr<const PlayerCharactersAllSkinsSettings> skins) {
+        _skins = std::move(skins);
+    }
     void SetRigReferences(CharacterRigBonesReference* references) { _rigReferences = references; }
     AnimationsSet GetAnimationsSet() const { return _animationsSet; }
     void SetAnimationsSet(AnimationsSet set) { _animationsSet = set; }
@@ -64,10 +66,10 @@ private:
     void CheckQueue();
     void RigLoaded(Engine::GameObject* rig);
     void AnimatorLoaded(PlayerCharacterSkinSettings::ControllerPtr controller);
-    static Engine::Task<void> DoExtraStepsFinalize(Engine::Ref<CharacterSkinController> self,
-                                                  std::shared_ptr<const PlayerCharactersAllSkinsSettings> skins,
-                                                  const PlayerCharacterSkinSettings* skin,
-                                                  Engine::Ref<Engine::GameObject> rig);
+    static Engine::Task<void> DoExtraStepsFinalize(
+        Engine::Ref<CharacterSkinController> self,
+        std::shared_ptr<const PlayerCharactersAllSkinsSettings> skins,
+        const PlayerCharacterSkinSettings* skin, Engine::Ref<Engine::GameObject> rig);
     void SelectedPlayerSkinChanged(const std::string& skinId);
     // Ends the front request without its callback and goes on with the next.
     void FailRequest(const std::string& skinId, const std::string& why);

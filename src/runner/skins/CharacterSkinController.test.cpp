@@ -54,7 +54,8 @@ protected:
     }
 
     // A character: the controller and the rig index on its object, the rig parent below.
-    CharacterSkinController& MakeCharacter(std::shared_ptr<const PlayerCharactersAllSkinsSettings> skins = nullptr) {
+    CharacterSkinController& MakeCharacter(
+        std::shared_ptr<const PlayerCharactersAllSkinsSettings> skins = nullptr) {
         character = GameObject::Create("Character");
         auto& refs = character->AddComponent<CharacterRigBonesReference>();
         rigParent = GameObject::CreateChild("Model", character->GetTransform());
@@ -83,7 +84,7 @@ private:
 TEST_F(SkinControllerTest, QueueRules) {
     struct Case {
         const char* name;
-        const char* before;  // loaded first ("" for none)
+        const char* before;                 // loaded first ("" for none)
         std::vector<std::string> requests;  // made in one frame
         bool immediate;
         std::vector<std::string> completed;  // callbacks run, in order
@@ -91,17 +92,42 @@ TEST_F(SkinControllerTest, QueueRules) {
         const char* finalId;
     };
     const std::vector<Case> cases = {
-        {"three in flight: the second is dropped, the third follows the first", "",
-         {"Skin_Nurse", "Skin_Police", "Skin_Witch"}, false, {"Skin_Nurse", "Skin_Witch"},
-         {"Skin_Nurse", "Skin_Witch"}, "Skin_Witch"},
-        {"the same in immediate mode", "", {"Skin_Nurse", "Skin_Police", "Skin_Witch"}, true,
-         {"Skin_Nurse", "Skin_Witch"}, {"Skin_Nurse", "Skin_Witch"}, "Skin_Witch"},
+        {"three in flight: the second is dropped, the third follows the first",
+         "",
+         {"Skin_Nurse", "Skin_Police", "Skin_Witch"},
+         false,
+         {"Skin_Nurse", "Skin_Witch"},
+         {"Skin_Nurse", "Skin_Witch"},
+         "Skin_Witch"},
+        {"the same in immediate mode",
+         "",
+         {"Skin_Nurse", "Skin_Police", "Skin_Witch"},
+         true,
+         {"Skin_Nurse", "Skin_Witch"},
+         {"Skin_Nurse", "Skin_Witch"},
+         "Skin_Witch"},
         {"the current skin again", "Skin_Nurse", {"Skin_Nurse"}, false, {}, {}, "Skin_Nurse"},
-        {"the skin in flight asked again is dropped when it completes", "", {"Skin_Police", "Skin_Police"}, false,
-         {"Skin_Police"}, {"Skin_Police"}, "Skin_Police"},
-        {"another skin while one is in flight", "", {"Skin_Police", "Skin_Nurse"}, false,
-         {"Skin_Police", "Skin_Nurse"}, {"Skin_Police", "Skin_Nurse"}, "Skin_Nurse"},
-        {"an unknown id loads the first skin", "", {"Nope"}, false, {"Nope"}, {"Skin_Default"}, "Skin_Default"},
+        {"the skin in flight asked again is dropped when it completes",
+         "",
+         {"Skin_Police", "Skin_Police"},
+         false,
+         {"Skin_Police"},
+         {"Skin_Police"},
+         "Skin_Police"},
+        {"another skin while one is in flight",
+         "",
+         {"Skin_Police", "Skin_Nurse"},
+         false,
+         {"Skin_Police", "Skin_Nurse"},
+         {"Skin_Police", "Skin_Nurse"},
+         "Skin_Nurse"},
+        {"an unknown id loads the first skin",
+         "",
+         {"Nope"},
+         false,
+         {"Nope"},
+         {"Skin_Default"},
+         "Skin_Default"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,7 +142,8 @@ TEST_F(SkinControllerTest, QueueRules) {
         calls.clear();
         std::vector<std::string> completed;
         for (auto& id : c.requests)
-            controller.SetSkin(id, c.immediate, c.immediate, 1.0f, [&completed, id] { completed.push_back(id); });
+            controller.SetSkin(id, c.immediate, c.immediate, 1.0f,
+                               [&completed, id] { completed.push_back(id); });
         EXPECT_TRUE(completed.empty()) << "a change never completes inside SetSkin";
         ASSERT_TRUE(Driver().StepUntil([&] { return Idle(controller); }, 60));
         StepFrames(3);
@@ -127,7 +154,8 @@ TEST_F(SkinControllerTest, QueueRules) {
         EXPECT_EQ(rigs, c.rigs);
         EXPECT_EQ(controller.CurrentSkinId(), c.finalId);
         EXPECT_EQ(rigParent->GetTransform().ChildCount(), 1) << "exactly one rig under the parent";
-        EXPECT_EQ(HasError("Skin not found. Id: Nope"), std::string(c.name).find("unknown") != std::string::npos);
+        EXPECT_EQ(HasError("Skin not found. Id: Nope"),
+                  std::string(c.name).find("unknown") != std::string::npos);
         Engine::Object::DestroyImmediate(character);
     }
 }
@@ -147,11 +175,18 @@ TEST_F(SkinControllerTest, ListenersAreToldInHierarchyOrderWithRigDestroyedOnlyO
 
     controller.SetSkin("Skin_Nurse", false, false, 1.0f, {});
     ASSERT_TRUE(Driver().StepUntil([&] { return Idle(controller); }, 30));
-    const std::vector<std::string> first = {
-        "Character:RigChanged:Skin_Nurse", "b:RigChanged:Skin_Nurse", "c:RigChanged:Skin_Nurse",
-        "d:RigChanged:Skin_Nurse", "Character:AnimatorChanged:ok", "b:AnimatorChanged:ok",
-        "c:AnimatorChanged:ok", "d:AnimatorChanged:ok", "Character:SkinChanged", "b:SkinChanged",
-        "c:SkinChanged", "d:SkinChanged"};
+    const std::vector<std::string> first = {"Character:RigChanged:Skin_Nurse",
+                                            "b:RigChanged:Skin_Nurse",
+                                            "c:RigChanged:Skin_Nurse",
+                                            "d:RigChanged:Skin_Nurse",
+                                            "Character:AnimatorChanged:ok",
+                                            "b:AnimatorChanged:ok",
+                                            "c:AnimatorChanged:ok",
+                                            "d:AnimatorChanged:ok",
+                                            "Character:SkinChanged",
+                                            "b:SkinChanged",
+                                            "c:SkinChanged",
+                                            "d:SkinChanged"};
     EXPECT_EQ(calls, first);
 
     // A listener added later (here under the new rig's parent) is never told.
@@ -216,7 +251,8 @@ void RegisterBrokenRigs() {
             GameObject::CreateChild(n, r);
         return root;
     });
-    Engine::Templates::Register("Test/Vanishing", [](Engine::Scene& s) { return GameObject::Create("X", &s); });
+    Engine::Templates::Register("Test/Vanishing",
+                                [](Engine::Scene& s) { return GameObject::Create("X", &s); });
 }
 
 std::shared_ptr<PlayerCharactersAllSkinsSettings> TestCatalogue() {
@@ -351,13 +387,15 @@ private:
 TEST_F(SkinControllerTest, ExtraStepsRunInOrderAndARunningStepDelaysTheEnd) {
     std::vector<std::string> calls;
     CountingStep::calls = &calls;
-    CharacterSkinDoAdditionalAction::RegisterKind("CountingStep", [] { return std::make_shared<CountingStep>(); });
+    CharacterSkinDoAdditionalAction::RegisterKind("CountingStep",
+                                                  [] { return std::make_shared<CountingStep>(); });
     auto catalogue = std::make_shared<PlayerCharactersAllSkinsSettings>();
     auto report = Engine::SettingsLoader::LoadText(R"({"_allSkins": [{"_skinId": "Stepped",
         "_characterRig": "Skins/Rigs/Skin_Nurse", "_characterAnimatorSlap": "Characters/Slap",
         "_extraSteps": [{"kind": "CountingStep", "_label": "late", "_afterAnimator": true, "_runningFrames": 5},
                         {"kind": "NoSuchKind"},
-                        {"kind": "CountingStep", "_label": "early"}]}]})", "stepped", *catalogue);
+                        {"kind": "CountingStep", "_label": "early"}]}]})",
+                                                   "stepped", *catalogue);
     ASSERT_TRUE(report.Loaded());
     ASSERT_EQ(catalogue->AllSkins().front()->ExtraSteps().size(), 2u);
     EXPECT_TRUE(HasError("unknown extra step kind 'NoSuchKind'"));
@@ -405,9 +443,11 @@ TEST_F(SkinControllerTest, AutomaticSelectionFollowsTheSelectedSkin) {
     SelectedSkin::Set("Skin_Police");
     auto& controller = MakeCharacter();
     controller.SetSelectPlayerSkinAutomatically(true);
-    ASSERT_TRUE(Driver().StepUntil([&] { return controller.CurrentSkinId() == "Skin_Police" && Idle(controller); }, 30));
+    ASSERT_TRUE(Driver().StepUntil(
+        [&] { return controller.CurrentSkinId() == "Skin_Police" && Idle(controller); }, 30));
     SelectedSkin::Set("Skin_Witch");
-    ASSERT_TRUE(Driver().StepUntil([&] { return controller.CurrentSkinId() == "Skin_Witch" && Idle(controller); }, 30));
+    ASSERT_TRUE(Driver().StepUntil(
+        [&] { return controller.CurrentSkinId() == "Skin_Witch" && Idle(controller); }, 30));
     Engine::Object::DestroyImmediate(character);
     SelectedSkin::Set("Skin_Nurse");  // no call reaches the destroyed controller
     SelectedSkin::Reset();

@@ -22,7 +22,8 @@ void CharacterSkinDoAdditionalAction::UnregisterKind(std::string_view kind) {
     if (it != Kinds().end()) Kinds().erase(it);
 }
 
-std::shared_ptr<CharacterSkinDoAdditionalAction> CharacterSkinDoAdditionalAction::Create(std::string_view kind) {
+std::shared_ptr<CharacterSkinDoAdditionalAction> CharacterSkinDoAdditionalAction::Create(
+    std::string_view kind) {
     auto it = Kinds().find(kind);
     return it == Kinds().end() ? nullptr : it->second();
 }

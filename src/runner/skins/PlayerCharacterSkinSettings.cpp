@@ -30,13 +30,14 @@ struct PortraitSprite {
 
 Engine::SpritePtr MakeSprite(const PortraitSprite* portrait) {
     if (!portrait) return nullptr;
-    return Engine::Sprite::Create(portrait->_name,
-                                  Engine::Rect(portrait->_rect.x, portrait->_rect.y, portrait->_rect.z, portrait->_rect.w),
-                                  portrait->_pivot, portrait->_pixelsPerUnit);
+    return Engine::Sprite::Create(
+        portrait->_name,
+        Engine::Rect(portrait->_rect.x, portrait->_rect.y, portrait->_rect.z, portrait->_rect.w),
+        portrait->_pivot, portrait->_pixelsPerUnit);
 }
 
-Engine::Task<void> LoadControllerNextFrame(std::string address,
-                                           std::function<void(PlayerCharacterSkinSettings::ControllerPtr)> callback) {
+Engine::Task<void> LoadControllerNextFrame(
+    std::string address, std::function<void(PlayerCharacterSkinSettings::ControllerPtr)> callback) {
     co_await Engine::NextFrame();
     auto controller = Engine::AnimationAssets::LoadController(address);
     if (callback) callback(std::move(controller));
@@ -56,43 +57,57 @@ bool PlayerCharacterSkinSettings::ControlAssRotation() const {
     return control;
 }
 
-void PlayerCharacterSkinSettings::InstantiateCharacterRig(Engine::Transform* parent,
-                                                          std::function<void(Engine::GameObject*)> callback) const {
+void PlayerCharacterSkinSettings::InstantiateCharacterRig(
+    Engine::Transform* parent, std::function<void(Engine::GameObject*)> callback) const {
     auto handle = Engine::Assets::InstantiateAsync(_characterRig, parent);
     handle.OnCompleted([callback = std::move(callback)](Engine::InstanceHandle done) {
         if (callback) callback(done.Result());
     });
 }
 
-Engine::GameObject* PlayerCharacterSkinSettings::InstantiateCharacterRigImmediate(Engine::Transform* parent) const {
+Engine::GameObject* PlayerCharacterSkinSettings::InstantiateCharacterRigImmediate(
+    Engine::Transform* parent) const {
     return Engine::Instantiate(_characterRig.Address(), parent);
 }
 
 const std::string& PlayerCharacterSkinSettings::ControllerAddress(AnimationsSet set) const {
     switch (set) {
-    case AnimationsSet::Jolvo: return _characterAnimatorJolvo;
-    case AnimationsSet::Meta: return _characterAnimatorMeta;
-    case AnimationsSet::Slap: return _characterAnimatorSlap;
-    case AnimationsSet::TrySkin: return _characterAnimatorTrySkin;
-    case AnimationsSet::Other: return _characterAnimatorOther;
-    case AnimationsSet::SlapEnemy: return _characterAnimatorSlapEnemy;
-    default: return _characterAnimatorAction;
+        case AnimationsSet::Jolvo:
+            return _characterAnimatorJolvo;
+        case AnimationsSet::Meta:
+            return _characterAnimatorMeta;
+        case AnimationsSet::Slap:
+            return _characterAnimatorSlap;
+        case AnimationsSet::TrySkin:
+            return _characterAnimatorTrySkin;
+        case AnimationsSet::Other:
+            return _characterAnimatorOther;
+        case AnimationsSet::SlapEnemy:
+            return _characterAnimatorSlapEnemy;
+        default:
+            return _characterAnimatorAction;
     }
 }
 
-void PlayerCharacterSkinSettings::LoadAnimation(AnimationsSet set, std::function<void(ControllerPtr)> callback) const {
+void PlayerCharacterSkinSettings::LoadAnimation(AnimationsSet set,
+                                                std::function<void(ControllerPtr)> callback) const {
     LoadControllerNextFrame(ControllerAddress(set), std::move(callback));
 }
 
-PlayerCharacterSkinSettings::ControllerPtr PlayerCharacterSkinSettings::LoadAnimationImmediate(AnimationsSet set) const {
+PlayerCharacterSkinSettings::ControllerPtr PlayerCharacterSkinSettings::LoadAnimationImmediate(
+    AnimationsSet set) const {
     return Engine::AnimationAssets::LoadController(ControllerAddress(set));
 }
 
-const Engine::AssetReference& PlayerCharacterSkinSettings::PortraitAddress(PortraitPlacement placement) const {
+const Engine::AssetReference& PlayerCharacterSkinSettings::PortraitAddress(
+    PortraitPlacement placement) const {
     switch (placement) {
-    case PortraitPlacement::Battle: return _portraitBattleSprite;
-    case PortraitPlacement::TrySkin: return _portraitTrySkinSprite;
-    default: return _portraitMarketSprite;
+        case PortraitPlacement::Battle:
+            return _portraitBattleSprite;
+        case PortraitPlacement::TrySkin:
+            return _portraitTrySkinSprite;
+        default:
+            return _portraitMarketSprite;
     }
 }
 
@@ -118,8 +133,8 @@ void PlayerCharacterSkinSettings::PreLoadExtraStepsAssets() const {
         if (step) step->LoadRequiredAssets();
 }
 
-void PlayerCharacterSkinSettings::DoAdditionalActions(CharacterRigBonesReference& rigReferences, bool afterAnimator,
-                                                      AnimationsSet set) const {
+void PlayerCharacterSkinSettings::DoAdditionalActions(CharacterRigBonesReference& rigReferences,
+                                                      bool afterAnimator, AnimationsSet set) const {
     for (auto& step : _extraSteps)
         if (step && step->AfterAnimator() == afterAnimator) step->Do(rigReferences, set);
 }

@@ -39,11 +39,14 @@ public:
     Engine::Vector3 RigScale() const { return _rigScale; }
     const std::string& MainRendererName() const { return _mainRendererName; }
     const Engine::AssetReference& CharacterRig() const { return _characterRig; }
-    const std::vector<std::shared_ptr<CharacterSkinDoAdditionalAction>>& ExtraSteps() const { return _extraSteps; }
+    const std::vector<std::shared_ptr<CharacterSkinDoAdditionalAction>>& ExtraSteps() const {
+        return _extraSteps;
+    }
 
     // Instantiates the rig template under `parent` (its local placement kept) on
     // the next frame; the callback gets the instance, or null when it failed.
-    void InstantiateCharacterRig(Engine::Transform* parent, std::function<void(Engine::GameObject*)> callback) const;
+    void InstantiateCharacterRig(Engine::Transform* parent,
+                                 std::function<void(Engine::GameObject*)> callback) const;
     // The same at once (null when it failed).
     Engine::GameObject* InstantiateCharacterRigImmediate(Engine::Transform* parent) const;
 
@@ -61,7 +64,8 @@ public:
     // LoadRequiredAssets of every extra step, in order.
     void PreLoadExtraStepsAssets() const;
     // Do of every extra step, in order, whose AfterAnimator equals `afterAnimator`.
-    void DoAdditionalActions(CharacterRigBonesReference& rigReferences, bool afterAnimator, AnimationsSet set) const;
+    void DoAdditionalActions(CharacterRigBonesReference& rigReferences, bool afterAnimator,
+                             AnimationsSet set) const;
     // True when any extra step is still running.
     bool ExtraStepsRunning() const;
 

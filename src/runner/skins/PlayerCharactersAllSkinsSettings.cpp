@@ -15,7 +15,8 @@ std::shared_ptr<const PlayerCharactersAllSkinsSettings> PlayerCharactersAllSkins
     return std::shared_ptr<const PlayerCharactersAllSkinsSettings>(holder, catalogue);
 }
 
-const PlayerCharacterSkinSettings* PlayerCharactersAllSkinsSettings::GetSkinSettings(std::string_view skinId) const {
+const PlayerCharacterSkinSettings* PlayerCharactersAllSkinsSettings::GetSkinSettings(
+    std::string_view skinId) const {
     for (auto& skin : _allSkins)
         if (skin && skin->SkinId() == skinId) return skin.get();
     Engine::Log::Error("Skin not found. Id: " + std::string(skinId));

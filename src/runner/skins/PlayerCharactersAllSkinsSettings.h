@@ -38,7 +38,8 @@ namespace Engine {
 // A catalogue entry: a skin file's address (read at once) or an inline skin.
 template <>
 struct SettingsCodec<std::shared_ptr<PlayerCharacterSkinSettings>> {
-    static bool Read(const SettingsJson& j, std::shared_ptr<PlayerCharacterSkinSettings>& value, SettingsContext& c);
+    static bool Read(const SettingsJson& j, std::shared_ptr<PlayerCharacterSkinSettings>& value,
+                     SettingsContext& c);
 };
 
 }  // namespace Engine

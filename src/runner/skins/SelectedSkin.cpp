@@ -9,7 +9,9 @@ std::string& CurrentId() {
 
 }  // namespace
 
-const std::string& SelectedSkin::Current() { return CurrentId(); }
+const std::string& SelectedSkin::Current() {
+    return CurrentId();
+}
 
 void SelectedSkin::Set(std::string skinId) {
     if (skinId == CurrentId()) return;
@@ -22,4 +24,6 @@ Engine::Event<std::string>& SelectedSkin::OnChanged() {
     return event;
 }
 
-void SelectedSkin::Reset() { CurrentId().clear(); }
+void SelectedSkin::Reset() {
+    CurrentId().clear();
+}

@@ -41,7 +41,8 @@ TEST_F(SkinContentTest, CatalogueHoldsTheDefaultStoreAndBossSkins) {
     for (auto& skin : skins) {
         EXPECT_TRUE(ids.insert(skin->SkinId()).second) << "duplicate id " << skin->SkinId();
         EXPECT_TRUE(Engine::Assets::Exists(skin->AssGrowSettings().Address())) << skin->SkinId();
-        for (auto placement : {PortraitPlacement::Battle, PortraitPlacement::Market, PortraitPlacement::TrySkin})
+        for (auto placement :
+             {PortraitPlacement::Battle, PortraitPlacement::Market, PortraitPlacement::TrySkin})
             EXPECT_NE(skin->LoadPortraitImmediate(placement), nullptr) << skin->SkinId();
     }
     EXPECT_TRUE(ids.contains("Enemy_1"));
@@ -57,9 +58,9 @@ TEST_F(SkinContentTest, EveryRigBuildsWithItsBonesLimbsAndMainRenderer) {
         auto* holder = Engine::GameObject::Create("Character");
         auto& refs = holder->AddComponent<CharacterRigBonesReference>();
         refs.RigChanged(*skin, rig->GetTransform());
-        for (const char* name : {"Root", "Hips", "Spine1", "Head", "UpLeg_L", "Leg_L", "Foot_L", "UpLeg_R", "Leg_R",
-                                 "Foot_R", "Arm_L", "ForeArm_L", "Hand_L", "Arm_R", "ForeArm_R", "Hand_R", "Ass_L",
-                                 "Ass_R", "Finger_b_00_R"})
+        for (const char* name : {"Root", "Hips", "Spine1", "Head", "UpLeg_L", "Leg_L", "Foot_L", "UpLeg_R",
+                                 "Leg_R", "Foot_R", "Arm_L", "ForeArm_L", "Hand_L", "Arm_R", "ForeArm_R",
+                                 "Hand_R", "Ass_L", "Ass_R", "Finger_b_00_R"})
             EXPECT_NE(refs.GetAnyTransform(name), nullptr) << name;
         auto* main = refs.GetMainRenderer();
         ASSERT_NE(main, nullptr);
@@ -101,7 +102,8 @@ TEST_F(SkinContentTest, ControllersCoverEveryAnimatorName) {
         for (auto& [name, p] : EnumNames(AnimationParametrs{})) {
             auto t = type(name);
             ASSERT_TRUE(t.has_value()) << name;
-            EXPECT_TRUE(*t == AnimatorControllerParameterType::Float || *t == AnimatorControllerParameterType::Int)
+            EXPECT_TRUE(*t == AnimatorControllerParameterType::Float ||
+                        *t == AnimatorControllerParameterType::Int)
                 << name;
         }
         EXPECT_NE(controller->ResolveClip("Jolvo_Running"), nullptr);

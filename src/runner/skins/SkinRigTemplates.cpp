@@ -19,7 +19,8 @@ struct PendingMesh {
     const SkinRigDescription::SkinnedMesh* mesh;
 };
 
-void BuildNode(const SkinRigDescription::Node& node, Engine::GameObject& go, std::vector<PendingMesh>& meshes) {
+void BuildNode(const SkinRigDescription::Node& node, Engine::GameObject& go,
+               std::vector<PendingMesh>& meshes) {
     auto& t = go.GetTransform();
     t.SetLocalPosition(node._position);
     t.SetLocalEulerAngles(node._euler);
@@ -32,11 +33,13 @@ void BuildNode(const SkinRigDescription::Node& node, Engine::GameObject& go, std
         shared->SetBounds(Engine::Bounds(mesh._boundsCenter, mesh._boundsSize));
         renderer.SetSharedMesh(std::move(shared));
         std::vector<std::shared_ptr<Engine::Material>> materials;
-        for (auto& m : mesh._materials) materials.push_back(std::make_shared<Engine::Material>(m._name, m._shader));
+        for (auto& m : mesh._materials)
+            materials.push_back(std::make_shared<Engine::Material>(m._name, m._shader));
         renderer.SetSharedMaterials(std::move(materials));
         meshes.push_back({&renderer, &mesh});
     }
-    for (auto& child : node._children) BuildNode(child, *Engine::GameObject::CreateChild(child._name, t), meshes);
+    for (auto& child : node._children)
+        BuildNode(child, *Engine::GameObject::CreateChild(child._name, t), meshes);
     if (!node._active) go.SetActive(false);
 }
 
@@ -51,7 +54,8 @@ Engine::GameObject* SkinRigTemplates::Build(const SkinRigDescription& descriptio
         std::vector<Engine::Transform*> bones;
         for (auto& name : mesh->_bones) bones.push_back(Engine::Rig::FindDeep(root->GetTransform(), name));
         renderer->SetBones(bones);
-        if (!mesh->_rootBone.empty()) renderer->SetRootBone(Engine::Rig::FindDeep(root->GetTransform(), mesh->_rootBone));
+        if (!mesh->_rootBone.empty())
+            renderer->SetRootBone(Engine::Rig::FindDeep(root->GetTransform(), mesh->_rootBone));
     }
     return root;
 }
@@ -67,7 +71,8 @@ bool SkinRigTemplates::RegisterRig(const std::string& address) {
     }
     auto description = std::make_shared<const SkinRigDescription>(*loaded);
     handle.Release();
-    Engine::Templates::Register(address, [description](Engine::Scene& scene) { return Build(*description, scene); });
+    Engine::Templates::Register(address,
+                                [description](Engine::Scene& scene) { return Build(*description, scene); });
     return true;
 }
 

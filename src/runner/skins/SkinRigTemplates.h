@@ -13,7 +13,8 @@ public:
     // that has no template yet; returns how many were registered. A rig file
     // that cannot be read is logged and left unregistered (its skin's changes
     // then fail and are skipped).
-    static int RegisterSkinRigTemplates(const std::string& catalogueAddress = PlayerCharactersAllSkinsSettings::ADDRESS);
+    static int RegisterSkinRigTemplates(
+        const std::string& catalogueAddress = PlayerCharactersAllSkinsSettings::ADDRESS);
     // Registers the rig description at `address` under the same address.
     static bool RegisterRig(const std::string& address);
     // Builds the objects of a description in `scene` and returns the root.
