@@ -2,8 +2,17 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 #include "engine/scene/Wait.h"
 #include "runner/skins/SelectedSkin.h"
+
+namespace {
+
+void TraceSkin(const char* event, const Engine::GameObject& character, const std::string& skinId) {
+    Engine::Trace::Write("skin", {{"event", event}, {"object", character.Name()}, {"skin", skinId}});
+}
+
+}  // namespace
 
 const std::string& CharacterSkinController::CurrentSkinId() const {
     static const std::string none;
@@ -56,6 +65,7 @@ Engine::Vector3 CharacterSkinController::FinalRigScale() const {
 
 void CharacterSkinController::FailRequest(const std::string& skinId, const std::string& why) {
     Engine::Log::Errorf("Skin change to '{}' on '{}' failed: {}", skinId, GetGameObject().Name(), why);
+    TraceSkin("failed", GetGameObject(), skinId);
     if (!_skinChangeQueue.empty()) _skinChangeQueue.pop_front();
     CheckQueue();
 }
@@ -76,6 +86,7 @@ void CharacterSkinController::CheckQueue() {
     }
     _previousSkin = _currentSkin;
     _currentSkin = skin;
+    TraceSkin("started", GetGameObject(), skin->SkinId());
     CollectListeners();
     skin->PreLoadExtraStepsAssets();
     if (request.immediateRig) {
@@ -166,6 +177,7 @@ Engine::Task<void> CharacterSkinController::DoExtraStepsFinalize(
     if (!self) co_return;
     std::function<void()> onComplete;
     if (!self->_skinChangeQueue.empty()) onComplete = self->_skinChangeQueue.front().onComplete;
+    TraceSkin("completed", self->GetGameObject(), skin->SkinId());
     if (onComplete) onComplete();
     if (!self) co_return;
     if (!self->_skinChangeQueue.empty()) self->_skinChangeQueue.pop_front();

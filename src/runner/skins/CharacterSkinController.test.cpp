@@ -307,6 +307,13 @@ TEST_F(SkinControllerTest, FailedChangeIsSkippedAndTheNextRequestLoads) {
         EXPECT_EQ(controller.CurrentSkinId(), "Skin_Nurse");
         EXPECT_TRUE(HasError(c.bad)) << "the error names the skin";
         EXPECT_TRUE(HasError(c.error));
+        auto trace = Driver().TraceOf("skin");
+        ASSERT_FALSE(trace.empty());
+        EXPECT_EQ(trace.back()["event"], "completed");
+        EXPECT_EQ(trace.back()["skin"], "Skin_Nurse");
+        EXPECT_EQ(trace[trace.size() - 3]["event"], "failed");
+        EXPECT_EQ(trace[trace.size() - 3]["skin"], c.bad);
+        Driver().ClearTrace();
         EXPECT_EQ(rigParent->GetTransform().ChildCount(), 1);
         Engine::Object::DestroyImmediate(character);
     }
