@@ -75,6 +75,9 @@ void CharacterRigBonesReference::RigDestroyed() {
 }
 
 void CharacterRigBonesReference::RigChanged(const PlayerCharacterSkinSettings& skin, Engine::Transform& rig) {
+    // Normally RigDestroyed has emptied the index; a rig that vanished without
+    // it (destroyed from outside) must not leave its names behind.
+    RigDestroyed();
     _rigTransform = &rig;
     std::vector<Engine::Transform*> all;
     CollectTransforms(rig, all);

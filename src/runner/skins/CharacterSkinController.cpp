@@ -109,7 +109,7 @@ void CharacterSkinController::RigLoaded(Engine::GameObject* rig) {
                               : "its rig '" + skin.CharacterRig().Address() + "' could not be instantiated";
     if (!problem.empty()) {
         if (rig) Engine::Object::DestroyImmediate(rig);
-        _currentSkin = _previousSkin;
+        _currentSkin = _rigInstance ? _previousSkin : nullptr;  // what the character still shows
         FailRequest(skinId, "skin '" + skin.SkinId() + "': " + problem);
         return;
     }
@@ -124,7 +124,13 @@ void CharacterSkinController::RigLoaded(Engine::GameObject* rig) {
     for (size_t i = 0; i < _triggeredBySkinChange.size(); ++i)
         if (_listenerLife[i] && _rigInstance)
             _triggeredBySkinChange[i]->RigChanged(skin, rig->GetTransform());
-    if (!_rigInstance) return;  // a listener took the rig away
+    if (!_rigInstance) {  // a listener took the rig away
+        for (size_t i = 0; i < _triggeredBySkinChange.size(); ++i)
+            if (_listenerLife[i]) _triggeredBySkinChange[i]->RigDestroyed();
+        _currentSkin = nullptr;
+        FailRequest(skinId, "skin '" + skin.SkinId() + "': its rig was destroyed while it was set up");
+        return;
+    }
     if (_rigReferences) skin.DoAdditionalActions(*_rigReferences, false, _animationsSet);
     if (_skinChangeQueue.front().immediateAnimator) {
         AnimatorLoaded(skin.LoadAnimationImmediate(_animationsSet));

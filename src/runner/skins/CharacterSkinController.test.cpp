@@ -330,6 +330,32 @@ TEST_F(SkinControllerTest, BadRequestWhileAnotherWaitsGoesOnWithTheWaitingOne) {
     EXPECT_EQ(controller.CurrentSkinId(), "Skin_Nurse");
 }
 
+TEST_F(SkinControllerTest, RigTakenAwayByAListenerEndsTheChangeAndTheNextOneLoads) {
+    struct Breaker : Engine::Component, ITriggeredBySkinChange {
+        int left = 1;
+        void RigDestroyed() override {}
+        void RigChanged(const PlayerCharacterSkinSettings&, Transform& rig) override {
+            if (left-- > 0) Engine::Object::DestroyImmediate(&rig.GetGameObject());
+        }
+        void AnimatorChanged(const PlayerCharacterSkinSettings&, Engine::Animator&) override {}
+        void SkinChanged() override {}
+    };
+    auto& controller = MakeCharacter();
+    character->AddComponent<Breaker>();
+    bool first = false, second = false;
+    controller.SetSkin("Skin_Nurse", false, false, 1.0f, [&] { first = true; });
+    controller.SetSkin("Skin_Witch", false, false, 1.0f, [&] { second = true; });
+    ASSERT_TRUE(Driver().StepUntil([&] { return Idle(controller); }, 30));
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(controller.CurrentSkinId(), "Skin_Witch");
+    EXPECT_TRUE(HasError("Skin_Nurse"));
+    auto* refs = character->GetComponent<CharacterRigBonesReference>();
+    ASSERT_NE(refs->GetBoneTransform(CharacterBone::Hips), nullptr) << "the new rig is indexed";
+    EXPECT_EQ(refs->GetRigTransform(), &controller.RigInstance()->GetTransform());
+    EXPECT_FALSE(HasError("not found in the rig"));
+}
+
 TEST_F(SkinControllerTest, EmptyCatalogueEndsEveryRequest) {
     auto& controller = MakeCharacter(std::make_shared<PlayerCharactersAllSkinsSettings>());
     bool done = false;
