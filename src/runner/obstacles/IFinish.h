@@ -1,0 +1,7 @@
+#pragma once
+// A finish line the character crosses.
+class IFinish {
+public:
+    virtual ~IFinish() = default;
+    virtual void OnFinishGame() = 0;
+};
