@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/saves/Saves.h"
 #include "core/saves/SavesTestStore.h"
 #include "core/settings/AssGrowSettings.h"
@@ -263,4 +265,11 @@ TEST(SettingsRecords, ShippedContentLoadsCleanly) {
     check(PraiseSettings(), "PraiseSettings");
     for (const char* v : {"HeavyImpact", "MediumImpact", "LightImpact", "Failure", "Success", "Selection", "Run"})
         check(VibrationConfig(), std::string("Vibration/") + v);
+    int skins = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir + "AssGrow")) {
+        auto grow = check(Jolvek::AssGrowSettings(), "AssGrow/" + entry.path().stem().string());
+        EXPECT_GT(grow.SizeAt(30.0f), grow.SizeAt(0.0f)) << entry.path();
+        ++skins;
+    }
+    EXPECT_GE(skins, 6);
 }

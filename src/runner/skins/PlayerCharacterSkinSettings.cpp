@@ -46,15 +46,8 @@ Engine::Task<void> LoadControllerNextFrame(
 }  // namespace
 
 bool PlayerCharacterSkinSettings::ControlAssRotation() const {
-    if (!_assGrowSettings.RuntimeKeyIsValid()) return false;
-    auto handle = Engine::Assets::LoadAsset<Engine::JsonAsset>(_assGrowSettings);
-    bool control = false;
-    if (auto* json = handle.Result()) {
-        auto it = json->root.find("_controlAssRotation");
-        control = it != json->root.end() && it->is_boolean() && it->get<bool>();
-    }
-    handle.Release();
-    return control;
+    const Jolvek::AssGrowSettings* settings = AssGrowSettings();
+    return settings && settings->ControlAssRotation();
 }
 
 void PlayerCharacterSkinSettings::InstantiateCharacterRig(

@@ -24,6 +24,8 @@
 #include "runner/skins/AnimationsSet.h"
 #include "runner/skins/CharacterSkinDoAdditionalAction.h"
 #include "runner/skins/PortraitPlacement.h"
+#include "core/settings/AssGrowSettings.h"
+#include "core/settings/SettingsAssetRef.h"
 
 class CharacterRigBonesReference;
 
@@ -32,7 +34,8 @@ public:
     using ControllerPtr = std::shared_ptr<const Engine::AnimatorController>;
 
     const std::string& SkinId() const { return _skinId; }
-    const Engine::AssetReference& AssGrowSettings() const { return _assGrowSettings; }
+    // The skin's body-size settings (shared by address; null when they cannot be loaded).
+    Jolvek::AssGrowSettings* AssGrowSettings() const { return _assGrowSettings.Get(); }
     // Whether the body-size settings keep the butt bones between the legs and
     // the hips (their "_controlAssRotation"; false when they cannot be read).
     bool ControlAssRotation() const;
@@ -90,7 +93,7 @@ public:
     }
 
     std::string _skinId;
-    Engine::AssetReference _assGrowSettings;
+    SettingsAssetRef<Jolvek::AssGrowSettings> _assGrowSettings;
     Engine::Vector3 _rigScale{1.0f, 1.0f, 1.0f};
     std::string _mainRendererName;
     Engine::AssetReference _characterRig;

@@ -40,7 +40,7 @@ TEST_F(SkinContentTest, CatalogueHoldsTheDefaultStoreAndBossSkins) {
     std::set<std::string> ids;
     for (auto& skin : skins) {
         EXPECT_TRUE(ids.insert(skin->SkinId()).second) << "duplicate id " << skin->SkinId();
-        EXPECT_TRUE(Engine::Assets::Exists(skin->AssGrowSettings().Address())) << skin->SkinId();
+        EXPECT_NE(skin->AssGrowSettings(), nullptr) << skin->SkinId();  // loads as a body-size record
         for (auto placement :
              {PortraitPlacement::Battle, PortraitPlacement::Market, PortraitPlacement::TrySkin})
             EXPECT_NE(skin->LoadPortraitImmediate(placement), nullptr) << skin->SkinId();
