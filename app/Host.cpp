@@ -114,6 +114,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     }
     Engine::DeviceProfile::ApplyToScreen();
     OrvantSDK::Orvant::ResetStatics();
+    Jolvo::Scenes::ResetStatics();
     Engine::StartupHooks::Clear();
     OrvantSDK::RegisterStartupHooks();
     if (registerScenes) registerScenes();
@@ -140,6 +141,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Application::Quit();
     Engine::Runtime::Shutdown();
     OrvantSDK::Orvant::ResetStatics();
+    Jolvo::Scenes::ResetStatics();
     Engine::Trace::RemoveListener(listener);
     Engine::Trace::CloseFile();
     Engine::Clock::SetSource(nullptr);
