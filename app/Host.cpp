@@ -63,6 +63,9 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
         }
         script = std::move(parsed.script);
     }
+    // A new run: a quit requested by an earlier run in this process is forgotten.
+    Engine::Application::Reset();
+    Engine::QualitySettings::Reset();
     std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     std::error_code ec;
     fs::create_directories(dataDir, ec);
