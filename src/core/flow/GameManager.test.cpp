@@ -6,6 +6,9 @@
 #include "core/flow/GameEvents.h"
 #include "core/saves/Saves.h"
 #include "services/EventsAnalytics.h"
+#include "engine/camera/Camera.h"
+
+#include <array>
 
 using JolvoManager::GameManager;
 using Modules::Saves::Saves;
@@ -117,6 +120,43 @@ TEST_F(GameManagerTest, WithoutAnalyticsNothingIsReportedOrCounted) {
     Saves::DollarCurrencyFull().SetValue(7600);
     EXPECT_TRUE(TraceOf("analytics").empty());
     EXPECT_EQ(Saves::LevelDollarsAnalytics().Value(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class GameSceneOrderTest : public Jolvo::Testing::FlowTestScene {};
+
+// The level manager reads the generator switch before the game manager asks for
+// the first level, even when the game manager was created first.
+TEST_F(GameSceneOrderTest, GenerationAppliesToTheLaunchsFirstLevel) {
+    WriteLevelList(50);
+    Saves::ValueAutoGenerate().SetValue("generator_on");
+    Saves::LevelComplete().SetValue(30);
+    CreateSettingsManager();
+    GameManager& m = CreateGameManager();
+    CreateLevelManager(10);
+    StepFrame();
+    EXPECT_EQ(LevelManager::Namelevel(), "LevelAutoGenerate");
+    EXPECT_NE(m.PlayerHandler(), nullptr);
+}
+
+TEST_F(GameSceneOrderTest, EveryCameraLayerButFourIsCulledAt140) {
+    auto* cameraObject = Engine::GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    auto& camera = cameraObject->AddComponent<Engine::Camera>();
+    std::array<float, 32> own{};
+    own[4] = 55.0f;
+    own[7] = 10.0f;
+    camera.SetLayerCullDistances(own);
+    WriteLevelList(1);
+    CreateLevelManager();
+    CreateSettingsManager();
+    CreateGameManager();
+    StepFrame();
+    for (int layer = 0; layer < 32; ++layer)
+        EXPECT_FLOAT_EQ(camera.LayerCullDistances()[size_t(layer)], layer == 4 ? 55.0f : 140.0f) << layer;
 }
 
 }  // namespace
