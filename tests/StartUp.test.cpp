@@ -67,4 +67,21 @@ TEST(StartUpScenario, TwoLaunchesOnOneDataDirectory) {
     Engine::PlayerPrefs::Abandon();
 }
 
+TEST(StartUpScenario, TheSavedProgressChoosesTheLevel) {
+    Engine::Testing::TempDirectory dir;
+    ASSERT_EQ(Play(dir.Path()).status, 0);
+    Engine::PlayerPrefs::Abandon();
+    // One level won: the next launch plays the second entry of the level list.
+    auto file = std::filesystem::path(dir.Path()) / "prefs.json";
+    nlohmann::json prefs = nlohmann::json::parse(std::ifstream(file));
+    prefs["Level"] = {{"type", "int"}, {"value", 1}};
+    std::ofstream(file) << prefs.dump();
+    PlayRun next = Play(dir.Path());
+    ASSERT_EQ(next.status, 0);
+    EXPECT_EQ(Count(next.out, "level event=loaded name=Level_02"), 1) << next.out;
+    EXPECT_EQ(next.prefs["Level"]["value"], 1);
+    EXPECT_EQ(next.prefs["GameLaunchedNumber"]["value"], 2);
+    Engine::PlayerPrefs::Abandon();
+}
+
 }  // namespace

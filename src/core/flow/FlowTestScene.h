@@ -13,6 +13,7 @@
 #include "core/flow/GameSettingsManager.h"
 #include "core/flow/LevelManager.h"
 #include "core/saves/SavesTestStore.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -41,6 +42,7 @@ protected:
         Engine::Templates::Register(PLAYER, [](Engine::Scene& s) {
             auto* root = Engine::GameObject::Create("Player", &s);
             root->AddComponent<PlayerHandler>();
+            Engine::GameObject::CreateChild("Skin", root->GetTransform())->AddComponent<Engine::Animator>();
             return root;
         });
         RegisterLevel(GENERATED, true);

@@ -9,6 +9,9 @@
 #include "engine/camera/Camera.h"
 
 #include <array>
+#include <cstdlib>
+
+#include "engine/anim/AnimationAssets.h"
 
 using JolvoManager::GameManager;
 using Modules::Saves::Saves;
@@ -91,6 +94,19 @@ TEST_F(GameManagerTest, ThePlayerSpawnsAtRespawnAndTheStateMachineWaitsForTheSki
     StepFrames(5);
     EXPECT_TRUE(m._playerSystem->IsWaitingForAnimator());
     EXPECT_EQ(loaded, 0);
+
+    // The skin delivers its animation controller: the level-loaded event follows once.
+    const std::string content = Engine::Application::ContentPath();
+    const char* dir = std::getenv("JOLVO_CONTENT_DIR");
+    Engine::Application::SetContentPath(dir ? dir : "content");
+    auto controller = Engine::AnimationAssets::LoadController("Character");
+    Engine::Application::SetContentPath(content);
+    ASSERT_TRUE(controller);
+    player->GetComponentInChildren<Engine::Animator>(true)->SetRuntimeAnimatorController(controller);
+    StepFrames(3);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(m._playerSystem->PlayerLoaded());
+    EXPECT_FALSE(m._playerSystem->IsWaitingForAnimator());
 }
 
 TEST_F(GameManagerTest, ALevelWithoutRespawnCreatesNoPlayerAndLogs) {
