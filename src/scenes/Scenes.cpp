@@ -8,7 +8,9 @@
 #include "core/flow/LevelManager.h"
 #include "core/flow/LoadAsyncScene.h"
 #include "core/saves/Saves.h"
+#include "engine/assets/Assets.h"
 #include "engine/camera/Camera.h"
+#include "scenes/GameSceneSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "kit/core/Orvant.h"
@@ -31,11 +33,14 @@ void BuildLoading(Engine::Scene& scene) {
 
 void BuildGame(Engine::Scene& scene) {
     using Engine::GameObject;
+    auto values = Engine::Assets::LoadAsset<GameSceneSettings>(GAME_SCENE_SETTINGS);
+    const GameSceneSettings fallback;
+    const GameSceneSettings& v = values.Result() ? *values.Result() : fallback;
     // The level manager first: its first-frame step also runs first (ExecutionOrder).
     auto& levels = GameObject::Create("LevelManager", &scene)->AddComponent<LevelManager>();
     levels._levelAutoGenerat = Engine::AssetReference(LEVEL_AUTO_GENERATE_TEMPLATE);
-    levels._numberlevelLoop = 0;
-    levels._numberLevelAutoGenerate = 30;
+    levels._numberlevelLoop = v._numberlevelLoop;
+    levels._numberLevelAutoGenerate = v._numberLevelAutoGenerate;
 
     auto& settings = GameObject::Create("GameSettingsManager", &scene)->AddComponent<JolvoManager::GameSettingsManager>();
     settings._obstacleGirlsSettings.SetReference(Engine::AssetReference("Settings/ObstacleGirlsSettings"));
@@ -69,7 +74,8 @@ void BuildGame(Engine::Scene& scene) {
     manager._playerSystem = &playerSystem;
     manager._touchInput = &touchInput;
     manager._directionLight = light;
-    manager._selectedPlayerAndroid = DEFAULT_SKIN_ID;
+    manager._selectedPlayerAndroid = v._selectedPlayerAndroid;
+    values.Release();
 
     GameObject::Create("GameEvents", &scene)->AddComponent<GameEvents>();
 }

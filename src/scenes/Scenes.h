@@ -18,7 +18,8 @@ constexpr const char* GAME_SCENE_NAME = "Game";
 // Template addresses.
 constexpr const char* PLAYER_TEMPLATE = "Player/PlayerCharacter";
 constexpr const char* LEVEL_AUTO_GENERATE_TEMPLATE = "Levels/LevelAutoGenerate";
-constexpr const char* DEFAULT_SKIN_ID = "Player_1";
+// The values the game scene's builder sets on its managers.
+constexpr const char* GAME_SCENE_SETTINGS = "Scenes/Game";
 
 // Registers every scene builder and object template (the host calls it before loading scene 0).
 void RegisterAll();
