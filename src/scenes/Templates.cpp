@@ -49,8 +49,8 @@ void RegisterTemplates() {
         return BuildLevel(scene, "Level_02", LevelType::Custom, Engine::Vector3(0.0f, 0.0f, 2.0f), 160.0f);
     });
     Engine::Templates::Register(LEVEL_AUTO_GENERATE_TEMPLATE, [](Engine::Scene& scene) {
-        return BuildLevel(scene, "LevelAutoGenerate", LevelType::AutoGenerate, Engine::Vector3(0.0f, 0.0f, 0.0f),
-                          0.0f);
+        return BuildLevel(scene, "LevelAutoGenerate", LevelType::AutoGenerate,
+                          Engine::Vector3(0.0f, 0.0f, 0.0f), 0.0f);
     });
 }
 

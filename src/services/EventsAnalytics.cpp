@@ -14,8 +14,8 @@ void EventsAnalytics::OnDestroy() {
 }
 
 void EventsAnalytics::AnalyticsEventMetaTotalDollars(const std::string& dollars) {
-    Engine::Trace::Write("analytics", {{"name", "total_dollars"},
-                                       {"params",
-                                        {{"level_number", Saves::LevelComplete().Value() + 1},
-                                         {"dollars_count", dollars}}}});
+    Engine::Trace::Write(
+        "analytics",
+        {{"name", "total_dollars"},
+         {"params", {{"level_number", Saves::LevelComplete().Value() + 1}, {"dollars_count", dollars}}}});
 }

@@ -85,7 +85,8 @@ protected:
     // The game scene's settings manager and level manager, as the builder sets them.
     JolvoManager::GameSettingsManager& CreateSettingsManager() {
         Engine::Runtime::BeginConstruction();
-        auto& m = Engine::GameObject::Create("GameSettingsManager")->AddComponent<JolvoManager::GameSettingsManager>();
+        auto& m = Engine::GameObject::Create("GameSettingsManager")
+                      ->AddComponent<JolvoManager::GameSettingsManager>();
         m._gameSettings.SetReference(Engine::AssetReference("Settings/GameSettings"));
         m._storePageSettings.SetReference(Engine::AssetReference("Settings/StorePageSettings"));
         m._levelSettings.SetReference(Engine::AssetReference("Settings/LevelSettings"));

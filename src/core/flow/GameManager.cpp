@@ -31,8 +31,10 @@ void GameManager::Start() {
     CheckSkin();
     Engine::Application::SetTargetFrameRate(60);
     _levelLoaded = LevelManager::OnLevelLoadAsync.Subscribe([this] { OnLevelLoaded(); });
-    if (LevelManager* levels = LevelManager::Instance()) levels->LoadLevel();
-    else Engine::Log::Error("GameManager: no LevelManager in the loaded scenes; no level is loaded");
+    if (LevelManager* levels = LevelManager::Instance())
+        levels->LoadLevel();
+    else
+        Engine::Log::Error("GameManager: no LevelManager in the loaded scenes; no level is loaded");
     RecomputeGiftBar();
     _dollarsChanged = Saves::DollarCurrencyFull().OnChanged.Subscribe([](int v) { ReportTotalDollars(v); });
     if (Engine::Camera* camera = Engine::Camera::Main()) {
@@ -107,11 +109,13 @@ void GameManager::OnLevelLoaded() {
     Jolvek::PlayerSettings* settings = PlayerSettings();
     Engine::Vector2 healths = settings ? Engine::Vector2(float(settings->MaxXP()), float(settings->MinXp()))
                                        : Engine::Vector2(0.0f, 0.0f);
-    ::PlayerHandler* player = ::PlayerHandler::CreatePlayer(healths, _playerSystem.Get(), &spawn->GetTransform());
+    ::PlayerHandler* player =
+        ::PlayerHandler::CreatePlayer(healths, _playerSystem.Get(), &spawn->GetTransform());
     _playerHandler = player;
     if (!player) return;
     if (TouchInput* input = _touchInput.Get()) input->SetPlayerTransform(&player->GetTransform());
-    if (CameraController* camera = cameraFollow.Get()) camera->Setup(player, spawn->GetTransform().LocalPosition());
+    if (CameraController* camera = cameraFollow.Get())
+        camera->Setup(player, spawn->GetTransform().LocalPosition());
     if (PlayerSystem* system = _playerSystem.Get())
         system->StartCoroutine(system->Setup(player, [] {
             GameEvents::TraceRaise("OnGameLoad");

@@ -5,8 +5,8 @@
 #include "core/flow/FlowTestScene.h"
 #include "core/flow/GameEvents.h"
 #include "core/saves/Saves.h"
-#include "services/EventsAnalytics.h"
 #include "engine/camera/Camera.h"
+#include "services/EventsAnalytics.h"
 
 #include <array>
 #include <cstdlib>
@@ -42,8 +42,8 @@ TEST_F(GameManagerTest, GiftBarWithTheDefaultSwitch) {
     struct Case {
         int level;
         float progress;
-    } cases[] = {{-3, 0}, {0, 0}, {1, 20}, {2, 40}, {3, 60}, {4, 80}, {5, 0},
-                 {6, 17}, {7, 34}, {10, 85}, {11, 0}, {12, 17}};
+    } cases[] = {{-3, 0}, {0, 0},  {1, 20}, {2, 40},  {3, 60}, {4, 80},
+                 {5, 0},  {6, 17}, {7, 34}, {10, 85}, {11, 0}, {12, 17}};
     for (auto c : cases) EXPECT_FLOAT_EQ(GameManager::GiftProgress(period, c.level), c.progress) << c.level;
 }
 
@@ -124,7 +124,8 @@ TEST_F(GameManagerTest, EachMultipleOf2500DollarsIsReportedOnceInOrder) {
     EXPECT_TRUE(TraceOf("analytics").empty());
     Saves::DollarCurrencyFull().SetValue(7600);
     std::vector<std::string> sent;
-    for (const auto& line : TraceOf("analytics")) sent.push_back(line["params"]["dollars_count"].get<std::string>());
+    for (const auto& line : TraceOf("analytics"))
+        sent.push_back(line["params"]["dollars_count"].get<std::string>());
     EXPECT_EQ(sent, (std::vector<std::string>{"2500", "5000", "7500"}));
     EXPECT_EQ(Saves::LevelDollarsAnalytics().Value(), 4);
     Saves::DollarCurrencyFull().SetValue(7000);

@@ -38,7 +38,8 @@ void GameSettingsManager::OpenAllItemsInStore() {
 
 void GameSettingsManager::Awake() {
     s_instance = this;
-    if (::GameSettings* settings = GameSettings()) settings->SetAdsWatchLevel(Saves::GetNumberInterstitialLevel());
+    if (::GameSettings* settings = GameSettings())
+        settings->SetAdsWatchLevel(Saves::GetNumberInterstitialLevel());
 }
 
 void GameSettingsManager::Start() {
@@ -52,7 +53,8 @@ void GameSettingsManager::Start() {
 }
 
 void GameSettingsManager::ApplyRateUs() {
-    if (::GameSettings* settings = GameSettings()) settings->SetNumberLevelRateUs(Saves::GetNumberLevelRateUs());
+    if (::GameSettings* settings = GameSettings())
+        settings->SetNumberLevelRateUs(Saves::GetNumberLevelRateUs());
 }
 
 void GameSettingsManager::OnDestroy() {

@@ -57,7 +57,8 @@ int LevelManager::LevelIndex(int n, int size, int loop) {
 int LevelManager::GetLevelIndex(int currentNumberLevel) const {
     GameSettingsManager* settings = GameSettingsManager::Instance();
     const Jolvek::LevelSettings* levels = settings ? settings->LevelSettings() : nullptr;
-    const std::string asset = settings ? settings->LevelSettingsRef().Reference().Address() : std::string("(none)");
+    const std::string asset =
+        settings ? settings->LevelSettingsRef().Reference().Address() : std::string("(none)");
     int size = levels ? int(levels->levels.size()) : 0;
     if (size == 0) {
         Engine::Log::Errorf("Level settings '{}' list no level: no level is loaded", asset);
@@ -66,8 +67,9 @@ int LevelManager::GetLevelIndex(int currentNumberLevel) const {
     int loop = _numberlevelLoop;
     if (loop < 0 || loop >= size) {
         int clamped = std::clamp(loop, 0, size - 1);
-        Engine::Log::Errorf("Level settings '{}' list {} level(s), fewer than the loop index {}: looping from {}",
-                            asset, size, loop, clamped);
+        Engine::Log::Errorf(
+            "Level settings '{}' list {} level(s), fewer than the loop index {}: looping from {}", asset,
+            size, loop, clamped);
         loop = clamped;
     }
     return LevelIndex(currentNumberLevel, size, loop);

@@ -24,7 +24,8 @@ protected:
 TEST_F(LevelManagerTest, LevelIndexCyclesFromTheLoopIndex) {
     struct Case {
         int n, expected;
-    } cases[] = {{0, 0}, {9, 9}, {10, 10}, {49, 49}, {50, 10}, {51, 11}, {89, 49}, {90, 10}, {129, 49}, {130, 10}};
+    } cases[] = {{0, 0},   {9, 9},   {10, 10}, {49, 49},  {50, 10},
+                 {51, 11}, {89, 49}, {90, 10}, {129, 49}, {130, 10}};
     for (auto c : cases) EXPECT_EQ(LevelManager::LevelIndex(c.n, 50, 10), c.expected) << "n " << c.n;
 
     WriteLevelList(50);

@@ -30,7 +30,9 @@ void LoadAsyncScene::OnKitInitialized() {
     StartCoroutine(LoadRoutine(_scene));
 }
 
-void LoadAsyncScene::LoadSceneGame(int scene) { StartCoroutine(LoadRoutine(scene)); }
+void LoadAsyncScene::LoadSceneGame(int scene) {
+    StartCoroutine(LoadRoutine(scene));
+}
 
 Engine::Routine LoadAsyncScene::LoadRoutine(int scene) {
     auto op = Engine::SceneManager::LoadSceneAsync(scene, _mode);

@@ -4,13 +4,14 @@
 
 #include "core/saves/Saves.h"
 #include "core/saves/SavesTestStore.h"
+#include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "kit/core/Orvant.h"
 
-using MyUtilites::LoadAsyncScene;
 using Modules::Saves::Saves;
+using MyUtilites::LoadAsyncScene;
 
 namespace {
 
@@ -42,6 +43,8 @@ TEST_F(LoadAsyncSceneTest, TheStartUpLoaderCountsTheLaunchAndLoadsTheGameSceneOn
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("OrvantGDPR"), 1);
     StepFrames(3);
     EXPECT_EQ(_gameBuilds, 0);  // waits for the kit
+    EXPECT_EQ(Engine::QualitySettings::VSyncCount(), 0);
+    EXPECT_EQ(Engine::Application::TargetFrameRate(), 60);
     OrvantSDK::Orvant::OnInitialized().Invoke();
     StepFrames(3);
     ASSERT_EQ(_gameBuilds, 1);
