@@ -44,8 +44,8 @@ TEST(StartUpScenario, TwoLaunchesOnOneDataDirectory) {
     PlayRun first = Play(dir.Path());
     ASSERT_EQ(first.status, 0) << first.out;
     EXPECT_EQ(Count(first.out, "scene loaded Game (1)"), 1) << first.out;
-    EXPECT_EQ(Count(first.out, "level event=loaded name=Level_01"), 1) << first.out;
-    EXPECT_EQ(Count(first.out, "player event=setup waiting=animator"), 1) << first.out;
+    EXPECT_EQ(Count(first.out, "level Level_01 loaded"), 1) << first.out;
+    EXPECT_EQ(Count(first.out, "player set up, waiting for its animator"), 1) << first.out;
     ASSERT_TRUE(first.prefs.is_object());
     EXPECT_EQ(first.prefs["GameLaunchedNumber"]["value"], 1);
     EXPECT_EQ(first.prefs["SelectedStoreItem"]["value"], "Player_1");
@@ -55,7 +55,7 @@ TEST(StartUpScenario, TwoLaunchesOnOneDataDirectory) {
     PlayRun second = Play(dir.Path());
     ASSERT_EQ(second.status, 0) << second.out;
     EXPECT_EQ(Count(second.out, "scene loaded Game (1)"), 1);
-    EXPECT_EQ(Count(second.out, "player event=setup waiting=animator"), 1);
+    EXPECT_EQ(Count(second.out, "player set up, waiting for its animator"), 1);
     // Only the launch count changed: the first start's resets do not run again.
     EXPECT_EQ(Count(second.out, "saved FirstApplicationStart"), 0) << second.out;
     EXPECT_EQ(second.prefs["GameLaunchedNumber"]["value"], 2);
@@ -78,7 +78,7 @@ TEST(StartUpScenario, TheSavedProgressChoosesTheLevel) {
     std::ofstream(file) << prefs.dump();
     PlayRun next = Play(dir.Path());
     ASSERT_EQ(next.status, 0);
-    EXPECT_EQ(Count(next.out, "level event=loaded name=Level_02"), 1) << next.out;
+    EXPECT_EQ(Count(next.out, "level Level_02 loaded"), 1) << next.out;
     EXPECT_EQ(next.prefs["Level"]["value"], 1);
     EXPECT_EQ(next.prefs["GameLaunchedNumber"]["value"], 2);
     Engine::PlayerPrefs::Abandon();
