@@ -39,6 +39,10 @@ std::string Describe(const nlohmann::ordered_json& line) {
     if (kind == "save") return head + fmt::format("saved {} = {}", str("key"), str("value"));
     if (kind == "panel") return head + fmt::format("panel {} opened", str("name"));
     if (kind == "event") return head + fmt::format("event {} {}", str("name"), str("args"));
+    if (kind == "level") return head + fmt::format("level {} {}", str("name"), str("event"));
+    if (kind == "player" && str("event") == "setup")
+        return head + fmt::format("player set up, waiting for its {}", str("waiting"));
+    if (kind == "analytics") return head + fmt::format("analytics {} {}", str("name"), str("params"));
     if (kind == "ui") return head + fmt::format("ui {} {}", str("event"), str("path"));
     // Kit log lines also come as engine log lines; the host shows those.
     if (kind == "kit" && line.contains("text")) return {};
@@ -63,6 +67,9 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
         }
         script = std::move(parsed.script);
     }
+    // A new run: a quit requested by an earlier run in this process is forgotten.
+    Engine::Application::Reset();
+    Engine::QualitySettings::Reset();
     std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     std::error_code ec;
     fs::create_directories(dataDir, ec);
@@ -114,6 +121,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     }
     Engine::DeviceProfile::ApplyToScreen();
     OrvantSDK::Orvant::ResetStatics();
+    Jolvo::Scenes::ResetStatics();
     Engine::StartupHooks::Clear();
     OrvantSDK::RegisterStartupHooks();
     if (registerScenes) registerScenes();
@@ -140,6 +148,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Application::Quit();
     Engine::Runtime::Shutdown();
     OrvantSDK::Orvant::ResetStatics();
+    Jolvo::Scenes::ResetStatics();
     Engine::Trace::RemoveListener(listener);
     Engine::Trace::CloseFile();
     Engine::Clock::SetSource(nullptr);

@@ -1,18 +1,94 @@
 #include "scenes/Scenes.h"
 
+#include "core/flow/ConfigGame.h"
+#include "core/flow/GameAssets.h"
+#include "core/flow/GameEvents.h"
+#include "core/flow/GameManager.h"
+#include "core/flow/GameSettingsManager.h"
+#include "core/flow/LevelManager.h"
+#include "core/flow/LoadAsyncScene.h"
+#include "core/saves/Saves.h"
+#include "engine/assets/Assets.h"
+#include "engine/camera/Camera.h"
+#include "scenes/GameSceneSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "kit/core/Orvant.h"
+#include "runner/CameraController.h"
+#include "runner/PlayerSystem.h"
+#include "runner/TouchInput.h"
 
 namespace Jolvo::Scenes {
 
 void BuildLoading(Engine::Scene& scene) {
     auto* orvant = Engine::GameObject::Create("Orvant", &scene);
     orvant->AddComponent<OrvantSDK::Orvant>();
+    auto* loader = Engine::GameObject::Create("LoadAsyncScene", &scene);
+    auto& load = loader->AddComponent<MyUtilites::LoadAsyncScene>();
+    load._scene = GAME_BUILD_INDEX;
+    load._mode = Engine::LoadSceneMode::Single;
+    load._isAutoInit = true;
+    loader->AddComponent<ConfigGame>();
+}
+
+void BuildGame(Engine::Scene& scene) {
+    using Engine::GameObject;
+    auto values = Engine::Assets::LoadAsset<GameSceneSettings>(GAME_SCENE_SETTINGS);
+    const GameSceneSettings fallback;
+    const GameSceneSettings& v = values.Result() ? *values.Result() : fallback;
+    // The level manager first: its first-frame step also runs first (ExecutionOrder).
+    auto& levels = GameObject::Create("LevelManager", &scene)->AddComponent<LevelManager>();
+    levels._levelAutoGenerat = Engine::AssetReference(LEVEL_AUTO_GENERATE_TEMPLATE);
+    levels._numberlevelLoop = v._numberlevelLoop;
+    levels._numberLevelAutoGenerate = v._numberLevelAutoGenerate;
+
+    auto& settings = GameObject::Create("GameSettingsManager", &scene)->AddComponent<JolvoManager::GameSettingsManager>();
+    settings._obstacleGirlsSettings.SetReference(Engine::AssetReference("Settings/ObstacleGirlsSettings"));
+    settings._gameSettings.SetReference(Engine::AssetReference("Settings/GameSettings"));
+    settings._storePageSettings.SetReference(Engine::AssetReference("Settings/StorePageSettings"));
+    settings._arenaConfig.SetReference(Engine::AssetReference("Settings/ArenaConfig"));
+    settings._locationOld.SetReference(Engine::AssetReference("Settings/LocationOld"));
+    settings._locationExpensive.SetReference(Engine::AssetReference("Settings/LocationExpensive"));
+    settings._levelSettings.SetReference(Engine::AssetReference("Settings/LevelSettings"));
+    settings._levelSettingsEasier.SetReference(Engine::AssetReference("Settings/LevelSettingsEasier"));
+
+    auto* camera = GameObject::Create("Main Camera", &scene);
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Engine::Camera>();
+    auto* uiCamera = GameObject::Create("CameraUI", &scene);
+    uiCamera->AddComponent<Engine::Camera>();
+    auto& cameraController = GameObject::Create("CameraController", &scene)->AddComponent<CameraController>();
+    auto& playerSystem = GameObject::Create("PlayerSystem", &scene)->AddComponent<PlayerSystem>();
+    auto& touchInput = GameObject::Create("TouchInput", &scene)->AddComponent<TouchInput>();
+    auto* light = GameObject::Create("Directional Light", &scene);
+
+    auto& assets = GameObject::Create("GameAssets", &scene)->AddComponent<GameAssets>();
+    assets.PfPlayerTransform = Engine::AssetReference(PLAYER_TEMPLATE);
+    assets.CameraUI = uiCamera;
+
+    auto& manager = GameObject::Create("GameManager", &scene)->AddComponent<JolvoManager::GameManager>();
+    manager.cameraFollow = &cameraController;
+    manager._playerSettings.SetReference(Engine::AssetReference("Settings/PlayerSettings"));
+    manager._touchSettings.SetReference(Engine::AssetReference("Settings/TouchSettings"));
+    manager._metaConfig.SetReference(Engine::AssetReference("Settings/MetaConfig"));
+    manager._playerSystem = &playerSystem;
+    manager._touchInput = &touchInput;
+    manager._directionLight = light;
+    manager._selectedPlayerAndroid = v._selectedPlayerAndroid;
+    values.Release();
+
+    GameObject::Create("GameEvents", &scene)->AddComponent<GameEvents>();
 }
 
 void RegisterAll() {
+    RegisterTemplates();
     Engine::SceneManager::Register(LOADING_BUILD_INDEX, LOADING_SCENE_NAME, BuildLoading);
+    Engine::SceneManager::Register(GAME_BUILD_INDEX, GAME_SCENE_NAME, BuildGame);
+}
+
+void ResetStatics() {
+    Modules::Saves::Saves::ResetCache();
+    LevelManager::ResetStatics();
 }
 
 }  // namespace Jolvo::Scenes

@@ -1,13 +1,34 @@
 #pragma once
-// The registry of the game scene's shared object templates and objects.
+// The registry of the game scene's shared object templates (by address) and
+// objects, in the order the scene sets them.
+#include <vector>
+
+#include "engine/assets/AssetReference.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
 class GameAssets : public Engine::Behaviour {
 public:
-    static GameAssets* Instance() { return s_instance.Get(); }
+    // The stored instance; when none is stored (or it was destroyed), the first
+    // one in the loaded scenes is looked up and stored.
+    static GameAssets* Instance() {
+        if (!s_instance) s_instance = Engine::GameObject::FindObjectOfType<GameAssets>(true);
+        return s_instance.Get();
+    }
 
+    Engine::AssetReference PfPlayerTransform;  // the player character
+    Engine::AssetReference PMSLide;            // the balance beam's slide material
+    Engine::AssetReference Broccoli;
+    Engine::AssetReference BigBroccoli;
+    Engine::AssetReference Burger;
+    Engine::AssetReference BigBurger;
+    Engine::AssetReference Virus;
+    Engine::AssetReference VirusBig;
+    Engine::AssetReference Weight_1;
+    Engine::AssetReference Dumbbell_1;
+    std::vector<Engine::AssetReference> Finish;  // 0 multiplier finish, 1 and 2 the boss finishes
+    Engine::AssetReference HitWall;              // the particle effect of a wall hit
     // The interface camera.
     Engine::Ref<Engine::GameObject> CameraUI;
 

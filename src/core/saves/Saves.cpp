@@ -116,6 +116,7 @@ bool ParseInt(const std::string& text, int& out) {
     const char* begin = text.data();
     const char* end = begin + text.size();
     if (*begin == '+') ++begin;
+    if (begin == end || *begin == '+' || (*begin == '-' && begin != text.data())) return false;
     auto [ptr, ec] = std::from_chars(begin, end, out);
     return ec == std::errc() && ptr == end;
 }
@@ -322,6 +323,13 @@ bool Saves::IsFinishUpgradeAllowed(int& firstLevel, int& showNextUpgradeLevelsCo
     showNextUpgradeLevelsCount = count;
     return true;
 }
+
+int Saves::GetNumberLevelRateUs() {
+    int value = 0;
+    return ParseInt(ValueRateUs().Value(), value) ? value : 3;
+}
+
+bool Saves::TryParseInt(const std::string& text, int& out) { return ParseInt(text, out); }
 
 void Saves::AddWatchedInterstitial() {
     auto recorded = DateTimeConverter::StringToDate(_interstitialRecordedDay().Value());

@@ -145,6 +145,11 @@ public:
     // Outputs are written only when the result is true.
     static bool IsFinishUpgradeAllowed(int& firstLevel, int& showNextUpgradeLevelsCount);
 
+    // The rate-us level: ValueRateUs as a checked decimal integer, 3 when it does not parse.
+    static int GetNumberLevelRateUs();
+    // A checked decimal integer: digits with an optional sign; an overflow does not parse.
+    static bool TryParseInt(const std::string& text, int& out);
+
     // Counts one interstitial into the current 24-hour window.
     static void AddWatchedInterstitial();
 

@@ -329,6 +329,22 @@ TEST_F(SavesTest, TextDecoders) {
     }
 }
 
+TEST_F(SavesTest, RateUsLevelIsACheckedDecimalInteger) {
+    EXPECT_EQ(Saves::GetNumberLevelRateUs(), 3);  // the default text "3"
+    struct Case {
+        const char* text;
+        int expected;
+    } cases[] = {{"7", 7},        {"12", 12},         {"+5", 5},          {"-2", -2},
+                 {"2147483647", 2147483647},          {"-2147483648", -2147483648LL},
+                 {"2147483648", 3}, {"99999999999", 3}, {"often", 3},     {"", 3},
+                 {" 4", 3},       {"4 ", 3},          {"4.0", 3},         {"+-5", 3},
+                 {"++5", 3},      {"-", 3},           {"+", 3},           {"0x10", 3}};
+    for (auto c : cases) {
+        Saves::ValueRateUs().SetValue(c.text);
+        EXPECT_EQ(Saves::GetNumberLevelRateUs(), c.expected) << "'" << c.text << "'";
+    }
+}
+
 TEST_F(SavesTest, GiftMetaLevelAndFinishUpgradeDecoders) {
     struct Gift {
         const char* text;

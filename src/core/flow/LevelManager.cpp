@@ -1,0 +1,107 @@
+#include "core/flow/LevelManager.h"
+
+#include <algorithm>
+
+#include "core/flow/GameSettingsManager.h"
+#include "core/saves/Saves.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/scene/Templates.h"
+
+using JolvoManager::GameSettingsManager;
+using Modules::Saves::Saves;
+
+LevelManager* LevelManager::Instance() {
+    if (!s_instance) {
+        for (LevelManager* m : Engine::GameObject::FindObjectsOfType<LevelManager>(true))
+            if (!m->_isCopy) {
+                s_instance = m;
+                break;
+            }
+    }
+    return s_instance.Get();
+}
+
+void LevelManager::ResetStatics() {
+    s_instance.Reset();
+    s_namelevel.clear();
+    OnLevelLoadAsync.Clear();
+}
+
+void LevelManager::Awake() {
+    if (s_instance && s_instance.Get() != this) {
+        _isCopy = true;
+        Engine::Object::Destroy(&GetGameObject());
+        return;
+    }
+    s_instance = this;
+    if (!GetTransform().Parent()) Engine::Object::DontDestroyOnLoad(&GetGameObject());
+}
+
+void LevelManager::Start() {
+    if (_isCopy) return;
+    // Read once per launch: a later change of the switch applies at the next launch.
+    _isAutoGeneration = Saves::IsAutoGenerateCheck();
+}
+
+void LevelManager::OnDestroy() {
+    if (s_instance.Get() == this) s_instance.Reset();
+}
+
+int LevelManager::LevelIndex(int n, int size, int loop) {
+    if (n / size <= 0) return std::max(n, 0);
+    return n - (size - loop) * ((n - loop) / (size - loop));
+}
+
+int LevelManager::GetLevelIndex(int currentNumberLevel) const {
+    GameSettingsManager* settings = GameSettingsManager::Instance();
+    const Jolvek::LevelSettings* levels = settings ? settings->LevelSettings() : nullptr;
+    const std::string asset =
+        settings ? settings->LevelSettingsRef().Reference().Address() : std::string("(none)");
+    int size = levels ? int(levels->levels.size()) : 0;
+    if (size == 0) {
+        Engine::Log::Errorf("Level settings '{}' list no level: no level is loaded", asset);
+        return -1;
+    }
+    int loop = _numberlevelLoop;
+    if (loop < 0 || loop >= size) {
+        int clamped = std::clamp(loop, 0, size - 1);
+        Engine::Log::Errorf(
+            "Level settings '{}' list {} level(s), fewer than the loop index {}: looping from {}", asset,
+            size, loop, clamped);
+        loop = clamped;
+    }
+    return LevelIndex(currentNumberLevel, size, loop);
+}
+
+void LevelManager::LoadLevel() {
+    // The previous level object went with the previous scene.
+    if (_loadedLevelHandle.IsValid()) _loadedLevelHandle.Release();
+
+    if (_isAutoGeneration && Saves::LevelComplete().Value() >= _numberLevelAutoGenerate) {
+        Engine::GameObject* level = Engine::Instantiate(_levelAutoGenerat.Address(), Engine::Vector3::Zero(),
+                                                        Engine::Quaternion::Identity());
+        LevelCreated(level);
+        return;
+    }
+    int index = GetLevelIndex(Saves::LevelComplete().Value());
+    if (index < 0) return;
+    const Jolvek::LevelSettings* levels = GameSettingsManager::Instance()->LevelSettings();
+    const Engine::AssetReference& address = levels->levels[size_t(index)];
+    _loadedLevelHandle =
+        Engine::Assets::InstantiateAsync(address, Engine::Vector3::Zero(), Engine::Quaternion::Identity());
+    Engine::Ref<LevelManager> self(this);
+    _loadedLevelHandle.OnCompleted([self](Engine::InstanceHandle handle) {
+        if (LevelManager* manager = self.Get()) manager->LevelCreated(handle.Result());
+    });
+}
+
+void LevelManager::LevelCreated(Engine::GameObject* level) {
+    _currentLevel = level;
+    s_namelevel = level ? level->Name() : std::string();
+    // (The engine has no garbage collector: nothing to collect before the announcement.)
+    Engine::Trace::Write("level", {{"event", "loaded"}, {"name", s_namelevel}});
+    Engine::Trace::Write("event", {{"name", "OnLevelLoadAsync"}, {"args", ""}});
+    OnLevelLoadAsync.Invoke();
+}

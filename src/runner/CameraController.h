@@ -1,0 +1,21 @@
+#pragma once
+// The runner camera (a scene component of the game scene). So far only its
+// set-up: it keeps the player and the spawn position; the camera states come
+// with the camera.
+#include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "runner/PlayerHandler.h"
+
+class CameraController : public Engine::Behaviour {
+public:
+    // The spawn position is not used.
+    void Setup(PlayerHandler* player, Engine::Vector3 spawnPosition) {
+        (void)spawnPosition;
+        _player = player;
+    }
+    PlayerHandler* Player() const { return _player.Get(); }
+
+private:
+    Engine::Ref<PlayerHandler> _player;
+};

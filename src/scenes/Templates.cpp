@@ -1,0 +1,57 @@
+// The object templates of the game scene: the player character and the
+// placeholder levels (a hand-made level holds a LevelController in Custom mode,
+// its start and finish points and the spawn point tagged "Respawn"; the level
+// assembly fills in segments and the finish).
+#include <string>
+
+#include "core/flow/LevelController.h"
+#include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "runner/PlayerHandler.h"
+#include "scenes/Scenes.h"
+
+namespace Jolvo::Scenes {
+namespace {
+
+Engine::GameObject* BuildLevel(Engine::Scene& scene, const std::string& name, LevelType type,
+                               Engine::Vector3 respawn, float finishZ) {
+    using Engine::GameObject;
+    auto* root = GameObject::Create(name, &scene);
+    auto& controller = root->AddComponent<LevelController>();
+    controller._levelType = type;
+    auto* start = GameObject::CreateChild("PointStart", root->GetTransform());
+    auto* finish = GameObject::CreateChild("PointFinish", root->GetTransform());
+    finish->GetTransform().SetLocalPosition(Engine::Vector3(0.0f, 0.0f, finishZ));
+    controller._pointStart = &start->GetTransform();
+    controller._pointFinish = &finish->GetTransform();
+    auto* spawn = GameObject::CreateChild("Respawn", root->GetTransform());
+    spawn->SetTag("Respawn");
+    spawn->GetTransform().SetLocalPosition(respawn);
+    return root;
+}
+
+}  // namespace
+
+void RegisterTemplates() {
+    Engine::Templates::Register(PLAYER_TEMPLATE, [](Engine::Scene& scene) {
+        auto* root = Engine::GameObject::Create("PlayerCharacter", &scene);
+        root->SetTag("Player");
+        root->AddComponent<PlayerHandler>();
+        // The skin loader gives this animator its controller.
+        Engine::GameObject::CreateChild("Skin", root->GetTransform())->AddComponent<Engine::Animator>();
+        return root;
+    });
+    Engine::Templates::Register("Levels/Level_01", [](Engine::Scene& scene) {
+        return BuildLevel(scene, "Level_01", LevelType::Custom, Engine::Vector3(0.0f, 0.0f, 0.0f), 120.0f);
+    });
+    Engine::Templates::Register("Levels/Level_02", [](Engine::Scene& scene) {
+        return BuildLevel(scene, "Level_02", LevelType::Custom, Engine::Vector3(0.0f, 0.0f, 2.0f), 160.0f);
+    });
+    Engine::Templates::Register(LEVEL_AUTO_GENERATE_TEMPLATE, [](Engine::Scene& scene) {
+        return BuildLevel(scene, "LevelAutoGenerate", LevelType::AutoGenerate,
+                          Engine::Vector3(0.0f, 0.0f, 0.0f), 0.0f);
+    });
+}
+
+}  // namespace Jolvo::Scenes

@@ -1,0 +1,23 @@
+#pragma once
+// The game's analytics catalogue: one persistent component. Callers check that
+// Instance() exists before they report. Nothing in the game creates it yet;
+// its events go to the trace (kind "analytics") until the analytics clients land.
+#include <string>
+
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+class EventsAnalytics : public Engine::Behaviour {
+public:
+    // The one persistent analytics component, or null when it does not exist.
+    static EventsAnalytics* Instance() { return s_instance.Get(); }
+
+    // "total_dollars" with "level_number" and "dollars_count" = the given text.
+    void AnalyticsEventMetaTotalDollars(const std::string& dollars);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static inline Engine::Ref<EventsAnalytics> s_instance;
+};

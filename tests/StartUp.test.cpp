@@ -1,0 +1,87 @@
+// The game from the first scene: two launches on one data directory.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/Host.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/testing/TempDirectory.h"
+
+namespace {
+
+struct PlayRun {
+    int status = 0;
+    std::string out;
+    nlohmann::json prefs;
+};
+
+PlayRun Play(const std::string& dataDir) {
+    Jolvo::Host::HostOptions options;
+    options.command = "play";
+    options.dataDir = dataDir;
+    options.seconds = 1.0;
+    std::ostringstream out, err;
+    PlayRun run;
+    run.status = Jolvo::Host::RunPlay(options, out, err);
+    run.out = out.str();
+    std::ifstream file(std::filesystem::path(dataDir) / "prefs.json");
+    if (file) run.prefs = nlohmann::json::parse(file, nullptr, false);
+    return run;
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+TEST(StartUpScenario, TwoLaunchesOnOneDataDirectory) {
+    Engine::Testing::TempDirectory dir;
+    PlayRun first = Play(dir.Path());
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(Count(first.out, "scene loaded Game (1)"), 1) << first.out;
+    EXPECT_EQ(Count(first.out, "level Level_01 loaded"), 1) << first.out;
+    EXPECT_EQ(Count(first.out, "player set up, waiting for its animator"), 1) << first.out;
+    ASSERT_TRUE(first.prefs.is_object());
+    EXPECT_EQ(first.prefs["GameLaunchedNumber"]["value"], 1);
+    EXPECT_EQ(first.prefs["SelectedStoreItem"]["value"], "Player_1");
+    EXPECT_EQ(first.prefs["FirstApplicationStart"]["value"], 1);
+    EXPECT_EQ(first.prefs["FirstVibrationInit"]["value"], 1);
+
+    PlayRun second = Play(dir.Path());
+    ASSERT_EQ(second.status, 0) << second.out;
+    EXPECT_EQ(Count(second.out, "scene loaded Game (1)"), 1);
+    EXPECT_EQ(Count(second.out, "player set up, waiting for its animator"), 1);
+    // Only the launch count changed: the first start's resets do not run again.
+    EXPECT_EQ(Count(second.out, "saved FirstApplicationStart"), 0) << second.out;
+    EXPECT_EQ(second.prefs["GameLaunchedNumber"]["value"], 2);
+    for (auto& [key, entry] : first.prefs.items()) {
+        if (key == "GameLaunchedNumber") continue;
+        EXPECT_EQ(second.prefs[key], entry) << key;
+    }
+    EXPECT_EQ(second.prefs.size(), first.prefs.size());
+    Engine::PlayerPrefs::Abandon();
+}
+
+TEST(StartUpScenario, TheSavedProgressChoosesTheLevel) {
+    Engine::Testing::TempDirectory dir;
+    ASSERT_EQ(Play(dir.Path()).status, 0);
+    Engine::PlayerPrefs::Abandon();
+    // One level won: the next launch plays the second entry of the level list.
+    auto file = std::filesystem::path(dir.Path()) / "prefs.json";
+    nlohmann::json prefs = nlohmann::json::parse(std::ifstream(file));
+    prefs["Level"] = {{"type", "int"}, {"value", 1}};
+    std::ofstream(file) << prefs.dump();
+    PlayRun next = Play(dir.Path());
+    ASSERT_EQ(next.status, 0);
+    EXPECT_EQ(Count(next.out, "level Level_02 loaded"), 1) << next.out;
+    EXPECT_EQ(next.prefs["Level"]["value"], 1);
+    EXPECT_EQ(next.prefs["GameLaunchedNumber"]["value"], 2);
+    Engine::PlayerPrefs::Abandon();
+}
+
+}  // namespace
