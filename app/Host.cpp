@@ -17,6 +17,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/device/DeviceProfile.h"
+#include "engine/device/Localization.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StartupHooks.h"
@@ -25,6 +27,11 @@
 #include "scenes/Scenes.h"
 
 namespace Jolvo::Host {
+
+namespace {
+// The preference key of the current language.
+constexpr const char* LANGUAGE_KEY = "Language";
+}  // namespace
 
 std::string Describe(const nlohmann::ordered_json& line) {
     std::string kind = line.value("kind", "");
@@ -78,6 +85,13 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
         return 2;
     }
     Engine::Application::SetPersistentDataPath(dataDir);
+    // The chosen language is kept in the preference store.
+    Engine::Localization::SetLanguageStore(
+        [] { return Engine::PlayerPrefs::GetString(LANGUAGE_KEY); },
+        [](const std::string& language) {
+            Engine::PlayerPrefs::SetString(LANGUAGE_KEY, language);
+            Engine::PlayerPrefs::Save();
+        });
     if (!options.contentDir.empty()) Engine::Application::SetContentPath(options.contentDir);
 
     // The phone: --profile, else the shipped default profile.

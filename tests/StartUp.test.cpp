@@ -48,7 +48,7 @@ TEST(StartUpScenario, TwoLaunchesOnOneDataDirectory) {
     EXPECT_EQ(Count(first.out, "player set up, waiting for its animator"), 1) << first.out;
     ASSERT_TRUE(first.prefs.is_object());
     EXPECT_EQ(first.prefs["GameLaunchedNumber"]["value"], 1);
-    EXPECT_EQ(first.prefs["SelectedStoreItem"]["value"], "Player_1");
+    EXPECT_EQ(first.prefs["SelectedStoreItem"]["value"], "Skin_Default");
     EXPECT_EQ(first.prefs["FirstApplicationStart"]["value"], 1);
     EXPECT_EQ(first.prefs["FirstVibrationInit"]["value"], 1);
 

@@ -10,7 +10,7 @@ namespace Jolvo::Scenes {
 struct GameSceneSettings {
     int _numberlevelLoop = 0;           // LevelManager: the level list loops from this entry
     int _numberLevelAutoGenerate = 30;  // LevelManager: generated levels from this LevelComplete on
-    std::string _selectedPlayerAndroid = "Player_1";  // GameManager: the default skin
+    std::string _selectedPlayerAndroid = "Skin_Default";  // GameManager: the default skin
 
     void DeclareFields(Engine::SettingsFields& f) {
         ENGINE_SETTINGS_FIELD(f, _numberlevelLoop);

@@ -10,6 +10,7 @@
 #include "engine/scene/Templates.h"
 #include "runner/PlayerHandler.h"
 #include "scenes/Scenes.h"
+#include "runner/skins/SkinRigTemplates.h"
 
 namespace Jolvo::Scenes {
 namespace {
@@ -34,6 +35,8 @@ Engine::GameObject* BuildLevel(Engine::Scene& scene, const std::string& name, Le
 }  // namespace
 
 void RegisterTemplates() {
+    // The skins' rigs are content: one template per rig address of the catalogue.
+    SkinRigTemplates::RegisterSkinRigTemplates();
     Engine::Templates::Register(PLAYER_TEMPLATE, [](Engine::Scene& scene) {
         auto* root = Engine::GameObject::Create("PlayerCharacter", &scene);
         root->SetTag("Player");

@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "services/EventsAnalytics.h"
+#include "runner/skins/SelectedSkin.h"
 
 using Modules::Saves::Saves;
 
@@ -29,6 +30,7 @@ void GameManager::Awake() {
 
 void GameManager::Start() {
     CheckSkin();
+    FollowSelectedSkin();
     Engine::Application::SetTargetFrameRate(60);
     _levelLoaded = LevelManager::OnLevelLoadAsync.Subscribe([this] { OnLevelLoaded(); });
     if (LevelManager* levels = LevelManager::Instance())
@@ -48,6 +50,7 @@ void GameManager::Start() {
 void GameManager::OnDestroy() {
     _levelLoaded.Unsubscribe();
     _dollarsChanged.Unsubscribe();
+    _selectedSkinChanged.Unsubscribe();
     if (s_instance.Get() == this) s_instance.Reset();
 }
 
@@ -62,6 +65,12 @@ void GameManager::CheckSkin() {
         Engine::Log::Debug("Skin (" + id + ") is not included in store. Set default instead");
         ResetSkin();
     }
+}
+
+void GameManager::FollowSelectedSkin() {
+    // The characters that wear the player's skin follow the saved store selection.
+    SelectedSkin::Set(Saves::SelectedStoreItem().Value());
+    _selectedSkinChanged = Saves::SelectedStoreItem().OnChanged.Subscribe([](std::string id) { SelectedSkin::Set(std::move(id)); });
 }
 
 void GameManager::ResetSkin() {

@@ -64,6 +64,7 @@ public:
 private:
     void CheckSkin();
     void ResetSkin();
+    void FollowSelectedSkin();
     void RecomputeGiftBar();
     void OnLevelLoaded();
 
@@ -71,6 +72,7 @@ private:
     Engine::Ref<::PlayerHandler> _playerHandler;
     Engine::Subscription _levelLoaded;
     Engine::Subscription _dollarsChanged;
+    Engine::Subscription _selectedSkinChanged;
     static inline Engine::Ref<GameManager> s_instance;
 };
 
