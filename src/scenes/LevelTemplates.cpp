@@ -66,8 +66,10 @@ std::optional<Vector3> ReadVector(const SettingsJson& j) {
 std::optional<SettingsJson> LoadJson(const std::string& address, std::string& error) {
     auto handle = Engine::Assets::LoadAsset<Engine::JsonAsset>(address);
     std::optional<SettingsJson> root;
-    if (handle.Result() && handle.Result()->root.is_object()) root = handle.Result()->root;
-    else error = handle.Result() ? "it is not a JSON object" : handle.Error();
+    if (handle.Result() && handle.Result()->root.is_object())
+        root = handle.Result()->root;
+    else
+        error = handle.Result() ? "it is not a JSON object" : handle.Error();
     handle.Release();
     return root;
 }
@@ -91,8 +93,10 @@ std::optional<SegmentDescription> ReadSegment(const std::string& address, std::s
         return std::nullopt;
     }
     s.length = j["length"].get<int>();
-    if (j.contains("assHealth") && j["assHealth"].is_number_integer()) s.assHealth = j["assHealth"].get<int>();
-    for (auto [key, target] : {std::pair{"startEntrance", &s.startEntrance}, std::pair{"endEntrance", &s.endEntrance}}) {
+    if (j.contains("assHealth") && j["assHealth"].is_number_integer())
+        s.assHealth = j["assHealth"].get<int>();
+    for (auto [key, target] :
+         {std::pair{"startEntrance", &s.startEntrance}, std::pair{"endEntrance", &s.endEntrance}}) {
         if (!j.contains(key)) continue;
         std::optional<SegmentEntrance> e;
         if (j[key].is_string()) e = ParseSegmentEntrance(j[key].get<std::string>());
@@ -119,9 +123,10 @@ std::optional<SegmentDescription> ReadSegment(const std::string& address, std::s
             if (o.is_object() && o.contains("rotation")) euler = ReadVector(o["rotation"]);
             if (placed.templateAddress.empty() || !position || !euler ||
                 (o.contains("fields") && !o["fields"].is_object())) {
-                Engine::Log::Errorf("Segment '{}': object {} needs a \"template\", a \"position\" [x, y, z], "
-                                    "an optional \"rotation\" [x, y, z] and optional \"fields\": left out",
-                                    address, index);
+                Engine::Log::Errorf(
+                    "Segment '{}': object {} needs a \"template\", a \"position\" [x, y, z], "
+                    "an optional \"rotation\" [x, y, z] and optional \"fields\": left out",
+                    address, index);
                 ++index;
                 continue;
             }
@@ -147,11 +152,14 @@ LevelDescription ReadLevel(const std::string& address) {
     const SettingsJson& j = *root;
     if (j.contains("name") && j["name"].is_string() && !j["name"].get<std::string>().empty())
         level.name = j["name"].get<std::string>();
-    if (j.contains("raisedStart") && j["raisedStart"].is_boolean()) level.raisedStart = j["raisedStart"].get<bool>();
+    if (j.contains("raisedStart") && j["raisedStart"].is_boolean())
+        level.raisedStart = j["raisedStart"].get<bool>();
     if (j.contains("segments") && j["segments"].is_array()) {
         for (const auto& s : j["segments"]) {
-            if (s.is_string()) level.segments.push_back(s.get<std::string>());
-            else Engine::Log::Errorf("Level '{}': a segment entry is not an address: skipped", level.name);
+            if (s.is_string())
+                level.segments.push_back(s.get<std::string>());
+            else
+                Engine::Log::Errorf("Level '{}': a segment entry is not an address: skipped", level.name);
         }
     }
     return level;
@@ -178,7 +186,8 @@ Engine::GameObject* BuildSegment(const SegmentDescription& s, Engine::Scene& sce
         placed->GetTransform().SetLocalPosition(o.position);
         placed->GetTransform().SetLocalEulerAngles(o.euler);
         if (!o.fields.empty())
-            for (auto* target : placed->GetComponents<ILevelObjectFields>()) target->ApplyLevelFields(o.fields);
+            for (auto* target : placed->GetComponents<ILevelObjectFields>())
+                target->ApplyLevelFields(o.fields);
     }
     return root;
 }
@@ -204,7 +213,8 @@ Engine::GameObject* BuildLevel(const LevelDescription& level, Engine::Scene& sce
     for (size_t i = 0; i < level.segments.size(); ++i) {
         const std::string& address = level.segments[i];
         if (!Engine::Templates::Has(address)) {
-            Engine::Log::Errorf("Level '{}': segment {} '{}' has no template: skipped", level.name, i, address);
+            Engine::Log::Errorf("Level '{}': segment {} '{}' has no template: skipped", level.name, i,
+                                address);
             continue;
         }
         Vector3 position = up ? sum + raise : sum;
@@ -223,7 +233,8 @@ Engine::GameObject* BuildLevel(const LevelDescription& level, Engine::Scene& sce
         if (card && card->SegmentType() == SegmentType::Up) up = true;
         if (card && card->SegmentType() == SegmentType::Down) up = false;
     }
-    Vector3 finishAt = laid > 0 ? sum + controller._offsetFinish - controller._offsetFloor : controller._offsetFinish;
+    Vector3 finishAt =
+        laid > 0 ? sum + controller._offsetFinish - controller._offsetFloor : controller._offsetFinish;
     auto* finish = GameObject::CreateChild("PointFinish", root->GetTransform());
     finish->GetTransform().SetLocalPosition(finishAt);
     controller._pointFinish = &finish->GetTransform();
@@ -258,7 +269,8 @@ bool LevelTemplates::RegisterSegment(const std::string& address) {
         return false;
     }
     auto shared = std::make_shared<const SegmentDescription>(std::move(*segment));
-    Engine::Templates::Register(address, [shared](Engine::Scene& scene) { return BuildSegment(*shared, scene); });
+    Engine::Templates::Register(address,
+                                [shared](Engine::Scene& scene) { return BuildSegment(*shared, scene); });
     return true;
 }
 
@@ -281,6 +293,8 @@ int LevelTemplates::RegisterLevelTemplates() {
     return int(registered.size());
 }
 
-void LevelTemplates::ResetLoggedMissing() { LoggedMissing().clear(); }
+void LevelTemplates::ResetLoggedMissing() {
+    LoggedMissing().clear();
+}
 
 }  // namespace Jolvo::Scenes

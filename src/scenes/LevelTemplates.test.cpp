@@ -82,10 +82,12 @@ TEST_F(LevelTemplatesTest, TheShippedLevelsCoverEverySegmentKindAndLayCleanly) {
             for (size_t i = 0; i < segments.size(); ++i) {
                 const auto* card = segments[i]->GetComponent<SegmentLevel>();
                 kinds.insert(card->SegmentType());
-                EXPECT_NEAR(segments[i]->GetTransform().Position().z, i == 0 ? 0.0f : (sum + 1) * UNIT, 1e-3f);
+                EXPECT_NEAR(segments[i]->GetTransform().Position().z, i == 0 ? 0.0f : (sum + 1) * UNIT,
+                            1e-3f);
                 sum += float(card->LenghtSegment());
             }
-            EXPECT_NEAR(controller->_pointFinish->Position().z, sum * UNIT + LevelController::OFFSET_FINISH_Z, 1e-3f);
+            EXPECT_NEAR(controller->_pointFinish->Position().z, sum * UNIT + LevelController::OFFSET_FINISH_Z,
+                        1e-3f);
             float startY = Engine::GameObject::FindWithTag("Respawn")->GetTransform().Position().y;
             EXPECT_FLOAT_EQ(controller->_pointStart->Position().y, startY);
             (startY > 1.0f ? raised : ground)++;
@@ -138,7 +140,8 @@ TEST_F(LevelTemplatesTest, FaultyContentIsLoggedAndSkippedAndTheLevelKeepsItsFin
     EXPECT_FLOAT_EQ(segments[2]->GetTransform().Position().y, 0.0f);
     EXPECT_FLOAT_EQ(segments[2]->GetTransform().Position().z, 6 * UNIT);
     EXPECT_FLOAT_EQ(Child(*level, "Respawn")->Position().y, 7.2f);
-    EXPECT_NEAR(Child(*level, "PointFinish")->Position().z, 8 * UNIT + LevelController::OFFSET_FINISH_Z, 1e-3f);
+    EXPECT_NEAR(Child(*level, "PointFinish")->Position().z, 8 * UNIT + LevelController::OFFSET_FINISH_Z,
+                1e-3f);
     // The placed object: position, rotation and field overrides.
     auto* counter = segments[0]->GetComponentInChildren<Counter>();
     ASSERT_NE(counter, nullptr);

@@ -12,7 +12,9 @@ namespace {
 
 using Modules::Saves::Saves;
 
-nlohmann::ordered_json Xyz(const Engine::Vector3& v) { return nlohmann::ordered_json::array({v.x, v.y, v.z}); }
+nlohmann::ordered_json Xyz(const Engine::Vector3& v) {
+    return nlohmann::ordered_json::array({v.x, v.y, v.z});
+}
 
 }  // namespace
 
@@ -24,11 +26,10 @@ int LevelController::FinishVariant(int levelNumber, int bossPeriod, int changePe
 }
 
 void LevelController::Start() {
-    const bool restart =
-        _levelType == LevelType::SegmentsRestartLevel ||
-        (_levelType == LevelType::AutoGenerate && _levelSegmentsConfig &&
-         Saves::CurrentLevelAutoGenerate().Value() == Saves::LevelComplete().Value() &&
-         !_levelSegmentsConfig->SegmentsLastLevel().empty());
+    const bool restart = _levelType == LevelType::SegmentsRestartLevel ||
+                         (_levelType == LevelType::AutoGenerate && _levelSegmentsConfig &&
+                          Saves::CurrentLevelAutoGenerate().Value() == Saves::LevelComplete().Value() &&
+                          !_levelSegmentsConfig->SegmentsLastLevel().empty());
     if (restart) {
         GenerateConstructorRestart();
         GenerateFinish(_positionFinish);
@@ -63,8 +64,8 @@ bool LevelController::LayConstructorSegment(const SegmentLevelAddressed& segment
     }
     Engine::Vector3 position = _sumPosition;
     if (isUp) position += Engine::Vector3(0.0f, _heightOffset, 0.0f);
-    _segments.push_back(Engine::Assets::InstantiateAsync(address, position, Engine::Quaternion::Identity(),
-                                                         &GetTransform()));
+    _segments.push_back(
+        Engine::Assets::InstantiateAsync(address, position, Engine::Quaternion::Identity(), &GetTransform()));
     Engine::Trace::Write("level", {{"event", "segment"},
                                    {"name", GetGameObject().Name()},
                                    {"address", address},
@@ -98,7 +99,8 @@ void LevelController::GenerateConstructorRestart() {
         listed = records.size();
         if (!records.empty() && records.front().IsUp && _pointStart)
             _pointStart->SetPosition(Engine::Vector3(0.0f, _heightOffset, 0.0f));
-        for (const auto& record : records) LayConstructorSegment(record.SegmentLevel, record.IsUp, _laid == 0);
+        for (const auto& record : records)
+            LayConstructorSegment(record.SegmentLevel, record.IsUp, _laid == 0);
     }
     FinishConstructor(listed);
 }
@@ -108,7 +110,8 @@ Engine::GameObject* LevelController::GenerateFinish(Engine::Vector3 position) {
     int variant = FinishVariant(number, Saves::GetPeriodShowBoss(), Saves::BossFightChangePeriod().Value());
     GameAssets* assets = GameAssets::Instance();
     std::string address;
-    if (assets && size_t(variant) < assets->Finish.size()) address = assets->Finish[size_t(variant)].Address();
+    if (assets && size_t(variant) < assets->Finish.size())
+        address = assets->Finish[size_t(variant)].Address();
     if (address.empty() || !Engine::Templates::Has(address)) {
         Engine::Log::Errorf("Level '{}': finish {} has no template{}: no finish is placed",
                             GetGameObject().Name(), variant, address.empty() ? "" : " '" + address + "'");

@@ -106,7 +106,8 @@ TEST_F(LevelControllerTest, SegmentsAreLaidEndToEndAndTheFinishFollows) {
 
     std::vector<std::string> events;
     for (const auto& line : Driver().TraceLines())
-        if (line.value("kind", "") == "level") events.push_back(line.value("event", "") + " " + line.value("address", ""));
+        if (line.value("kind", "") == "level")
+            events.push_back(line.value("event", "") + " " + line.value("address", ""));
     EXPECT_EQ(events, (std::vector<std::string>{"segment Test/Segment3", "segment Test/Segment2",
                                                 "segment Test/Segment4", "finish Test/FinishMultiplier"}));
     EXPECT_EQ(_log.CountAtLeast(Engine::LogLevel::Warning), 0);

@@ -14,5 +14,7 @@ public:
     std::vector<std::vector<SegmentLevelAddressed>> _segmentConstructors;
 
     std::vector<SegmentLastLevelInfo>& SegmentsLastLevel() { return _segmentsLastLevel; }
-    const std::vector<std::vector<SegmentLevelAddressed>>& SegmentConstructors() const { return _segmentConstructors; }
+    const std::vector<std::vector<SegmentLevelAddressed>>& SegmentConstructors() const {
+        return _segmentConstructors;
+    }
 };

@@ -6,4 +6,6 @@ void LoadAddressedTemplate::Start() {
     _handle = Engine::Assets::InstantiateAsync(_template, _position, _rotation, &GetTransform());
 }
 
-void LoadAddressedTemplate::OnDestroy() { _handle.Release(); }
+void LoadAddressedTemplate::OnDestroy() {
+    _handle.Release();
+}

@@ -3,7 +3,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 
-void PhysicsGravity::Awake() { _rigidbody = GetComponent<Engine::Rigidbody>(); }
+void PhysicsGravity::Awake() {
+    _rigidbody = GetComponent<Engine::Rigidbody>();
+}
 
 void PhysicsGravity::FixedUpdate() {
     if (Engine::Rigidbody* body = _rigidbody.Get())

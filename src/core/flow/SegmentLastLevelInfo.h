@@ -4,7 +4,8 @@
 
 struct SegmentLastLevelInfo {
     SegmentLastLevelInfo() = default;
-    SegmentLastLevelInfo(SegmentLevelAddressed segmentLevel, bool isUp) : SegmentLevel(std::move(segmentLevel)), IsUp(isUp) {}
+    SegmentLastLevelInfo(SegmentLevelAddressed segmentLevel, bool isUp)
+        : SegmentLevel(std::move(segmentLevel)), IsUp(isUp) {}
 
     SegmentLevelAddressed SegmentLevel;
     bool IsUp = false;

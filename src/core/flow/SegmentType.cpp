@@ -5,9 +5,10 @@
 namespace {
 
 constexpr std::array<std::string_view, SEGMENT_TYPE_COUNT> NAMES = {
-    "Start",     "Eats",   "BrickWall", "VerticalWall", "Beam",     "BeamRotate", "Slide",         "Trampoline",
-    "Treadmill", "Gate",   "FanDown",   "Fan",          "\u0421onveyor", "Pit",   "Glass",         "GirlAss",
-    "GirlArms",  "Nothing", "FinishConnect", "Cheese",  "Spinner",  "Up",         "Down",          "Drone",
+    "Start",         "Eats",       "BrickWall", "VerticalWall", "Beam",     "BeamRotate",
+    "Slide",         "Trampoline", "Treadmill", "Gate",         "FanDown",  "Fan",
+    "\u0421onveyor", "Pit",        "Glass",     "GirlAss",      "GirlArms", "Nothing",
+    "FinishConnect", "Cheese",     "Spinner",   "Up",           "Down",     "Drone",
 };
 
 }  // namespace
