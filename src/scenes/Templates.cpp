@@ -8,9 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "runner/PlayerHandler.h"
-#include "runner/skins/SkinRigTemplates.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/Scenes.h"
+#include "runner/skins/SkinRigTemplates.h"
 
 namespace Jolvo::Scenes {
 namespace {
