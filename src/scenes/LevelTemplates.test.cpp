@@ -173,4 +173,47 @@ TEST_F(LevelTemplatesTest, FaultyContentIsLoggedAndSkippedAndTheLevelKeepsItsFin
     }
 }
 
+TEST_F(LevelTemplatesTest, MalformedFilesAreLoggedNeverFatal) {
+    Engine::Application::SetContentPath(_content.Path());
+    const std::pair<const char*, const char*> segments[] = {
+        {"NotAnObject", R"([1, 2, 3])"},
+        {"NoLength", R"({"type": "Eats"})"},
+        {"NegativeLength", R"({"type": "Eats", "length": -2})"},
+        {"TextLength", R"({"type": "Eats", "length": "two"})"},
+        {"BadLane", R"({"type": "Eats", "length": 1, "startEntrance": "Middle"})"},
+        {"ObjectsNotAList", R"({"type": "Eats", "length": 1, "objects": {"template": "X"}})"},
+        {"Truncated", R"({"type": "Eats", "len)"},
+    };
+    std::string list;
+    for (const auto& [name, json] : segments) {
+        Write(std::string("Segments/") + name, json);
+        list += std::string(list.empty() ? "" : ", ") + "\"Segments/" + name + "\"";
+    }
+    // Objects that are malformed are left out one by one; the segment stays.
+    Write("Segments/Odd", R"({"type": "Pit", "length": 2, "objects": [7, {"template": "T"},
+        {"template": "T", "position": [1, 2]}, {"template": "T", "position": [0, 0, 1], "rotation": "up"},
+        {"template": "T", "position": [0, 0, 1], "fields": [1]}]})");
+    Write("Levels/Odd",
+          "{\"name\": 5, \"raisedStart\": \"yes\", \"segments\": [" + list + ", 3, \"Segments/Odd\"]}");
+    Write("Levels/NotAnObject", R"("Level")");
+    Write("Settings/LevelSettings", R"({"levels": ["Levels/Odd", "Levels/NotAnObject", 4, ""]})");
+    Write("Settings/LevelSettingsEasier", R"({"levels": "Levels/Odd"})");
+    EXPECT_EQ(LevelTemplates::RegisterLevelTemplates(), 2);
+    for (const auto& [name, json] : segments) {
+        (void)json;
+        EXPECT_FALSE(Engine::Templates::Has(std::string("Segments/") + name)) << name;
+    }
+
+    Engine::GameObject* level = Engine::Instantiate("Levels/Odd");
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->Name(), "Odd");  // a name that is no text falls back to the address
+    auto laid = Segments(*level);
+    ASSERT_EQ(laid.size(), 1u);
+    EXPECT_EQ(laid[0]->GetComponent<SegmentLevel>()->SegmentType(), SegmentType::Pit);
+    EXPECT_TRUE(laid[0]->GetTransform().Children().empty());
+    EXPECT_FLOAT_EQ(laid[0]->GetTransform().Position().y, 0.0f);
+    ASSERT_NE(Engine::Instantiate("Levels/NotAnObject"), nullptr);
+    EXPECT_GE(_log.CountAtLeast(Engine::LogLevel::Error), int(std::size(segments)) + 4);
+}
+
 }  // namespace
