@@ -46,7 +46,11 @@ std::string Describe(const nlohmann::ordered_json& line) {
     if (kind == "save") return head + fmt::format("saved {} = {}", str("key"), str("value"));
     if (kind == "panel") return head + fmt::format("panel {} opened", str("name"));
     if (kind == "event") return head + fmt::format("event {} {}", str("name"), str("args"));
-    if (kind == "level") return head + fmt::format("level {} {}", str("name"), str("event"));
+    if (kind == "level") {
+        std::string line = head + fmt::format("level {} {}", str("name"), str("event"));
+        if (!str("address").empty()) line += fmt::format(" {} at {}", str("address"), str("position"));
+        return line;
+    }
     if (kind == "player" && str("event") == "setup")
         return head + fmt::format("player set up, waiting for its {}", str("waiting"));
     if (kind == "analytics") return head + fmt::format("analytics {} {}", str("name"), str("params"));

@@ -45,6 +45,7 @@ TEST(StartUpScenario, TwoLaunchesOnOneDataDirectory) {
     ASSERT_EQ(first.status, 0) << first.out;
     EXPECT_EQ(Count(first.out, "scene loaded Game (1)"), 1) << first.out;
     EXPECT_EQ(Count(first.out, "level Level_01 loaded"), 1) << first.out;
+    EXPECT_EQ(Count(first.out, "level Level_01 finish Finish/FinishMultiplier"), 1) << first.out;
     EXPECT_EQ(Count(first.out, "player set up, waiting for its animator"), 1) << first.out;
     ASSERT_TRUE(first.prefs.is_object());
     EXPECT_EQ(first.prefs["GameLaunchedNumber"]["value"], 1);

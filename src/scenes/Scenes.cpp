@@ -2,6 +2,7 @@
 
 #include "core/flow/ConfigGame.h"
 #include "core/flow/GameAssets.h"
+#include "scenes/LevelTemplates.h"
 #include "core/flow/GameEvents.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameSettingsManager.h"
@@ -65,6 +66,7 @@ void BuildGame(Engine::Scene& scene) {
     auto& assets = GameObject::Create("GameAssets", &scene)->AddComponent<GameAssets>();
     assets.PfPlayerTransform = Engine::AssetReference(PLAYER_TEMPLATE);
     assets.CameraUI = uiCamera;
+    for (const auto& finish : LevelTemplates::FinishTemplates()) assets.Finish.emplace_back(finish);
 
     auto& manager = GameObject::Create("GameManager", &scene)->AddComponent<JolvoManager::GameManager>();
     manager.cameraFollow = &cameraController;

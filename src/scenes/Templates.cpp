@@ -1,7 +1,6 @@
-// The object templates of the game scene: the player character and the
-// placeholder levels (a hand-made level holds a LevelController in Custom mode,
-// its start and finish points and the spawn point tagged "Respawn"; the level
-// assembly fills in segments and the finish).
+// The object templates of the game scene: the player character, the skins'
+// rigs, the hand-made levels built from content (LevelTemplates) and the
+// generated level.
 #include <string>
 
 #include "core/flow/LevelController.h"
@@ -9,26 +8,25 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "runner/PlayerHandler.h"
+#include "scenes/LevelTemplates.h"
 #include "scenes/Scenes.h"
 #include "runner/skins/SkinRigTemplates.h"
 
 namespace Jolvo::Scenes {
 namespace {
 
-Engine::GameObject* BuildLevel(Engine::Scene& scene, const std::string& name, LevelType type,
-                               Engine::Vector3 respawn, float finishZ) {
+// The generated level: a LevelController in AutoGenerate mode with its start
+// and finish points and the spawn point tagged "Respawn" at the start.
+Engine::GameObject* BuildGeneratedLevel(Engine::Scene& scene) {
     using Engine::GameObject;
-    auto* root = GameObject::Create(name, &scene);
+    auto* root = GameObject::Create("LevelAutoGenerate", &scene);
     auto& controller = root->AddComponent<LevelController>();
-    controller._levelType = type;
+    controller._levelType = LevelType::AutoGenerate;
     auto* start = GameObject::CreateChild("PointStart", root->GetTransform());
     auto* finish = GameObject::CreateChild("PointFinish", root->GetTransform());
-    finish->GetTransform().SetLocalPosition(Engine::Vector3(0.0f, 0.0f, finishZ));
     controller._pointStart = &start->GetTransform();
     controller._pointFinish = &finish->GetTransform();
-    auto* spawn = GameObject::CreateChild("Respawn", root->GetTransform());
-    spawn->SetTag("Respawn");
-    spawn->GetTransform().SetLocalPosition(respawn);
+    GameObject::CreateChild("Respawn", root->GetTransform())->SetTag("Respawn");
     return root;
 }
 
@@ -45,16 +43,9 @@ void RegisterTemplates() {
         Engine::GameObject::CreateChild("Skin", root->GetTransform())->AddComponent<Engine::Animator>();
         return root;
     });
-    Engine::Templates::Register("Levels/Level_01", [](Engine::Scene& scene) {
-        return BuildLevel(scene, "Level_01", LevelType::Custom, Engine::Vector3(0.0f, 0.0f, 0.0f), 120.0f);
-    });
-    Engine::Templates::Register("Levels/Level_02", [](Engine::Scene& scene) {
-        return BuildLevel(scene, "Level_02", LevelType::Custom, Engine::Vector3(0.0f, 0.0f, 2.0f), 160.0f);
-    });
-    Engine::Templates::Register(LEVEL_AUTO_GENERATE_TEMPLATE, [](Engine::Scene& scene) {
-        return BuildLevel(scene, "LevelAutoGenerate", LevelType::AutoGenerate,
-                          Engine::Vector3(0.0f, 0.0f, 0.0f), 0.0f);
-    });
+    // The hand-made levels of the level lists, their segments and the finishes are content.
+    LevelTemplates::RegisterLevelTemplates();
+    Engine::Templates::Register(LEVEL_AUTO_GENERATE_TEMPLATE, BuildGeneratedLevel);
 }
 
 }  // namespace Jolvo::Scenes

@@ -82,7 +82,7 @@ void LevelManager::LoadLevel() {
     if (_isAutoGeneration && Saves::LevelComplete().Value() >= _numberLevelAutoGenerate) {
         Engine::GameObject* level = Engine::Instantiate(_levelAutoGenerat.Address(), Engine::Vector3::Zero(),
                                                         Engine::Quaternion::Identity());
-        LevelCreated(level);
+        LevelCreated(level, -1);
         return;
     }
     int index = GetLevelIndex(Saves::LevelComplete().Value());
@@ -92,16 +92,16 @@ void LevelManager::LoadLevel() {
     _loadedLevelHandle =
         Engine::Assets::InstantiateAsync(address, Engine::Vector3::Zero(), Engine::Quaternion::Identity());
     Engine::Ref<LevelManager> self(this);
-    _loadedLevelHandle.OnCompleted([self](Engine::InstanceHandle handle) {
-        if (LevelManager* manager = self.Get()) manager->LevelCreated(handle.Result());
+    _loadedLevelHandle.OnCompleted([self, index](Engine::InstanceHandle handle) {
+        if (LevelManager* manager = self.Get()) manager->LevelCreated(handle.Result(), index);
     });
 }
 
-void LevelManager::LevelCreated(Engine::GameObject* level) {
+void LevelManager::LevelCreated(Engine::GameObject* level, int index) {
     _currentLevel = level;
     s_namelevel = level ? level->Name() : std::string();
     // (The engine has no garbage collector: nothing to collect before the announcement.)
-    Engine::Trace::Write("level", {{"event", "loaded"}, {"name", s_namelevel}});
+    Engine::Trace::Write("level", {{"event", "loaded"}, {"name", s_namelevel}, {"index", index}});
     Engine::Trace::Write("event", {{"name", "OnLevelLoadAsync"}, {"args", ""}});
     OnLevelLoadAsync.Invoke();
 }

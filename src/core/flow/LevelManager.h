@@ -52,7 +52,8 @@ public:
     static void ResetStatics();
 
 private:
-    void LevelCreated(Engine::GameObject* level);
+    // `index`: the entry of the level list, -1 for the generated level.
+    void LevelCreated(Engine::GameObject* level, int index);
 
     Engine::Ref<Engine::GameObject> _currentLevel;
     Engine::InstanceHandle _loadedLevelHandle;

@@ -86,6 +86,10 @@ TEST_F(LevelManagerTest, HandMadeLevelLoadsByAddressOnTheNextFrame) {
     ASSERT_EQ(seen, std::vector<std::string>{"L2"});
     ASSERT_NE(levels.CurrentLevel(), nullptr);
     EXPECT_EQ(levels.CurrentLevel()->Name(), "L2");
+    auto loaded = TraceOf("level");
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].value("name", ""), "L2");
+    EXPECT_EQ(loaded[0].value("index", -9), 2);
 }
 
 TEST_F(LevelManagerTest, TheGeneratedLevelFromThirtyWhenTheSwitchWasOnAtTheFirstFrame) {

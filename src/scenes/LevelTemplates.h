@@ -1,0 +1,42 @@
+#pragma once
+// The hand-made levels and their segments are content, built by one generic
+// builder. A level file (content/assets/<level address>.json):
+//   {"name": "Level_01", "raisedStart": false, "segments": ["Segments/Start_Ground", ...]}
+// A segment file (content/assets/<segment address>.json):
+//   {"type": "Eats", "length": 2, "assHealth": 3, "startEntrance": "Center",
+//    "endEntrance": "Center", "isAfterSegmentConnect": true,
+//    "objects": [{"template": "Pickups/Burger", "position": [0, 0, 4],
+//                 "rotation": [0, 90, 0], "fields": {"_count": 2}}]}
+// Every level address of the level lists becomes a template: a level object
+// with a LevelController in Custom mode, its start point (raised to the upper
+// floor for a raised start), the spawn point tagged "Respawn" at the start,
+// its segments laid end to end by the constructor rule (0, then one floor unit
+// past the lengths before; upper-floor segments raised, the floor switching
+// after an Up and a Down segment) and its finish point past the last one.
+// Each segment address becomes a template with its SegmentLevel card and its
+// objects. An object whose template is not registered is logged once per
+// address and left out; a segment that cannot be read is logged with the
+// level's name and skipped; a level file that cannot be read gives a level
+// with only its start, spawn and finish points.
+#include <string>
+#include <vector>
+
+namespace Jolvo::Scenes {
+
+class LevelTemplates {
+public:
+    // The placeholder finishes, in GameAssets.Finish order: multiplier, boss 1, boss 2.
+    static const std::vector<std::string>& FinishTemplates();
+
+    // Registers the finishes and every level of the level lists with its segments;
+    // the count of level templates registered.
+    static int RegisterLevelTemplates();
+    // Registers one level (reading its file when it is built) and the segments it names.
+    static void RegisterLevel(const std::string& address);
+    // Registers one segment from its file; false (logged) when it cannot be read.
+    static bool RegisterSegment(const std::string& address);
+    // Forgets the missing-object addresses already logged (tests).
+    static void ResetLoggedMissing();
+};
+
+}  // namespace Jolvo::Scenes
