@@ -5,10 +5,9 @@
 #include <string>
 
 #include "core/flow/LevelController.h"
-#include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
-#include "runner/PlayerHandler.h"
+#include "scenes/PlayerTemplate.h"
 #include "scenes/Scenes.h"
 #include "runner/skins/SkinRigTemplates.h"
 
@@ -37,14 +36,7 @@ Engine::GameObject* BuildLevel(Engine::Scene& scene, const std::string& name, Le
 void RegisterTemplates() {
     // The skins' rigs are content: one template per rig address of the catalogue.
     SkinRigTemplates::RegisterSkinRigTemplates();
-    Engine::Templates::Register(PLAYER_TEMPLATE, [](Engine::Scene& scene) {
-        auto* root = Engine::GameObject::Create("PlayerCharacter", &scene);
-        root->SetTag("Player");
-        root->AddComponent<PlayerHandler>();
-        // The skin loader gives this animator its controller.
-        Engine::GameObject::CreateChild("Skin", root->GetTransform())->AddComponent<Engine::Animator>();
-        return root;
-    });
+    RegisterPlayerTemplate();
     Engine::Templates::Register("Levels/Level_01", [](Engine::Scene& scene) {
         return BuildLevel(scene, "Level_01", LevelType::Custom, Engine::Vector3(0.0f, 0.0f, 0.0f), 120.0f);
     });
