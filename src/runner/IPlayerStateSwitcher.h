@@ -5,6 +5,7 @@
 // a given state (only made current, nothing stopped or started).
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "core/ui/IDataProvider.h"
 
@@ -18,8 +19,16 @@ public:
 
     template <class T>
     void SwitchState(Data dataProvider = nullptr) {
-        SwitchStateWhere([](const BaseState& s) { return dynamic_cast<const T*>(&s) != nullptr; },
-                         std::move(dataProvider));
+        SwitchStateWhere(
+            [](const BaseState& s) {
+                if constexpr (std::is_base_of_v<T, BaseState>) {
+                    (void)s;
+                    return true;
+                } else {
+                    return dynamic_cast<const T*>(&s) != nullptr;
+                }
+            },
+            std::move(dataProvider));
     }
     virtual void SwitchState(BaseState& baseState) = 0;
     virtual BaseState* GetCurrentState() const = 0;

@@ -115,7 +115,10 @@ Engine::Routine PlayerSystem::Setup(PlayerHandler* player, std::function<void()>
     _waiting = false;
     _playerLoaded = true;
     if (callback) callback();
-    if (_currentState) _currentState->Start(nullptr);
+    if (_currentState) {
+        TraceSwitch(nullptr, *_currentState);
+        _currentState->Start(nullptr);
+    }
 }
 
 void PlayerSystem::TraceSwitch(const BaseState* from, const BaseState& to) {
