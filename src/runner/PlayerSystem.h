@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/settings/PlayerSettings.h"
+#include "core/settings/SettingsAssetRef.h"
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -53,9 +54,10 @@ public:
 
     // Set in the scene; handed to the states.
     void SetTouchInput(TouchInput* input) { _touchInput = input; }
-    void SetPlayerSettings(const Jolvek::PlayerSettings* settings) { _playerSettings = settings; }
+    void SetPlayerSettings(Engine::AssetReference settings) { _playerSettings.SetReference(std::move(settings)); }
     void SetCameraController(CameraController* camera) { _cameraController = camera; }
-    const Jolvek::PlayerSettings* PlayerSettings() const { return _playerSettings; }
+    // Null when none is set or it fails to load.
+    const Jolvek::PlayerSettings* PlayerSettings() const { return _playerSettings.Get(); }
 
     bool PlayerLoaded() const { return _playerLoaded; }
     // Set up and waiting for the skin's animation controller.
@@ -74,7 +76,7 @@ private:
     static void TraceSwitch(const BaseState* from, const BaseState& to);
 
     Engine::Ref<TouchInput> _touchInput;
-    const Jolvek::PlayerSettings* _playerSettings = nullptr;
+    SettingsAssetRef<Jolvek::PlayerSettings> _playerSettings;
     Engine::Ref<CameraController> _cameraController;
     BaseState* _currentState = nullptr;
     std::vector<std::unique_ptr<BaseState>> _allStates;
