@@ -38,7 +38,8 @@ TEST(PlayerScenario, ALoadedLevelEndsWithTheCharacterStandingIdle) {
         if (kind == "event" && line.value("name", "") == "OnGameLoad") story.push_back("OnGameLoad");
         if (kind == "state") story.push_back("state " + line.value("from", "") + ">" + line.value("to", ""));
     }
-    EXPECT_EQ(story, (std::vector<std::string>{"level Level_01", "player setup", "OnGameLoad", "state >IdleState"}))
+    EXPECT_EQ(story,
+              (std::vector<std::string>{"level Level_01", "player setup", "OnGameLoad", "state >IdleState"}))
         << out.str();
 }
 

@@ -18,7 +18,8 @@ bool BaseState::IsControllerGrounded() const {
     };
     const int mask = _player.GetLayerMask();
     for (const auto& origin : origins)
-        if (Engine::Physics::Raycast(origin, Engine::Vector3(0.0f, -1.0f, 0.0f), RAYCAST_LENGHT, mask)) return true;
+        if (Engine::Physics::Raycast(origin, Engine::Vector3(0.0f, -1.0f, 0.0f), RAYCAST_LENGHT, mask))
+            return true;
     return false;
 }
 

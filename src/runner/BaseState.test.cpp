@@ -71,7 +71,8 @@ TEST_F(GroundedTest, TheRaysAreFourLong) {
     auto* go = Engine::GameObject::Create("Deep");
     go->SetLayer(ROAD);
     go->AddComponent<Engine::BoxCollider>().SetSize(Engine::Vector3(10.0f, 0.1f, 10.0f));
-    go->GetTransform().SetPosition(Engine::Vector3(0.0f, -2.9f, 0.0f));  // top at -2.85: 3.85 below the centre
+    go->GetTransform().SetPosition(
+        Engine::Vector3(0.0f, -2.9f, 0.0f));  // top at -2.85: 3.85 below the centre
     IdleState state(*handler, *system);
     EXPECT_TRUE(state.IsControllerGrounded());
     go->GetTransform().SetPosition(Engine::Vector3(0.0f, -3.2f, 0.0f));  // top at -3.15

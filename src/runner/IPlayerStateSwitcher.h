@@ -35,5 +35,6 @@ public:
 
 protected:
     // Switches to the first state that matches (nothing happens when none does).
-    virtual void SwitchStateWhere(const std::function<bool(const BaseState&)>& isTarget, Data dataProvider) = 0;
+    virtual void SwitchStateWhere(const std::function<bool(const BaseState&)>& isTarget,
+                                  Data dataProvider) = 0;
 };

@@ -9,7 +9,9 @@ class JumpState : public BaseState {
 public:
     JumpState(PlayerHandler& player, IPlayerStateSwitcher& stateSwitcher, std::function<void()> startAction,
               std::function<void()> endAction)
-        : BaseState(player, stateSwitcher), _startAction(std::move(startAction)), _endAction(std::move(endAction)) {}
+        : BaseState(player, stateSwitcher),
+          _startAction(std::move(startAction)),
+          _endAction(std::move(endAction)) {}
 
     std::string_view Name() const override { return "JumpState"; }
     void Start(Data dataProvider) override { (void)dataProvider; }

@@ -13,7 +13,8 @@
 #include "runner/obstacles/InfoWall.h"
 
 namespace {
-[[maybe_unused]] std::shared_ptr<const Modules::UI::IDataProvider> WayData(std::shared_ptr<ObstaclePosition> way) {
+[[maybe_unused]] std::shared_ptr<const Modules::UI::IDataProvider> WayData(
+    std::shared_ptr<ObstaclePosition> way) {
     return std::make_shared<Modules::UI::DataProvider>(std::initializer_list<std::any>{std::move(way)});
 }
 }  // namespace

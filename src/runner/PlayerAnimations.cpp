@@ -17,7 +17,9 @@ Engine::Animator* PlayerAnimations::FindAnimator() const {
     return nullptr;
 }
 
-bool PlayerAnimations::IsAnimatorReady() const { return FindAnimator() != nullptr; }
+bool PlayerAnimations::IsAnimatorReady() const {
+    return FindAnimator() != nullptr;
+}
 
 void PlayerAnimations::Play(AnimationState state) {
     if (state == AnimationState::None) return;

@@ -77,14 +77,21 @@ void PlayerHandler::Setup(std::unique_ptr<HealthSystem> healthSystem, PlayerSyst
     if (!_healthSystem) return;
     _subscriptions += _healthSystem->OnHealthChanged.Subscribe(
         [this](HealthSystem&, const HealthSystem::OnHealthEventArgs& e) { OnHealthChanged(e.Health); });
-    _subscriptions += _healthSystem->OnDead.Subscribe([this](HealthSystem&, const HealthSystem::EmptyEventArgs&) { OnDead(); });
+    _subscriptions += _healthSystem->OnDead.Subscribe(
+        [this](HealthSystem&, const HealthSystem::EmptyEventArgs&) { OnDead(); });
 }
 
-void PlayerHandler::OnDestroy() { _subscriptions.Clear(); }
+void PlayerHandler::OnDestroy() {
+    _subscriptions.Clear();
+}
 
-float PlayerHandler::GetWeight() const { return _healthSystem ? _healthSystem->GetHealth() : 0.0f; }
+float PlayerHandler::GetWeight() const {
+    return _healthSystem ? _healthSystem->GetHealth() : 0.0f;
+}
 
-int PlayerHandler::Weight() const { return int(std::trunc(GetWeight())); }
+int PlayerHandler::Weight() const {
+    return int(std::trunc(GetWeight()));
+}
 
 bool PlayerHandler::IsAnimatorReady() const {
     if (PlayerAnimations* animations = _playerAnimations.Get()) return animations->IsAnimatorReady();
@@ -156,7 +163,9 @@ void PlayerHandler::SneakObstacle(float speedForward, float speedSide, const Inf
     OnSneakPlayer.Invoke(*this, args);
 }
 
-void PlayerHandler::ToNotSneak() { OnNotSneakPlayer.Invoke(*this); }
+void PlayerHandler::ToNotSneak() {
+    OnNotSneakPlayer.Invoke(*this);
+}
 
 void PlayerHandler::FinishBonusAssTap(int health, int praise) {
     if (AssGrow2* grow = _assGrow.Get()) grow->ReplaceFinishCurveGrow();

@@ -21,12 +21,12 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "runner/AssGrow2.h"
 #include "runner/EnemyEventArgs.h"
 #include "runner/FinishMoveArgs.h"
@@ -117,7 +117,8 @@ public:
     // The finish slow-down: finished, then OnAlternativeFinish.
     void AlternativeFinish(float percentSlow);
     // The callbacks handed to the jump and sneak contracts.
-    void JumpAcrossObstacle(Engine::Transform* destination, Engine::Transform* height, float force, JumpView view);
+    void JumpAcrossObstacle(Engine::Transform* destination, Engine::Transform* height, float force,
+                            JumpView view);
     void SneakObstacle(float speedForward, float speedSide, const InfoSneak& info);
     void ToNotSneak();
     // The power gate's growth step: the bonus `health`, praise 1 earns praise.
@@ -133,8 +134,8 @@ public:
 
 private:
     int Weight() const;
-    void RaisePunch(Engine::Vector3 direction, ::TypeFightAss type, bool isDead, float duration, bool isFinish,
-                    bool ass);
+    void RaisePunch(Engine::Vector3 direction, ::TypeFightAss type, bool isDead, float duration,
+                    bool isFinish, bool ass);
     void OnHealthChanged(float health);
     void OnDead();
 

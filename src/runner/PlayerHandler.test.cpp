@@ -184,7 +184,8 @@ TEST_F(PlayerHandlerTest, CreatePlayerSpawnsTheTemplateAtRespawnWithItsHealthRan
     auto* respawn = Engine::GameObject::Create("Respawn");
     respawn->GetTransform().SetPosition(Engine::Vector3(1.0f, 0.5f, 5.0f));
 
-    PlayerHandler* created = PlayerHandler::CreatePlayer(Engine::Vector2(10.9f, -2.7f), nullptr, &respawn->GetTransform());
+    PlayerHandler* created =
+        PlayerHandler::CreatePlayer(Engine::Vector2(10.9f, -2.7f), nullptr, &respawn->GetTransform());
     ASSERT_NE(created, nullptr);
     EXPECT_EQ(created->GetTransform().Position(), Engine::Vector3(1.0f, 0.5f, 5.0f));
     EXPECT_EQ(created->GetHealthSystem()->GetHealth(), 0.0f);
@@ -209,27 +210,84 @@ struct RoutingCase {
 };
 
 TEST_F(PlayerHandlerTest, ContactsAreRoutedThroughTheContractsInTheirOrder) {
-    const std::vector<std::string> all = {"IFinish", "IJumping", "ISneak", "IPositiveObstacle",
+    const std::vector<std::string> all = {"IFinish", "IJumping", "ISneak",    "IPositiveObstacle",
                                           "IEnemy",  "IWall",    "IObstacle", "ISubjects"};
     const std::vector<RoutingCase> cases = {
-        {"a deadly obstacle stops with a death punch", all, true, false, TypeFightAss::None,
-         TypeObstaclePositiv::Beam, 40, false, {"ISubjects", "OnHealthChange", "IObstacle", "OnPunch"}},
-        {"an enemy that ignores stops", all, false, true, TypeFightAss::None, TypeObstaclePositiv::Beam, 40, false,
+        {"a deadly obstacle stops with a death punch",
+         all,
+         true,
+         false,
+         TypeFightAss::None,
+         TypeObstaclePositiv::Beam,
+         40,
+         false,
+         {"ISubjects", "OnHealthChange", "IObstacle", "OnPunch"}},
+        {"an enemy that ignores stops",
+         all,
+         false,
+         true,
+         TypeFightAss::None,
+         TypeObstaclePositiv::Beam,
+         40,
+         false,
          {"ISubjects", "OnHealthChange", "IObstacle", "IWall", "OnPunchWall", "IEnemy"}},
-        {"a butt fight", {"IEnemy"}, false, false, TypeFightAss::Left, TypeObstaclePositiv::Beam, 40, false,
+        {"a butt fight",
+         {"IEnemy"},
+         false,
+         false,
+         TypeFightAss::Left,
+         TypeObstaclePositiv::Beam,
+         40,
+         false,
          {"IEnemy", "OnPunchAss"}},
-        {"a way at the health is dropped and stops", {"IPositiveObstacle", "ISneak"}, false, false,
-         TypeFightAss::None, TypeObstaclePositiv::Beam, 0, false, {"IPositiveObstacle"}},
-        {"a jump way", {"IPositiveObstacle"}, false, false, TypeFightAss::None, TypeObstaclePositiv::JumpFinish, 40,
-         false, {"IPositiveObstacle", "OnJumpPosition"}},
-        {"a trolley is a move way", {"IPositiveObstacle"}, false, false, TypeFightAss::None,
-         TypeObstaclePositiv::Trolley, 40, false, {"IPositiveObstacle", "OnMovePosition"}},
+        {"a way at the health is dropped and stops",
+         {"IPositiveObstacle", "ISneak"},
+         false,
+         false,
+         TypeFightAss::None,
+         TypeObstaclePositiv::Beam,
+         0,
+         false,
+         {"IPositiveObstacle"}},
+        {"a jump way",
+         {"IPositiveObstacle"},
+         false,
+         false,
+         TypeFightAss::None,
+         TypeObstaclePositiv::JumpFinish,
+         40,
+         false,
+         {"IPositiveObstacle", "OnJumpPosition"}},
+        {"a trolley is a move way",
+         {"IPositiveObstacle"},
+         false,
+         false,
+         TypeFightAss::None,
+         TypeObstaclePositiv::Trolley,
+         40,
+         false,
+         {"IPositiveObstacle", "OnMovePosition"}},
         // Last: crossing the finish sets the finished flag for good.
-        {"every contract, nothing stops", all, false, false, TypeFightAss::None, TypeObstaclePositiv::Beam, 40, false,
-         {"ISubjects", "OnHealthChange", "IObstacle", "IWall", "OnPunchWall", "IEnemy", "OnPunch", "IPositiveObstacle",
-          "OnMovePosition", "ISneak", "OnSneakPlayer", "IJumping", "OnJumpPlayer", "IFinish"}},
-        {"after the finish a deadly obstacle goes on", {"IObstacle", "IWall"}, true, false, TypeFightAss::None,
-         TypeObstaclePositiv::Beam, 40, true, {"IObstacle", "IWall", "OnPunchWall"}},
+        {"every contract, nothing stops",
+         all,
+         false,
+         false,
+         TypeFightAss::None,
+         TypeObstaclePositiv::Beam,
+         40,
+         false,
+         {"ISubjects", "OnHealthChange", "IObstacle", "IWall", "OnPunchWall", "IEnemy", "OnPunch",
+          "IPositiveObstacle", "OnMovePosition", "ISneak", "OnSneakPlayer", "IJumping", "OnJumpPlayer",
+          "IFinish"}},
+        {"after the finish a deadly obstacle goes on",
+         {"IObstacle", "IWall"},
+         true,
+         false,
+         TypeFightAss::None,
+         TypeObstaclePositiv::Beam,
+         40,
+         true,
+         {"IObstacle", "IWall", "OnPunchWall"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -296,7 +354,7 @@ TEST_F(PlayerHandlerTest, TheRememberedObstacleFeelsEveryWeightUntilLeftOrSwitch
     auto* go = Obstacle("Wall");
     auto& obstacle = go->AddComponent<TestObstacle>();
     handler->OnTriggerEnter(*collider);
-    Health().Heal(3.9f);  // weight truncated toward zero
+    Health().Heal(3.9f);      // weight truncated toward zero
     handler->HealthUpate(0);  // a pickup worth 0 still changes nothing but re-impacts
     Health().Damage(5.4f);    // -1.5
     EXPECT_EQ(obstacle.weights, (std::vector<int>{0, 3, 3, -1}));
@@ -340,7 +398,8 @@ TEST_F(PlayerHandlerTest, SizeChangesSetTheGrowDirection) {
 TEST_F(PlayerHandlerTest, DeathIsReportedOnceAndASolidJumpKills) {
     auto* go = Obstacle("Block");
     go->AddComponent<TestJump>().isJump = false;
-    handler->OnCollisionEnter(Engine::Collision(collider, nullptr, {}, Engine::Vector3::Zero(), Engine::Vector3::Zero()));
+    handler->OnCollisionEnter(
+        Engine::Collision(collider, nullptr, {}, Engine::Vector3::Zero(), Engine::Vector3::Zero()));
     Health().OnFullDamage();
     Health().Die();
     EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "OnDeadPlayer"), 1);

@@ -32,9 +32,13 @@
 #include "runner/UsualJumpState.h"
 #include "runner/WallPunchState.h"
 
-PlayerSystem::~PlayerSystem() { Clear(); }
+PlayerSystem::~PlayerSystem() {
+    Clear();
+}
 
-void PlayerSystem::OnDestroy() { Clear(); }
+void PlayerSystem::OnDestroy() {
+    Clear();
+}
 
 void PlayerSystem::Clear() {
     for (auto& transition : _transitions) transition->Dispose();
@@ -77,8 +81,10 @@ void PlayerSystem::Build(PlayerHandler& player) {
     _allStates.push_back(std::make_unique<DeadState>(player, self));
     _allStates.push_back(std::make_unique<JumpState>(player, self, play(AnimationState::Jump), land()));
     _allStates.push_back(std::make_unique<UsualJumpState>(player, self, play(AnimationState::Jump), land()));
-    _allStates.push_back(std::make_unique<HoleJumpState>(player, self, play(AnimationState::HoleJump), land()));
-    _allStates.push_back(std::make_unique<HoleGetStack>(player, self, play(AnimationState::HoleJump), stuck()));
+    _allStates.push_back(
+        std::make_unique<HoleJumpState>(player, self, play(AnimationState::HoleJump), land()));
+    _allStates.push_back(
+        std::make_unique<HoleGetStack>(player, self, play(AnimationState::HoleJump), stuck()));
     _allStates.push_back(std::make_unique<BeamMovement>(player, self));
     _allStates.push_back(std::make_unique<PhysicsJumpCurve>(player, self));
     _allStates.push_back(std::make_unique<StandUpState>(player, self));
@@ -122,7 +128,8 @@ Engine::Routine PlayerSystem::Setup(PlayerHandler* player, std::function<void()>
 }
 
 void PlayerSystem::TraceSwitch(const BaseState* from, const BaseState& to) {
-    Engine::Trace::Write("state", {{"from", from ? std::string(from->Name()) : std::string()}, {"to", std::string(to.Name())}});
+    Engine::Trace::Write("state", {{"from", from ? std::string(from->Name()) : std::string()},
+                                   {"to", std::string(to.Name())}});
 }
 
 void PlayerSystem::SwitchState(BaseState& baseState) {
@@ -131,7 +138,8 @@ void PlayerSystem::SwitchState(BaseState& baseState) {
     _currentState = &baseState;
 }
 
-void PlayerSystem::SwitchStateWhere(const std::function<bool(const BaseState&)>& isTarget, Data dataProvider) {
+void PlayerSystem::SwitchStateWhere(const std::function<bool(const BaseState&)>& isTarget,
+                                    Data dataProvider) {
     BaseState* next = nullptr;
     for (auto& state : _allStates)
         if (isTarget(*state)) {

@@ -54,7 +54,9 @@ public:
 
     // Set in the scene; handed to the states.
     void SetTouchInput(TouchInput* input) { _touchInput = input; }
-    void SetPlayerSettings(Engine::AssetReference settings) { _playerSettings.SetReference(std::move(settings)); }
+    void SetPlayerSettings(Engine::AssetReference settings) {
+        _playerSettings.SetReference(std::move(settings));
+    }
     void SetCameraController(CameraController* camera) { _cameraController = camera; }
     // Null when none is set or it fails to load.
     const Jolvek::PlayerSettings* PlayerSettings() const { return _playerSettings.Get(); }

@@ -34,13 +34,15 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         auto* root = Engine::GameObject::Create("Player");
-        animator = &Engine::GameObject::CreateChild("Rig", root->GetTransform())->AddComponent<Engine::Animator>();
+        animator =
+            &Engine::GameObject::CreateChild("Rig", root->GetTransform())->AddComponent<Engine::Animator>();
         animations = &root->AddComponent<PlayerAnimations>();
         handler = &root->AddComponent<PlayerHandler>();
         handler->SetPlayerAnimations(animations);
         system = &Engine::GameObject::Create("PlayerSystem")->AddComponent<PlayerSystem>();
         handler->Setup(std::make_unique<HealthSystem>(10.0f, -2.0f, 0.0f), system);
-        changed = system->OnStateChanged.Subscribe([this](BaseState& s) { changes.push_back(std::string(s.Name())); });
+        changed = system->OnStateChanged.Subscribe(
+            [this](BaseState& s) { changes.push_back(std::string(s.Name())); });
     }
     void TearDown() override {
         changed.Unsubscribe();
@@ -81,11 +83,11 @@ TEST_F(PlayerSystemTest, BuildsTheStatesInTheirOrderAndWaitsForTheController) {
     int loaded = 0;
     system->StartCoroutine(system->Setup(handler, [&] { ++loaded; }));
     const std::vector<std::string> order = {
-        "IdleState",        "PhysicsMovement", "FallMovementState",   "DeadState",
-        "JumpState",        "UsualJumpState",  "HoleJumpState",       "HoleGetStack",
-        "BeamMovement",     "PhysicsJumpCurve", "StandUpState",       "FightEnemyState",
-        "WallPunchState",   "FinishState",     "MovementFinish",      "PhysicsJumpCurveFinish",
-        "BeamRotateMovement", "SlideMovement", "DroneMovement"};
+        "IdleState",          "PhysicsMovement",  "FallMovementState", "DeadState",
+        "JumpState",          "UsualJumpState",   "HoleJumpState",     "HoleGetStack",
+        "BeamMovement",       "PhysicsJumpCurve", "StandUpState",      "FightEnemyState",
+        "WallPunchState",     "FinishState",      "MovementFinish",    "PhysicsJumpCurveFinish",
+        "BeamRotateMovement", "SlideMovement",    "DroneMovement"};
     std::vector<std::string> names;
     for (const auto& state : system->AllStates()) names.push_back(std::string(state->Name()));
     EXPECT_EQ(names, order);
@@ -135,8 +137,12 @@ struct TransitionCase {
 };
 
 TEST_F(PlayerSystemTest, EachTransitionSwitchesOnItsEvent) {
-    auto move = [](TypeObstaclePositiv t) { return [t](PlayerHandler& h) { h.OnMovePosition.Invoke(Way(t)); }; };
-    auto jump = [](TypeObstaclePositiv t) { return [t](PlayerHandler& h) { h.OnJumpPosition.Invoke(Way(t)); }; };
+    auto move = [](TypeObstaclePositiv t) {
+        return [t](PlayerHandler& h) { h.OnMovePosition.Invoke(Way(t)); };
+    };
+    auto jump = [](TypeObstaclePositiv t) {
+        return [t](PlayerHandler& h) { h.OnJumpPosition.Invoke(Way(t)); };
+    };
     auto punch = [](PlayerHandler& h, TypeFightAss type, bool ass) {
         EnemyEventArgs e;
         e.TypeFightAss = type;
@@ -150,7 +156,8 @@ TEST_F(PlayerSystemTest, EachTransitionSwitchesOnItsEvent) {
         {"jump way", 1, jump(TypeObstaclePositiv::Jump), "PhysicsJumpCurve"},
         {"jump way while standing up", 10, jump(TypeObstaclePositiv::Jump), "StandUpState"},
         {"finish jump way", 14, jump(TypeObstaclePositiv::JumpFinish), "PhysicsJumpCurveFinish"},
-        {"punch while falling", 2, [&](PlayerHandler& h) { punch(h, TypeFightAss::None, false); }, "StandUpState"},
+        {"punch while falling", 2, [&](PlayerHandler& h) { punch(h, TypeFightAss::None, false); },
+         "StandUpState"},
         {"butt fight", 1, [&](PlayerHandler& h) { punch(h, TypeFightAss::Left, true); }, "FightEnemyState"},
         {"wall", 1, [](PlayerHandler& h) { h.OnPunchWall.Invoke(h, WallEventArgs{}); }, "WallPunchState"},
     };

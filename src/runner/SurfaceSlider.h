@@ -11,7 +11,9 @@ public:
     Engine::Vector3 Normal() const { return _normal; }
     void SetNormal(Engine::Vector3 value) { _normal = value; }
     // v without its component along the normal (unchanged while the normal is zero).
-    Engine::Vector3 Project(Engine::Vector3 v) const { return v - _normal * Engine::Vector3::Dot(v, _normal); }
+    Engine::Vector3 Project(Engine::Vector3 v) const {
+        return v - _normal * Engine::Vector3::Dot(v, _normal);
+    }
 
 private:
     Engine::Vector3 _normal;
