@@ -61,6 +61,9 @@ void BuildGame(Engine::Scene& scene) {
     auto& cameraController = GameObject::Create("CameraController", &scene)->AddComponent<CameraController>();
     auto& playerSystem = GameObject::Create("PlayerSystem", &scene)->AddComponent<PlayerSystem>();
     auto& touchInput = GameObject::Create("TouchInput", &scene)->AddComponent<TouchInput>();
+    playerSystem.SetTouchInput(&touchInput);
+    playerSystem.SetCameraController(&cameraController);
+    playerSystem.SetPlayerSettings(Engine::AssetReference("Settings/PlayerSettings"));
     auto* light = GameObject::Create("Directional Light", &scene);
 
     auto& assets = GameObject::Create("GameAssets", &scene)->AddComponent<GameAssets>();

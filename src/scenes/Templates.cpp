@@ -4,11 +4,10 @@
 #include <string>
 
 #include "core/flow/LevelController.h"
-#include "engine/anim/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
-#include "runner/PlayerHandler.h"
 #include "scenes/LevelTemplates.h"
+#include "scenes/PlayerTemplate.h"
 #include "scenes/Scenes.h"
 #include "runner/skins/SkinRigTemplates.h"
 
@@ -35,14 +34,7 @@ Engine::GameObject* BuildGeneratedLevel(Engine::Scene& scene) {
 void RegisterTemplates() {
     // The skins' rigs are content: one template per rig address of the catalogue.
     SkinRigTemplates::RegisterSkinRigTemplates();
-    Engine::Templates::Register(PLAYER_TEMPLATE, [](Engine::Scene& scene) {
-        auto* root = Engine::GameObject::Create("PlayerCharacter", &scene);
-        root->SetTag("Player");
-        root->AddComponent<PlayerHandler>();
-        // The skin loader gives this animator its controller.
-        Engine::GameObject::CreateChild("Skin", root->GetTransform())->AddComponent<Engine::Animator>();
-        return root;
-    });
+    RegisterPlayerTemplate();
     // The hand-made levels of the level lists, their segments and the finishes are content.
     LevelTemplates::RegisterLevelTemplates();
     Engine::Templates::Register(LEVEL_AUTO_GENERATE_TEMPLATE, BuildGeneratedLevel);

@@ -1,0 +1,33 @@
+#include "runner/JumpTransition.h"
+
+#include <any>
+#include <memory>
+
+#include "core/ui/DataProvider.h"
+#include "runner/BaseState.h"
+#include "runner/IPlayerStateSwitcher.h"
+#include "runner/PhysicsMovement.h"
+#include "runner/PlayerHandler.h"
+#include "runner/StandUpState.h"
+#include "runner/obstacles/EnemyFightByPlayer.h"
+#include "runner/obstacles/InfoWall.h"
+
+namespace {
+[[maybe_unused]] std::shared_ptr<const Modules::UI::IDataProvider> WayData(
+    std::shared_ptr<ObstaclePosition> way) {
+    return std::make_shared<Modules::UI::DataProvider>(std::initializer_list<std::any>{std::move(way)});
+}
+}  // namespace
+
+void JumpTransition::Init() {
+    _subscription = _player.OnJumpPosition.Subscribe([this](std::shared_ptr<ObstaclePosition> way) {
+        if (!way) return;
+        BaseState* current = _playerState.GetCurrentState();
+        if (dynamic_cast<StandUpState*>(current)) return;
+        if (current) current->Stop();
+        if (way->TypeObstacle == TypeObstaclePositiv::JumpFinish) return;
+        _from.Stop();
+        _playerState.SwitchState(_to);
+        _to.Start(WayData(way));
+    });
+}

@@ -1,0 +1,12 @@
+#include "scenes/GameLayers.h"
+
+#include "engine/scene/LayerMask.h"
+
+namespace Jolvo::Scenes {
+
+void GameLayers::Define() {
+    Engine::LayerMask::Define(ROAD, ROAD_NAME);
+    Engine::LayerMask::Define(PLAYER, PLAYER_NAME);
+}
+
+}  // namespace Jolvo::Scenes

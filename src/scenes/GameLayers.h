@@ -1,0 +1,18 @@
+#pragma once
+// The game's physics layers, named in one place: the road the character's
+// ground rays look for, and the character itself. Level objects that the
+// character stands on go on ROAD.
+namespace Jolvo::Scenes {
+
+class GameLayers {
+public:
+    static constexpr int ROAD = 8;
+    static constexpr int PLAYER = 9;
+    static constexpr const char* ROAD_NAME = "Road";
+    static constexpr const char* PLAYER_NAME = "Player";
+
+    // Names the layers (again harmless).
+    static void Define();
+};
+
+}  // namespace Jolvo::Scenes
