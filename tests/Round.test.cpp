@@ -15,8 +15,8 @@
 #include "core/flow/GameManager.h"
 #include "core/saves/Saves.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Time.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -67,7 +67,8 @@ TEST(RoundScenario, StartTapWinAndTheNextLevel) {
             auto* player = manager ? manager->PlayerHandler() : nullptr;
             if (player) {
                 auto* animator = player->GetComponentInChildren<Engine::Animator>(true);
-                if (animator && !animator->HasController()) animator->SetRuntimeAnimatorController(StandInController());
+                if (animator && !animator->HasController())
+                    animator->SetRuntimeAnimatorController(StandInController());
             }
             if (starts == 0)
                 if (auto* levels = Engine::GameObject::Find("Canvas/StartPanel/Levels"))

@@ -2,5 +2,6 @@
 
 void SimpleAnimation::EnableGirl() {
     if (_currentLastAnimation == AnimationState::None || !_animator) return;
-    _animator->SetTrigger(_currentLastAnimation == AnimationState::StrafeRight ? "StrafeRight" : "StrafeLeft");
+    _animator->SetTrigger(_currentLastAnimation == AnimationState::StrafeRight ? "StrafeRight"
+                                                                               : "StrafeLeft");
 }

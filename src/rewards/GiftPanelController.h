@@ -11,7 +11,7 @@ class GiftPanelController : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Image> _fill;
     Engine::Ref<Engine::Text> _percent;
-    float _step = 0.0f;  // the per-level step, in percent
+    float _step = 0.0f;        // the per-level step, in percent
     bool _hasGiftSkin = true;  // a gift skin is left in the store
 
     int GiftCoins = 0;

@@ -22,7 +22,9 @@ namespace {
 using Engine::GameObject;
 using Engine::RectTransform;
 
-RectTransform& Rect(GameObject& go) { return dynamic_cast<RectTransform&>(go.GetTransform()); }
+RectTransform& Rect(GameObject& go) {
+    return dynamic_cast<RectTransform&>(go.GetTransform());
+}
 
 GameObject* CreateUI(const char* name, Engine::Transform& parent) {
     auto* go = GameObject::CreateWith<RectTransform>(name);
@@ -49,7 +51,8 @@ GameObject* BuildPanelRoot(Engine::Scene& scene, const char* name, Modules::UI::
 std::shared_ptr<const Engine::AnimatorController> BadgeController() {
     static const auto controller = [] {
         auto c = std::make_shared<Engine::AnimatorController>("LevelBadge");
-        for (const char* name : {"Play", "Stop"}) c->AddParameter({name, Engine::AnimatorControllerParameterType::Trigger});
+        for (const char* name : {"Play", "Stop"})
+            c->AddParameter({name, Engine::AnimatorControllerParameterType::Trigger});
         Engine::AnimatorControllerLayer layer;
         layer.name = "Base";
         Engine::AnimatorState idle;
@@ -62,15 +65,19 @@ std::shared_ptr<const Engine::AnimatorController> BadgeController() {
 }
 
 GameObject* BuildBadge(Engine::Scene& scene, LevelPanelType type) {
-    auto* root = GameObject::CreateWith<RectTransform>(type == LevelPanelType::Ass ? "LevelAss" : "LevelNumber", &scene);
-    Rect(*root).SetSizeDelta(type == LevelPanelType::Ass ? Engine::Vector2{80.0f, 80.0f} : Engine::Vector2{56.0f, 56.0f});
+    auto* root = GameObject::CreateWith<RectTransform>(
+        type == LevelPanelType::Ass ? "LevelAss" : "LevelNumber", &scene);
+    Rect(*root).SetSizeDelta(type == LevelPanelType::Ass ? Engine::Vector2{80.0f, 80.0f}
+                                                         : Engine::Vector2{56.0f, 56.0f});
     auto& info = root->AddComponent<LevelPanleInfo>();
     info.LevelPanelType = type;
     auto& image = root->AddComponent<Engine::Image>();
     image.SetRaycastTarget(false);
     info.ImageLevel = &image;
-    info.OffSprite = Engine::Sprite::Create(type == LevelPanelType::Ass ? "LevelAssOff" : "LevelOff", Engine::Rect(0, 0, 56, 56));
-    info.OnSprite = Engine::Sprite::Create(type == LevelPanelType::Ass ? "LevelAssOn" : "LevelOn", Engine::Rect(0, 0, 56, 56));
+    info.OffSprite = Engine::Sprite::Create(type == LevelPanelType::Ass ? "LevelAssOff" : "LevelOff",
+                                            Engine::Rect(0, 0, 56, 56));
+    info.OnSprite = Engine::Sprite::Create(type == LevelPanelType::Ass ? "LevelAssOn" : "LevelOn",
+                                           Engine::Rect(0, 0, 56, 56));
     image.SetSprite(info.OffSprite);
     info.Animator = &root->AddComponent<Engine::Animator>();
     info.Animator->SetRuntimeAnimatorController(BadgeController());
@@ -117,8 +124,9 @@ void RegisterPanelTemplates() {
     Engine::Templates::Register(GAMEPLAY_PANEL_TEMPLATE, [](Engine::Scene& scene) {
         return BuildPanelRoot(scene, "GamePlayPanel", Modules::UI::PanelId::GamePlayPanel);
     });
-    Engine::Templates::Register(LEVEL_NUMBER_BADGE_TEMPLATE,
-                                [](Engine::Scene& scene) { return BuildBadge(scene, LevelPanelType::Number); });
+    Engine::Templates::Register(LEVEL_NUMBER_BADGE_TEMPLATE, [](Engine::Scene& scene) {
+        return BuildBadge(scene, LevelPanelType::Number);
+    });
     Engine::Templates::Register(LEVEL_BOSS_BADGE_TEMPLATE,
                                 [](Engine::Scene& scene) { return BuildBadge(scene, LevelPanelType::Ass); });
 }

@@ -47,7 +47,8 @@ bool GameEvents::IsPrizeLevel(int levelComplete, int numberLevelPrize, int throw
 
 int GameEvents::WinPanelFor(int levelComplete, float giftProgress, const GameSettings& settings, bool gateWin,
                             bool tryingSkin) {
-    if (IsPrizeLevel(levelComplete, settings.NumberLevelPrize(), settings.ThrowLevelPrize())) return int(PanelId::Prize);
+    if (IsPrizeLevel(levelComplete, settings.NumberLevelPrize(), settings.ThrowLevelPrize()))
+        return int(PanelId::Prize);
     if (tryingSkin) return int(PanelId::TryNewSkinBuy);
     if (!gateWin) return int(PanelId::WinPanel);
     float step = levelComplete > 5 ? settings.GiftProgressDelta() : settings.GiftProgressDeltaFirst();
@@ -69,7 +70,9 @@ void GameEvents::Awake() {
     _subscriptions += OnGameStartTrySkin.Subscribe([this] { GameStartTrySkin(); });
 }
 
-void GameEvents::OnDestroy() { _subscriptions.Clear(); }
+void GameEvents::OnDestroy() {
+    _subscriptions.Clear();
+}
 
 void GameEvents::GameLoad() {
     Open(PanelId::StartPanel);
@@ -85,14 +88,18 @@ void GameEvents::GameStart() {
     Open(PanelId::GamePlayPanel);
 }
 
-void GameEvents::GameStartTrySkin() { Open(PanelId::GamePlayPanel); }
+void GameEvents::GameStartTrySkin() {
+    Open(PanelId::GamePlayPanel);
+}
 
 void GameEvents::FightJolvekGame() {
     Open(PanelId::FightJolvek);
     OnFightJolvekStart.Invoke();
 }
 
-void GameEvents::GameLose() { Open(PanelId::LosePanel); }
+void GameEvents::GameLose() {
+    Open(PanelId::LosePanel);
+}
 
 void GameEvents::WinBookkeeping() {
     Saves::ShowedTrySkinLvl().SetValue(0);
@@ -142,7 +149,9 @@ void GameEvents::GameGateWin(int coins) {
     OpenWinRoute(coins, true);
 }
 
-bool GameEvents::IsReloading() const { return _asyncOperation && !_asyncOperation->IsDone(); }
+bool GameEvents::IsReloading() const {
+    return _asyncOperation && !_asyncOperation->IsDone();
+}
 
 void GameEvents::RestartGame() {
     if (IsReloading()) return;  // a second restart while the game scene loads

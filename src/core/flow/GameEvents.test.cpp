@@ -12,9 +12,9 @@
 #include "core/ui/Panel.h"
 #include "core/ui/PanelId.h"
 #include "core/ui/UI.h"
+#include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/GameObject.h"
-#include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/LogCapture.h"
@@ -108,7 +108,8 @@ protected:
 
     PayloadProbe& Probe(PanelId id) {
         for (auto* p : panels)
-            if (p->GetComponent<Modules::UI::Panel>()->Id() == int(id)) return *p->GetComponent<PayloadProbe>();
+            if (p->GetComponent<Modules::UI::Panel>()->Id() == int(id))
+                return *p->GetComponent<PayloadProbe>();
         throw std::logic_error("no such panel");
     }
 
@@ -119,7 +120,8 @@ protected:
         for (PanelId id : {PanelId::StartPanel, PanelId::GamePlayPanel, PanelId::WinPanel, PanelId::LosePanel,
                            PanelId::WinGate, PanelId::Prize, PanelId::RateUs, PanelId::FinishUpgrades,
                            PanelId::TryNewSkinBuy, PanelId::FightJolvek}) {
-            auto* go = Engine::GameObject::CreateChild(Modules::UI::PanelIdName(int(id)), canvas->GetTransform());
+            auto* go =
+                Engine::GameObject::CreateChild(Modules::UI::PanelIdName(int(id)), canvas->GetTransform());
             go->SetActive(false);
             go->AddComponent<Modules::UI::Panel>().SetId(id);
             go->AddComponent<PayloadProbe>();
@@ -176,7 +178,9 @@ TEST_F(GameEventsHub, WinWaitsForTheFinishUpgradesToClose) {
 
 TEST_F(GameEventsHub, AFailureInsideTheWinIsLoggedAndStillOpensTheWinPanel) {
     Engine::Testing::LogCapture log;
-    GameEvents::CanShowUpgradeOnFinish = []() -> bool { throw std::runtime_error("upgrade settings missing"); };
+    GameEvents::CanShowUpgradeOnFinish = []() -> bool {
+        throw std::runtime_error("upgrade settings missing");
+    };
     GameEvents::OnGameWin.Invoke(90);
     StepFrame();
     EXPECT_EQ(log.CountAtLeast(Engine::LogLevel::Error), 1);

@@ -6,7 +6,9 @@
 #include "core/saves/Saves.h"
 #include "engine/device/StringFormat.h"
 
-void LevelCount::OnEnable() { LevelComplete_OnChanged(Modules::Saves::Saves::LevelComplete().Value()); }
+void LevelCount::OnEnable() {
+    LevelComplete_OnChanged(Modules::Saves::Saves::LevelComplete().Value());
+}
 
 void LevelCount::LevelComplete_OnChanged(int value) {
     if (!_textLevel) return;

@@ -11,8 +11,8 @@
 class LevelPanleInfo : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Image> ImageLevel;
-    Engine::SpritePtr OffSprite;  // a level not yet reached
-    Engine::SpritePtr OnSprite;   // a level reached
+    Engine::SpritePtr OffSprite;          // a level not yet reached
+    Engine::SpritePtr OnSprite;           // a level reached
     Engine::Ref<Engine::Text> TextLevel;  // may be absent
     Engine::Ref<Engine::Animator> Animator;
     Engine::Ref<Engine::Image> LeftLine;

@@ -2,8 +2,8 @@
 
 #include "core/flow/GameEvents.h"
 #include "core/saves/Saves.h"
-#include "engine/scene/GameObject.h"
 #include "core/ui/LevelPanleInfo.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 
 using Modules::Saves::Saves;
@@ -31,7 +31,9 @@ void StartGameLogic::Start() {
     UpdateLevelProgress();
 }
 
-void StartGameLogic::OnDestroy() { _subscriptions.Clear(); }
+void StartGameLogic::OnDestroy() {
+    _subscriptions.Clear();
+}
 
 void StartGameLogic::OnTapToPlay() {
     if (IsTapToPlaly) return;
@@ -62,7 +64,8 @@ void StartGameLogic::UpdateLevelProgress() {
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(&badge->GetGameObject().GetTransform()))
             rect->SetAnchoredPosition3D(Engine::Vector3(position.x, position.y, 0.0f));
         if (badge->LeftLine) badge->LeftLine->GetGameObject().SetActive(false);
-        if (i == LEVEL_PROGRESS_MAX - 1 && badge->RightLine) badge->RightLine->GetGameObject().SetActive(false);
+        if (i == LEVEL_PROGRESS_MAX - 1 && badge->RightLine)
+            badge->RightLine->GetGameObject().SetActive(false);
         if (n <= levelComplete + 1 && badge->ImageLevel) badge->ImageLevel->SetSprite(badge->OnSprite);
         if (n == levelComplete + 1 && badge->Animator) {
             badge->Animator->ResetTrigger(TRIGGER_STOP);

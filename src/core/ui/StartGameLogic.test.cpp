@@ -38,8 +38,8 @@ std::shared_ptr<const Engine::AnimatorController> BadgeController() {
 }
 
 Engine::GameObject* MakeBadge(Engine::Scene& scene, LevelPanelType type, bool withText) {
-    auto* root = Engine::GameObject::CreateWith<Engine::RectTransform>(type == LevelPanelType::Ass ? "Boss" : "Number",
-                                                                       &scene);
+    auto* root = Engine::GameObject::CreateWith<Engine::RectTransform>(
+        type == LevelPanelType::Ass ? "Boss" : "Number", &scene);
     auto& info = root->AddComponent<LevelPanleInfo>();
     info.LevelPanelType = type;
     info.ImageLevel = &root->AddComponent<Engine::Image>();
@@ -48,9 +48,13 @@ Engine::GameObject* MakeBadge(Engine::Scene& scene, LevelPanelType type, bool wi
     info.ImageLevel->SetSprite(info.OffSprite);
     info.Animator = &root->AddComponent<Engine::Animator>();
     info.Animator->SetRuntimeAnimatorController(BadgeController());
-    if (withText) info.TextLevel = &Engine::GameObject::CreateChild("Text", root->GetTransform())->AddComponent<Engine::Text>();
-    info.LeftLine = &Engine::GameObject::CreateChild("Left", root->GetTransform())->AddComponent<Engine::Image>();
-    info.RightLine = &Engine::GameObject::CreateChild("Right", root->GetTransform())->AddComponent<Engine::Image>();
+    if (withText)
+        info.TextLevel =
+            &Engine::GameObject::CreateChild("Text", root->GetTransform())->AddComponent<Engine::Text>();
+    info.LeftLine =
+        &Engine::GameObject::CreateChild("Left", root->GetTransform())->AddComponent<Engine::Image>();
+    info.RightLine =
+        &Engine::GameObject::CreateChild("Right", root->GetTransform())->AddComponent<Engine::Image>();
     return root;
 }
 
@@ -61,8 +65,10 @@ protected:
 
     void SetUp() override {
         SavesTestStore::SetUp();
-        Engine::Templates::Register(NUMBER, [](Engine::Scene& s) { return MakeBadge(s, LevelPanelType::Number, true); });
-        Engine::Templates::Register(BOSS, [](Engine::Scene& s) { return MakeBadge(s, LevelPanelType::Ass, false); });
+        Engine::Templates::Register(
+            NUMBER, [](Engine::Scene& s) { return MakeBadge(s, LevelPanelType::Number, true); });
+        Engine::Templates::Register(
+            BOSS, [](Engine::Scene& s) { return MakeBadge(s, LevelPanelType::Ass, false); });
     }
     void TearDown() override {
         Engine::Templates::Unregister(NUMBER);
@@ -102,10 +108,8 @@ TEST_F(StartScreen, StripForLevelsAndBossPeriods) {
         const char* strip;  // B: boss badge, *: lit, !: plays "Play"
     };
     const std::vector<Case> cases = {
-        {0, "period_3", "1*! 2 B 4 5 B"},
-        {5, "period_3", "1* 2* B* 4* 5* B*!"},
-        {6, "period_3", "7*! 8 B 10 11 B"},
-        {6, "period_5", "7*! 8 9 B 11 12"},
+        {0, "period_3", "1*! 2 B 4 5 B"},    {5, "period_3", "1* 2* B* 4* 5* B*!"},
+        {6, "period_3", "7*! 8 B 10 11 B"},  {6, "period_5", "7*! 8 9 B 11 12"},
         {3, "period_2", "1* B* 3* B*! 5 B"},
     };
     for (const auto& c : cases) {
@@ -123,7 +127,8 @@ TEST_F(StartScreen, BadgePositionsAndLines) {
     Build();
     std::vector<float> xs;
     for (auto& badge : logic->Badges())
-        xs.push_back(dynamic_cast<Engine::RectTransform&>(badge->GetGameObject().GetTransform()).AnchoredPosition().x);
+        xs.push_back(
+            dynamic_cast<Engine::RectTransform&>(badge->GetGameObject().GetTransform()).AnchoredPosition().x);
     // 66 apart between ordinary badges; a boss badge stands 85 from both neighbours.
     EXPECT_EQ(xs, (std::vector<float>{-208, -142, -57, 28, 94, 179}));
     for (std::size_t i = 0; i < logic->Badges().size(); ++i) {

@@ -12,7 +12,9 @@
 
 class StartGameLogic;
 
-class TapToPlayStartGame : public Engine::Behaviour, public Engine::IPointerDownHandler, public Engine::IPointerUpHandler {
+class TapToPlayStartGame : public Engine::Behaviour,
+                           public Engine::IPointerDownHandler,
+                           public Engine::IPointerUpHandler {
 public:
     Engine::Ref<StartGameLogic> _startGameLogic;
     bool isClick = false;
