@@ -4,7 +4,7 @@
 
 #include "engine/core/Time.h"
 
-void SimpleTransformer::Update() {
+void SimpleTransformer::FixedUpdate() {
     if (!activate) return;
     const float dt = Engine::Time::DeltaTime();
     if (_waited < startDelay) {

@@ -1,6 +1,7 @@
 #pragma once
 // A curve-driven mover started by a game command: after `startDelay` seconds
-// it runs one pass of `duration` seconds while `activate` is set.
+// it runs one pass of `duration` seconds while `activate` is set, one step per
+// physics step.
 #include "engine/scene/Behaviour.h"
 
 class SimpleTransformer : public Engine::Behaviour {
@@ -18,7 +19,7 @@ public:
     // The pass's progress 0..1.
     float Progress() const { return duration > 0.0f ? _elapsed / duration : 1.0f; }
 
-    void Update() override;
+    void FixedUpdate() override;
 
 protected:
     // One step of the motion at progress t (0..1).

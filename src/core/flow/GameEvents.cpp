@@ -4,6 +4,7 @@
 
 #include "core/flow/GameManager.h"
 #include "core/flow/GameSettingsManager.h"
+#include "core/flow/LevelManager.h"
 #include "core/saves/Saves.h"
 #include "core/settings/GameSettings.h"
 #include "core/ui/DataProvider.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Wait.h"
+#include "services/EventsAnalytics.h"
 
 using Modules::Saves::Saves;
 using Modules::UI::DataProvider;
@@ -85,6 +87,10 @@ void GameEvents::GameLoad() {
 
 void GameEvents::GameStart() {
     Saves::LevelCountTapToPlay().Add(1);
+    if (auto* analytics = EventsAnalytics::Instance()) {
+        analytics->AnalyticsEventTapToPlay();
+        analytics->AnalyticsEventStartLevel(LevelManager::Namelevel());
+    }
     Open(PanelId::GamePlayPanel);
 }
 
@@ -99,6 +105,8 @@ void GameEvents::FightJolvekGame() {
 
 void GameEvents::GameLose() {
     Open(PanelId::LosePanel);
+    if (auto* analytics = EventsAnalytics::Instance())
+        analytics->AnalyticsEventFailLevel(LevelManager::Namelevel());
 }
 
 void GameEvents::WinBookkeeping() {

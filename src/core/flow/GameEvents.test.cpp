@@ -18,6 +18,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/LogCapture.h"
+#include "services/EventsAnalytics.h"
 
 using Modules::Saves::Saves;
 using Modules::UI::PanelId;
@@ -199,6 +200,11 @@ TEST_F(GameEventsHub, LoadOpensStartAndRateUsOnce) {
 }
 
 TEST_F(GameEventsHub, TapToPlayCountsAndOpensGameplay) {
+    Engine::GameObject::Create("Analytics")->AddComponent<EventsAnalytics>();
+    std::vector<std::string> analytics;
+    int id = Engine::Trace::AddListener([&](const Engine::Trace::Fields& line) {
+        if (line["kind"] == "analytics") analytics.push_back(line["name"].get<std::string>());
+    });
     GameEvents::OnGameStart.Invoke();
     EXPECT_EQ(Saves::LevelCountTapToPlay().Value(), 1);
     EXPECT_EQ(ui->CurrentPanelId(), int(PanelId::GamePlayPanel));
@@ -211,6 +217,9 @@ TEST_F(GameEventsHub, TapToPlayCountsAndOpensGameplay) {
     EXPECT_EQ(started, 1);
     GameEvents::OnGameLose.Invoke();
     EXPECT_EQ(ui->CurrentPanelId(), int(PanelId::LosePanel));
+    Engine::Trace::RemoveListener(id);
+    EXPECT_EQ(analytics,
+              (std::vector<std::string>{"level_start", "NotifyLevelStart", "NotifyLevelCompleted"}));
 }
 
 }  // namespace
