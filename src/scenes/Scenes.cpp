@@ -12,6 +12,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/camera/Camera.h"
 #include "scenes/GameSceneSettings.h"
+#include "scenes/Panels.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "kit/core/Orvant.h"
@@ -83,10 +84,12 @@ void BuildGame(Engine::Scene& scene) {
     values.Release();
 
     GameObject::Create("GameEvents", &scene)->AddComponent<GameEvents>();
+    BuildPanelStack(scene);
 }
 
 void RegisterAll() {
     RegisterTemplates();
+    RegisterPanelTemplates();
     Engine::SceneManager::Register(LOADING_BUILD_INDEX, LOADING_SCENE_NAME, BuildLoading);
     Engine::SceneManager::Register(GAME_BUILD_INDEX, GAME_SCENE_NAME, BuildGame);
 }

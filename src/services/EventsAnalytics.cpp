@@ -19,3 +19,25 @@ void EventsAnalytics::AnalyticsEventMetaTotalDollars(const std::string& dollars)
         {{"name", "total_dollars"},
          {"params", {{"level_number", Saves::LevelComplete().Value() + 1}, {"dollars_count", dollars}}}});
 }
+
+void EventsAnalytics::AnalyticsEventTapToPlay() {
+    Engine::Trace::Write("analytics", {{"name", "level_start"},
+                                       {"params",
+                                        {{"level_number", Saves::LevelComplete().Value() + 1},
+                                         {"level_count", Saves::LevelCountTapToPlay().Value()}}}});
+}
+
+void EventsAnalytics::AnalyticsEventStartLevel(const std::string& levelName) {
+    Engine::Trace::Write(
+        "analytics",
+        {{"name", "NotifyLevelStart"},
+         {"params", {{"level_number", Saves::LevelComplete().Value() + 1}, {"level_name", levelName}}}});
+}
+
+void EventsAnalytics::AnalyticsEventFailLevel(const std::string& levelName) {
+    Engine::Trace::Write("analytics", {{"name", "NotifyLevelCompleted"},
+                                       {"params",
+                                        {{"level_number", Saves::LevelComplete().Value() + 1},
+                                         {"level_name", levelName},
+                                         {"success", false}}}});
+}

@@ -14,6 +14,12 @@ public:
 
     // "total_dollars" with "level_number" and "dollars_count" = the given text.
     void AnalyticsEventMetaTotalDollars(const std::string& dollars);
+    // "level_start" with "level_number" and "level_count" (the taps to play).
+    void AnalyticsEventTapToPlay();
+    // The kit's level analytics: the level started, or completed without success
+    // (trace names "NotifyLevelStart" and "NotifyLevelCompleted").
+    void AnalyticsEventStartLevel(const std::string& levelName);
+    void AnalyticsEventFailLevel(const std::string& levelName);
 
     void Awake() override;
     void OnDestroy() override;

@@ -24,7 +24,6 @@ GameManager* GameManager::Instance() {
 
 void GameManager::Awake() {
     s_instance = this;
-    GameEvents::TraceRaise("OnGamePalitra");
     GameEvents::OnGamePalitra.Invoke();
 }
 
@@ -127,7 +126,6 @@ void GameManager::OnLevelLoaded() {
         camera->Setup(player, spawn->GetTransform().LocalPosition());
     if (PlayerSystem* system = _playerSystem.Get())
         system->StartCoroutine(system->Setup(player, [] {
-            GameEvents::TraceRaise("OnGameLoad");
             GameEvents::OnGameLoad.Invoke();
         }));
 }

@@ -13,6 +13,11 @@ public:
         if (const std::any* found = Find(typeid(T))) return std::any_cast<T>(*found);
         return T{};
     }
+    // Whether an element holds exactly a T.
+    template <class T>
+    bool Has() const {
+        return Find(typeid(T)) != nullptr;
+    }
 
 protected:
     virtual const std::any* Find(const std::type_info& type) const = 0;

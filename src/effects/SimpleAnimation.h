@@ -1,0 +1,17 @@
+#pragma once
+// A rival's strafe animation: repeats the last strafe trigger, and flips the
+// side of the next strafe.
+#include "engine/anim/Animator.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "runner/AnimationState.h"
+
+class SimpleAnimation : public Engine::Behaviour {
+public:
+    Engine::Ref<Engine::Animator> _animator;
+    AnimationState _currentLastAnimation = AnimationState::None;
+    bool _isStrafeRight = false;
+
+    void EnableGirl();
+    void Reset() { _isStrafeRight = !_isStrafeRight; }
+};

@@ -1,0 +1,142 @@
+#include "scenes/Panels.h"
+
+#include "core/ui/LevelCount.h"
+#include "core/ui/LevelPanleInfo.h"
+#include "core/ui/Panel.h"
+#include "core/ui/PanelId.h"
+#include "core/flow/StartGameLogic.h"
+#include "core/flow/TapToPlayStartGame.h"
+#include "core/ui/UI.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace Jolvo::Scenes {
+namespace {
+
+using Engine::GameObject;
+using Engine::RectTransform;
+
+RectTransform& Rect(GameObject& go) {
+    return dynamic_cast<RectTransform&>(go.GetTransform());
+}
+
+GameObject* CreateUI(const char* name, Engine::Transform& parent) {
+    auto* go = GameObject::CreateWith<RectTransform>(name);
+    go->GetTransform().SetParent(&parent, false);
+    return go;
+}
+
+void Stretch(GameObject& go) {
+    auto& rect = Rect(go);
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetOffsetMin({0.0f, 0.0f});
+    rect.SetOffsetMax({0.0f, 0.0f});
+}
+
+GameObject* BuildPanelRoot(Engine::Scene& scene, const char* name, Modules::UI::PanelId id) {
+    auto* root = GameObject::CreateWith<RectTransform>(name, &scene);
+    Stretch(*root);
+    root->AddComponent<Modules::UI::Panel>().SetId(id);
+    return root;
+}
+
+// The badge's animation: the triggers "Play" (the next level) and "Stop".
+std::shared_ptr<const Engine::AnimatorController> BadgeController() {
+    static const auto controller = [] {
+        auto c = std::make_shared<Engine::AnimatorController>("LevelBadge");
+        for (const char* name : {"Play", "Stop"})
+            c->AddParameter({name, Engine::AnimatorControllerParameterType::Trigger});
+        Engine::AnimatorControllerLayer layer;
+        layer.name = "Base";
+        Engine::AnimatorState idle;
+        idle.name = "Idle";
+        layer.states.push_back(idle);
+        c->AddLayer(layer);
+        return c;
+    }();
+    return controller;
+}
+
+GameObject* BuildBadge(Engine::Scene& scene, LevelPanelType type) {
+    auto* root = GameObject::CreateWith<RectTransform>(
+        type == LevelPanelType::Ass ? "LevelAss" : "LevelNumber", &scene);
+    Rect(*root).SetSizeDelta(type == LevelPanelType::Ass ? Engine::Vector2{80.0f, 80.0f}
+                                                         : Engine::Vector2{56.0f, 56.0f});
+    auto& info = root->AddComponent<LevelPanleInfo>();
+    info.LevelPanelType = type;
+    auto& image = root->AddComponent<Engine::Image>();
+    image.SetRaycastTarget(false);
+    info.ImageLevel = &image;
+    info.OffSprite = Engine::Sprite::Create(type == LevelPanelType::Ass ? "LevelAssOff" : "LevelOff",
+                                            Engine::Rect(0, 0, 56, 56));
+    info.OnSprite = Engine::Sprite::Create(type == LevelPanelType::Ass ? "LevelAssOn" : "LevelOn",
+                                           Engine::Rect(0, 0, 56, 56));
+    image.SetSprite(info.OffSprite);
+    info.Animator = &root->AddComponent<Engine::Animator>();
+    info.Animator->SetRuntimeAnimatorController(BadgeController());
+    if (type == LevelPanelType::Number) {
+        auto& text = CreateUI("Text", root->GetTransform())->AddComponent<Engine::Text>();
+        text.SetRaycastTarget(false);
+        info.TextLevel = &text;
+    }
+    for (const char* side : {"LeftLine", "RightLine"}) {
+        auto& line = CreateUI(side, root->GetTransform())->AddComponent<Engine::Image>();
+        line.SetRaycastTarget(false);
+        (side[0] == 'L' ? info.LeftLine : info.RightLine) = &line;
+    }
+    return root;
+}
+
+GameObject* BuildStartPanel(Engine::Scene& scene) {
+    auto* root = BuildPanelRoot(scene, "StartPanel", Modules::UI::PanelId::StartPanel);
+    auto& logic = root->AddComponent<StartGameLogic>();
+    logic._pfLevelAss = LEVEL_BOSS_BADGE_TEMPLATE;
+    logic._pfLevelNumber = LEVEL_NUMBER_BADGE_TEMPLATE;
+    // The full-screen tap area that starts the level.
+    auto* play = CreateUI("Play", root->GetTransform());
+    Stretch(*play);
+    play->AddComponent<Engine::Image>().SetColor(Engine::Color(1, 1, 1, 0));
+    play->AddComponent<TapToPlayStartGame>()._startGameLogic = &logic;
+    auto* levels = CreateUI("Levels", root->GetTransform());
+    Rect(*levels).SetAnchoredPosition({0.0f, 700.0f});
+    logic._anchorLevelPanel = &Rect(*levels);
+    auto* label = CreateUI("LevelCount", root->GetTransform());
+    Rect(*label).SetAnchoredPosition({0.0f, 800.0f});
+    auto& text = label->AddComponent<Engine::Text>();
+    text.SetRaycastTarget(false);
+    auto& count = label->AddComponent<LevelCount>();
+    count._textLevel = &text;
+    count._levelTranslation = Engine::LocalizedString("Level {0}");
+    return root;
+}
+
+}  // namespace
+
+void RegisterPanelTemplates() {
+    Engine::Templates::Register(START_PANEL_TEMPLATE, BuildStartPanel);
+    Engine::Templates::Register(GAMEPLAY_PANEL_TEMPLATE, [](Engine::Scene& scene) {
+        return BuildPanelRoot(scene, "GamePlayPanel", Modules::UI::PanelId::GamePlayPanel);
+    });
+    Engine::Templates::Register(LEVEL_NUMBER_BADGE_TEMPLATE, [](Engine::Scene& scene) {
+        return BuildBadge(scene, LevelPanelType::Number);
+    });
+    Engine::Templates::Register(LEVEL_BOSS_BADGE_TEMPLATE,
+                                [](Engine::Scene& scene) { return BuildBadge(scene, LevelPanelType::Ass); });
+}
+
+void BuildPanelStack(Engine::Scene& scene) {
+    auto* canvas = GameObject::CreateWith<RectTransform>("Canvas", &scene);
+    canvas->AddComponent<Engine::Canvas>();
+    auto& ui = canvas->AddComponent<Modules::UI::UI>();
+    ui._templatePanels = {{int(Modules::UI::PanelId::StartPanel), START_PANEL_TEMPLATE},
+                          {int(Modules::UI::PanelId::GamePlayPanel), GAMEPLAY_PANEL_TEMPLATE}};
+}
+
+}  // namespace Jolvo::Scenes

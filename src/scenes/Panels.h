@@ -1,0 +1,19 @@
+#pragma once
+// The game scene's interface: the canvas with its panel stack, the start panel
+// and the gameplay panel as templates the stack creates on demand, and the
+// start panel's level badges.
+#include "engine/scene/Scene.h"
+
+namespace Jolvo::Scenes {
+
+constexpr const char* START_PANEL_TEMPLATE = "UI/StartPanel";
+constexpr const char* GAMEPLAY_PANEL_TEMPLATE = "UI/GamePlayPanel";
+constexpr const char* LEVEL_NUMBER_BADGE_TEMPLATE = "UI/LevelNumber";
+constexpr const char* LEVEL_BOSS_BADGE_TEMPLATE = "UI/LevelAss";
+
+// Registers the panel and badge templates.
+void RegisterPanelTemplates();
+// Builds the canvas "Canvas" with the panel stack in the scene.
+void BuildPanelStack(Engine::Scene& scene);
+
+}  // namespace Jolvo::Scenes
