@@ -43,4 +43,38 @@ TEST(PlayerScenario, ALoadedLevelEndsWithTheCharacterStandingIdle) {
         << out.str();
 }
 
+// With the real skin and the start panel: the level loads, the start panel
+// opens, and one tap starts the level once (a second tap does nothing).
+TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
+    Engine::Testing::TempDirectory dir;
+    const std::string script = (std::filesystem::path(dir.Path()) / "taps.txt").string();
+    std::ofstream(script) << "1.5 tap 540 960\n2.0 tap 540 960\n";
+    Jolvo::Host::HostOptions options;
+    options.command = "play";
+    options.dataDir = dir.Path();
+    options.scriptFile = script;
+    options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
+    options.seconds = 3.0;
+    std::ostringstream out, err;
+    ASSERT_EQ(Jolvo::Host::RunPlay(options, out, err), 0) << out.str() << err.str();
+    Engine::PlayerPrefs::Abandon();
+
+    std::vector<std::string> story;
+    std::ifstream trace(options.traceFile);
+    for (std::string text; std::getline(trace, text);) {
+        auto line = nlohmann::json::parse(text, nullptr, false);
+        if (!line.is_object()) continue;
+        const std::string kind = line.value("kind", "");
+        const std::string name = line.value("name", "");
+        if (kind == "level" && line.value("event", "") == "loaded") story.push_back("level " + name);
+        if (kind == "event" && (name == "OnGameLoad" || name == "OnGameStart")) story.push_back(name);
+        if (kind == "panel") story.push_back("panel " + name);
+        if (kind == "save" && line.value("key", "") == "LevelCountTapToPlay")
+            story.push_back("taps " + line["value"].dump());
+    }
+    EXPECT_EQ(story, (std::vector<std::string>{"level Level_01", "OnGameLoad", "panel StartPanel", "OnGameStart",
+                                               "taps 1", "panel GamePlayPanel"}))
+        << out.str();
+}
+
 }  // namespace

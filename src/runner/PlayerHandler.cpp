@@ -29,6 +29,7 @@
 #include "runner/obstacles/ISneak.h"
 #include "runner/obstacles/ISubjects.h"
 #include "runner/obstacles/IWall.h"
+#include "core/flow/GameEvents.h"
 
 namespace {
 
@@ -74,6 +75,9 @@ void PlayerHandler::Setup(std::unique_ptr<HealthSystem> healthSystem, PlayerSyst
     _vibroPlayer = GetComponent<VibroPlayer>();
     _assGrow = GetComponentInChildren<AssGrow2>(true);
     _beamFall = GetComponentInChildren<::BeamFall>(true);
+    // The finish's bonus taps grow the body.
+    _subscriptions += GameEvents::OnFinishBonusAssTap.Subscribe(
+        [this](int health, int praise) { FinishBonusAssTap(health, praise); });
     if (!_healthSystem) return;
     _subscriptions += _healthSystem->OnHealthChanged.Subscribe(
         [this](HealthSystem&, const HealthSystem::OnHealthEventArgs& e) { OnHealthChanged(e.Health); });
