@@ -31,13 +31,19 @@ struct State {
     Scene* active = nullptr;
     std::vector<PendingOp> pending;
     int nextHandle = 1;
+    int startSceneHandle = -1;  // the empty scene the runtime starts with
 };
 State& S() {
     static State s;
     return s;
 }
 
+// The empty scene the runtime starts with is not the game's: it is not traced.
+constexpr const char* START_SCENE_NAME = "Untitled";
+bool IsStartScene(const Scene& scene) { return scene.Handle() == S().startSceneHandle; }
+
 void TraceScene(const char* event, const Scene& scene) {
+    if (IsStartScene(scene)) return;
     if (!Trace::Wants("scene")) return;
     Trace::Write("scene", {{"event", event}, {"name", scene.Name()}, {"index", scene.BuildIndex()}});
 }
@@ -233,7 +239,8 @@ void SceneManager::Initialize() {
     auto& s = S();
     if (s.active) return;
     PersistentScene();
-    CreateScene("Untitled");
+    s.startSceneHandle = s.nextHandle;
+    CreateScene(START_SCENE_NAME);
 }
 
 void SceneManager::Shutdown() {
