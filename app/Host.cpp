@@ -18,10 +18,10 @@
 #include "engine/core/Trace.h"
 #include "engine/device/DeviceProfile.h"
 #include "engine/device/Localization.h"
-#include "engine/storage/PlayerPrefs.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StartupHooks.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "kit/core/KitStartupHooks.h"
 #include "kit/core/Orvant.h"
 #include "scenes/Scenes.h"
@@ -41,7 +41,8 @@ std::string Describe(const nlohmann::ordered_json& line) {
         const auto& v = line[key];
         return v.is_string() ? v.get<std::string>() : v.dump();
     };
-    if (kind == "scene") return head + fmt::format("scene {} {} ({})", str("event"), str("name"), str("index"));
+    if (kind == "scene")
+        return head + fmt::format("scene {} {} ({})", str("event"), str("name"), str("index"));
     if (kind == "log") return head + fmt::format("{}: {}", str("level"), str("text"));
     if (kind == "save") return head + fmt::format("saved {} = {}", str("key"), str("value"));
     if (kind == "panel") return head + fmt::format("panel {} opened", str("name"));
@@ -90,19 +91,19 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     }
     Engine::Application::SetPersistentDataPath(dataDir);
     // The chosen language is kept in the preference store.
-    Engine::Localization::SetLanguageStore(
-        [] { return Engine::PlayerPrefs::GetString(LANGUAGE_KEY); },
-        [](const std::string& language) {
-            Engine::PlayerPrefs::SetString(LANGUAGE_KEY, language);
-            Engine::PlayerPrefs::Save();
-        });
+    Engine::Localization::SetLanguageStore([] { return Engine::PlayerPrefs::GetString(LANGUAGE_KEY); },
+                                           [](const std::string& language) {
+                                               Engine::PlayerPrefs::SetString(LANGUAGE_KEY, language);
+                                               Engine::PlayerPrefs::Save();
+                                           });
     if (!options.contentDir.empty()) Engine::Application::SetContentPath(options.contentDir);
 
     // The phone: --profile, else the shipped default profile.
     {
-        std::string profileFile = options.profileFile.empty()
-                                      ? (fs::path(Engine::Application::ContentPath()) / "device" / "default.json").string()
-                                      : options.profileFile;
+        std::string profileFile =
+            options.profileFile.empty()
+                ? (fs::path(Engine::Application::ContentPath()) / "device" / "default.json").string()
+                : options.profileFile;
         std::string error;
         auto profile = Engine::DeviceProfile::LoadFile(profileFile, &error);
         if (!profile) {
@@ -120,8 +121,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
         }
     }
     // Game time runs faster than real time: the clock moves with the frames.
-    auto clock = std::make_shared<Engine::ManualClock>(Engine::Clock::UtcNow(),
-                                                       Engine::Clock::Source()->LocalOffsetSeconds(Engine::Clock::UtcNow()));
+    auto clock = std::make_shared<Engine::ManualClock>(
+        Engine::Clock::UtcNow(), Engine::Clock::Source()->LocalOffsetSeconds(Engine::Clock::UtcNow()));
     Engine::Clock::SetSource(clock);
     Engine::Random::Shared().InitState(options.seed);
     Engine::Log::SetConsoleEnabled(false);
@@ -142,10 +143,13 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Jolvo::Scenes::ResetStatics();
     Engine::StartupHooks::Clear();
     OrvantSDK::RegisterStartupHooks();
-    if (registerScenes) registerScenes();
-    else Jolvo::Scenes::RegisterAll();
+    if (registerScenes)
+        registerScenes();
+    else
+        Jolvo::Scenes::RegisterAll();
     Engine::StartupHooks::Run(Engine::StartupMoment::BeforeFirstScene);
-    if (!Engine::SceneManager::IsRegistered(0)) Engine::SceneManager::Register(0, "Empty", [](Engine::Scene&) {});
+    if (!Engine::SceneManager::IsRegistered(0))
+        Engine::SceneManager::Register(0, "Empty", [](Engine::Scene&) {});
     Engine::SceneManager::LoadScene(0);
     const float delta = 1.0f / float(options.fps);
     const int frames = int(options.seconds * options.fps + 0.5);
@@ -174,8 +178,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
         err << "jolvo: script " << options.scriptFile << ": " << scriptError << "\n";
         return 2;
     }
-    out << fmt::format("Ran {} frames ({:.2f} s of game time) at {} fps; data in {}\n", ran, ran * double(delta),
-                       options.fps, dataDir);
+    out << fmt::format("Ran {} frames ({:.2f} s of game time) at {} fps; data in {}\n", ran,
+                       ran * double(delta), options.fps, dataDir);
     return 0;
 }
 

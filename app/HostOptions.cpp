@@ -33,7 +33,8 @@ std::string UsageText() {
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/jolvo";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/jolvo";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/jolvo";
     return "jolvo-data";
 }
 

@@ -48,7 +48,8 @@ void BM_InstantiateDestroy(benchmark::State& state) {
     Templates::Register("Ten", [](Scene& s) {
         GameObject* root = GameObject::Create("root", &s);
         root->AddComponent<Ticker>();
-        for (int i = 0; i < 9; ++i) GameObject::CreateChild("part", root->GetTransform())->AddComponent<Ticker>();
+        for (int i = 0; i < 9; ++i)
+            GameObject::CreateChild("part", root->GetTransform())->AddComponent<Ticker>();
         return root;
     });
     for (int i = 0; i < 1000; ++i) GameObject::Create("other");

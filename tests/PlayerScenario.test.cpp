@@ -33,7 +33,8 @@ TEST(PlayerScenario, ALoadedLevelEndsWithTheCharacterStandingIdle) {
         auto line = nlohmann::json::parse(text, nullptr, false);
         if (!line.is_object()) continue;
         const std::string kind = line.value("kind", "");
-        if (kind == "level" && line.value("event", "") == "loaded") story.push_back("level " + line.value("name", ""));
+        if (kind == "level" && line.value("event", "") == "loaded")
+            story.push_back("level " + line.value("name", ""));
         if (kind == "player") story.push_back("player " + line.value("event", ""));
         if (kind == "event" && line.value("name", "") == "OnGameLoad") story.push_back("OnGameLoad");
         if (kind == "state") story.push_back("state " + line.value("from", "") + ">" + line.value("to", ""));
@@ -72,8 +73,8 @@ TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
         if (kind == "save" && line.value("key", "") == "LevelCountTapToPlay")
             story.push_back("taps " + line["value"].dump());
     }
-    EXPECT_EQ(story, (std::vector<std::string>{"level Level_01", "OnGameLoad", "panel StartPanel", "OnGameStart",
-                                               "taps 1", "panel GamePlayPanel"}))
+    EXPECT_EQ(story, (std::vector<std::string>{"level Level_01", "OnGameLoad", "panel StartPanel",
+                                               "OnGameStart", "taps 1", "panel GamePlayPanel"}))
         << out.str();
 }
 

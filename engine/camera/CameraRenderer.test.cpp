@@ -10,7 +10,7 @@ using namespace Engine;
 
 namespace {
 class CameraRendererTest : public Testing::EngineTest {};
-}
+}  // namespace
 
 TEST_F(CameraRendererTest, RendererBecomesVisibleInFrontOfTheMainCamera) {
     auto* cam = GameObject::Create("Main Camera");

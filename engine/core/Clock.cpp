@@ -39,12 +39,16 @@ void Clock::SetSource(std::shared_ptr<IClockSource> source) {
     std::lock_guard lock(g_mutex);
     Current() = source ? std::move(source) : std::make_shared<SystemClock>();
 }
-DateTime Clock::UtcNow() { return Source()->UtcNow(); }
+DateTime Clock::UtcNow() {
+    return Source()->UtcNow();
+}
 DateTime Clock::Now() {
     auto src = Source();
     DateTime utc = src->UtcNow();
     return DateTime(utc.AddSeconds(src->LocalOffsetSeconds(utc)).Ticks(), DateTimeKind::Local);
 }
-double Clock::Monotonic() { return Source()->MonotonicSeconds(); }
+double Clock::Monotonic() {
+    return Source()->MonotonicSeconds();
+}
 
 }  // namespace Engine

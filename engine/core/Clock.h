@@ -46,8 +46,8 @@ private:
 
 class Clock {
 public:
-    static DateTime Now();     // local time
-    static DateTime UtcNow();  // UTC
+    static DateTime Now();      // local time
+    static DateTime UtcNow();   // UTC
     static double Monotonic();  // seconds, never goes back
 
     // Replaces the source; nullptr restores the system clock.

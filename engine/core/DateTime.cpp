@@ -27,7 +27,9 @@ void Pad(std::string& out, int value, int width) {
 }
 }  // namespace
 
-bool DateTime::IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool DateTime::IsLeapYear(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 int DateTime::DaysInMonth(int y, int m) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (m < 1 || m > 12) return 0;
@@ -48,7 +50,9 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 DateTime DateTime::FromUnixSeconds(double seconds, DateTimeKind kind) {
     return DateTime(UNIX_EPOCH_TICKS + int64_t(std::llround(seconds * 1e7)), kind);
 }
-double DateTime::ToUnixSeconds() const { return double(_ticks - UNIX_EPOCH_TICKS) / TICKS_PER_SECOND; }
+double DateTime::ToUnixSeconds() const {
+    return double(_ticks - UNIX_EPOCH_TICKS) / TICKS_PER_SECOND;
+}
 
 void DateTime::Civil(int& y, int& m, int& d) const {
     int64_t days = _ticks / TICKS_PER_DAY;
@@ -91,13 +95,27 @@ std::string DateTime::ToString(std::string_view f) const {
         char c = f[i];
         int n = CountRun(f, i);
         switch (c) {
-            case 'y': Pad(out, n <= 2 ? y % 100 : y, n <= 2 ? 2 : n); break;
-            case 'M': Pad(out, mo, n >= 2 ? 2 : 1); break;
-            case 'd': Pad(out, d, n >= 2 ? 2 : 1); break;
-            case 'H': Pad(out, Hour(), n >= 2 ? 2 : 1); break;
-            case 'h': Pad(out, Hour() % 12 == 0 ? 12 : Hour() % 12, n >= 2 ? 2 : 1); break;
-            case 'm': Pad(out, Minute(), n >= 2 ? 2 : 1); break;
-            case 's': Pad(out, Second(), n >= 2 ? 2 : 1); break;
+            case 'y':
+                Pad(out, n <= 2 ? y % 100 : y, n <= 2 ? 2 : n);
+                break;
+            case 'M':
+                Pad(out, mo, n >= 2 ? 2 : 1);
+                break;
+            case 'd':
+                Pad(out, d, n >= 2 ? 2 : 1);
+                break;
+            case 'H':
+                Pad(out, Hour(), n >= 2 ? 2 : 1);
+                break;
+            case 'h':
+                Pad(out, Hour() % 12 == 0 ? 12 : Hour() % 12, n >= 2 ? 2 : 1);
+                break;
+            case 'm':
+                Pad(out, Minute(), n >= 2 ? 2 : 1);
+                break;
+            case 's':
+                Pad(out, Second(), n >= 2 ? 2 : 1);
+                break;
             case 'f': {
                 int frac = int(_ticks % TICKS_PER_SECOND);
                 int digits = n > 7 ? 7 : n;
@@ -105,7 +123,9 @@ std::string DateTime::ToString(std::string_view f) const {
                 Pad(out, frac, digits);
                 break;
             }
-            case 't': out += Hour() < 12 ? (n >= 2 ? "AM" : "A") : (n >= 2 ? "PM" : "P"); break;
+            case 't':
+                out += Hour() < 12 ? (n >= 2 ? "AM" : "A") : (n >= 2 ? "PM" : "P");
+                break;
             case '\\':
                 if (i + 1 < f.size()) out += f[i + 1];
                 i += 2;
@@ -118,7 +138,9 @@ std::string DateTime::ToString(std::string_view f) const {
                 i = j + 1;
                 continue;
             }
-            default: out.append(size_t(n), c); break;
+            default:
+                out.append(size_t(n), c);
+                break;
         }
         i += size_t(n);
     }
@@ -144,13 +166,26 @@ std::optional<DateTime> DateTime::ParseExact(std::string_view text, std::string_
         int n = CountRun(f, i);
         bool ok = true;
         switch (c) {
-            case 'y': ok = n <= 2 ? number(2, 2, y) : number(n, n, y); if (n <= 2) y += 2000; break;
-            case 'M': ok = number(n >= 2 ? 2 : 1, 2, mo); break;
-            case 'd': ok = number(n >= 2 ? 2 : 1, 2, d); break;
+            case 'y':
+                ok = n <= 2 ? number(2, 2, y) : number(n, n, y);
+                if (n <= 2) y += 2000;
+                break;
+            case 'M':
+                ok = number(n >= 2 ? 2 : 1, 2, mo);
+                break;
+            case 'd':
+                ok = number(n >= 2 ? 2 : 1, 2, d);
+                break;
             case 'H':
-            case 'h': ok = number(n >= 2 ? 2 : 1, 2, h); break;
-            case 'm': ok = number(n >= 2 ? 2 : 1, 2, mi); break;
-            case 's': ok = number(n >= 2 ? 2 : 1, 2, s); break;
+            case 'h':
+                ok = number(n >= 2 ? 2 : 1, 2, h);
+                break;
+            case 'm':
+                ok = number(n >= 2 ? 2 : 1, 2, mi);
+                break;
+            case 's':
+                ok = number(n >= 2 ? 2 : 1, 2, s);
+                break;
             case 'f': {
                 int v = 0;
                 ok = number(n, n, v);

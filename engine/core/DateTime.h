@@ -16,7 +16,8 @@ public:
     static constexpr int64_t TICKS_PER_DAY = TICKS_PER_SECOND * 86400;
 
     DateTime() = default;
-    explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified) : _ticks(ticks), _kind(kind) {}
+    explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified)
+        : _ticks(ticks), _kind(kind) {}
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int millisecond = 0,
              DateTimeKind kind = DateTimeKind::Unspecified);
 
@@ -40,14 +41,19 @@ public:
     DateTime Date() const { return DateTime(_ticks - _ticks % TICKS_PER_DAY, _kind); }
     double ToUnixSeconds() const;
 
-    DateTime AddSeconds(double seconds) const { return DateTime(_ticks + int64_t(seconds * TICKS_PER_SECOND), _kind); }
+    DateTime AddSeconds(double seconds) const {
+        return DateTime(_ticks + int64_t(seconds * TICKS_PER_SECOND), _kind);
+    }
     DateTime AddMinutes(double m) const { return AddSeconds(m * 60.0); }
     DateTime AddHours(double h) const { return AddSeconds(h * 3600.0); }
     DateTime AddDays(double d) const { return AddSeconds(d * 86400.0); }
     // Seconds from other to this (positive when this is later).
-    double SecondsSince(const DateTime& other) const { return double(_ticks - other._ticks) / TICKS_PER_SECOND; }
+    double SecondsSince(const DateTime& other) const {
+        return double(_ticks - other._ticks) / TICKS_PER_SECOND;
+    }
 
-    // Custom format: yyyy yy MM M dd d HH H hh h mm m ss s fff ff f tt, '\' escapes, 'x' quotes; other characters literal.
+    // Custom format: yyyy yy MM M dd d HH H hh h mm m ss s fff ff f tt, '\' escapes, 'x' quotes; other
+    // characters literal.
     std::string ToString(std::string_view format = "dd.MM.yyyy HH:mm:ss") const;
     // Exact parse of the same tokens; nothing when the text does not match or names no valid date.
     static std::optional<DateTime> ParseExact(std::string_view text, std::string_view format,

@@ -19,8 +19,8 @@ TEST(DateTime, FormatsAndParsesTheSavedDateFormat) {
 }
 
 TEST(DateTime, RejectsMalformedOrImpossibleDates) {
-    for (const char* text : {"", "29.02.2023.07.05", "1.02.2024.07.05x", "32.01.2024.00.00", "01.13.2024.00.00",
-                             "01.01.2024.24.00", "aa.bb.cccc.dd.ee"})
+    for (const char* text : {"", "29.02.2023.07.05", "1.02.2024.07.05x", "32.01.2024.00.00",
+                             "01.13.2024.00.00", "01.01.2024.24.00", "aa.bb.cccc.dd.ee"})
         EXPECT_FALSE(DateTime::ParseExact(text, "dd.MM.yyyy.HH.mm").has_value()) << text;
 }
 
@@ -35,8 +35,8 @@ TEST(DateTime, DifferencesAndUnixSeconds) {
 }
 
 TEST(Clock, ManualSourceGivesLocalWithOffset) {
-    auto clock = std::make_shared<Engine::ManualClock>(DateTime(2026, 5, 1, 10, 0, 0, 0, Engine::DateTimeKind::Utc),
-                                                       3 * 3600);
+    auto clock = std::make_shared<Engine::ManualClock>(
+        DateTime(2026, 5, 1, 10, 0, 0, 0, Engine::DateTimeKind::Utc), 3 * 3600);
     Engine::Clock::SetSource(clock);
     EXPECT_EQ(Engine::Clock::UtcNow().Hour(), 10);
     EXPECT_EQ(Engine::Clock::Now().Hour(), 13);

@@ -9,7 +9,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return int(int64_t(minInclusive) + int64_t(draw));
 }
 
-float Random::Value() { return float(double(_engine()) / 4294967295.0); }
+float Random::Value() {
+    return float(double(_engine()) / 4294967295.0);
+}
 
 float Random::Range(float min, float max) {
     float t = Value();

@@ -4,14 +4,22 @@
 
 namespace Engine {
 
-enum class ScreenOrientation { Portrait = 1, PortraitUpsideDown = 2, LandscapeLeft = 3, LandscapeRight = 4, AutoRotation = 5 };
+enum class ScreenOrientation {
+    Portrait = 1,
+    PortraitUpsideDown = 2,
+    LandscapeLeft = 3,
+    LandscapeRight = 4,
+    AutoRotation = 5
+};
 
 class Screen {
 public:
     static int Width() { return s().width; }
     static int Height() { return s().height; }
     static float Dpi() { return s().dpi; }
-    static Rect SafeArea() { return s().hasSafeArea ? s().safeArea : Rect(0, 0, float(s().width), float(s().height)); }
+    static Rect SafeArea() {
+        return s().hasSafeArea ? s().safeArea : Rect(0, 0, float(s().width), float(s().height));
+    }
     static ScreenOrientation Orientation() { return s().orientation; }
     static void SetOrientation(ScreenOrientation o) { s().orientation = o; }
     static bool AutorotateToPortrait() { return s().autoPortrait; }

@@ -4,7 +4,9 @@
 
 namespace Engine {
 
-double Time::RealtimeSinceStartup() { return Clock::Monotonic() - s.startupMonotonic; }
+double Time::RealtimeSinceStartup() {
+    return Clock::Monotonic() - s.startupMonotonic;
+}
 
 void Time::Reset() {
     s = State{};

@@ -27,7 +27,9 @@ TraceState& S() {
     static TraceState st;
     return st;
 }
-bool IsOptIn(std::string_view kind) { return kind == "physics" || kind == "anim"; }
+bool IsOptIn(std::string_view kind) {
+    return kind == "physics" || kind == "anim";
+}
 
 void EnsureLogSink() {
     auto& s = S();
@@ -73,11 +75,15 @@ void Trace::SetKindEnabled(std::string_view kind, bool enabled) {
     auto& s = S();
     std::lock_guard lock(s.mutex);
     if (IsOptIn(kind)) {
-        if (enabled) s.enabledOptIn.emplace(kind);
-        else s.enabledOptIn.erase(std::string(kind));
+        if (enabled)
+            s.enabledOptIn.emplace(kind);
+        else
+            s.enabledOptIn.erase(std::string(kind));
     } else {
-        if (enabled) s.disabled.erase(std::string(kind));
-        else s.disabled.emplace(kind);
+        if (enabled)
+            s.disabled.erase(std::string(kind));
+        else
+            s.disabled.emplace(kind);
     }
 }
 

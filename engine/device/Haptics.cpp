@@ -22,7 +22,11 @@ void Haptics::Play(HapticTypes type) {
     if (Trace::Wants("haptic")) Trace::Write("haptic", {{"pattern", HapticTypesName(type)}});
 }
 
-const std::vector<HapticTypes>& Haptics::Played() { return Journal(); }
-void Haptics::Clear() { Journal().clear(); }
+const std::vector<HapticTypes>& Haptics::Played() {
+    return Journal();
+}
+void Haptics::Clear() {
+    Journal().clear();
+}
 
 }  // namespace Engine

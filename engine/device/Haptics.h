@@ -8,13 +8,26 @@
 
 namespace Engine {
 
-enum class HapticTypes { Selection = 0, Success = 1, Warning = 2, Failure = 3, LightImpact = 4, MediumImpact = 5, HeavyImpact = 6, None = 7 };
+enum class HapticTypes {
+    Selection = 0,
+    Success = 1,
+    Warning = 2,
+    Failure = 3,
+    LightImpact = 4,
+    MediumImpact = 5,
+    HeavyImpact = 6,
+    None = 7
+};
 
 constexpr auto EnumNames(HapticTypes) {
-    return std::array{std::pair{"Selection", HapticTypes::Selection},     std::pair{"Success", HapticTypes::Success},
-                      std::pair{"Warning", HapticTypes::Warning},         std::pair{"Failure", HapticTypes::Failure},
-                      std::pair{"LightImpact", HapticTypes::LightImpact}, std::pair{"MediumImpact", HapticTypes::MediumImpact},
-                      std::pair{"HeavyImpact", HapticTypes::HeavyImpact}, std::pair{"None", HapticTypes::None}};
+    return std::array{std::pair{"Selection", HapticTypes::Selection},
+                      std::pair{"Success", HapticTypes::Success},
+                      std::pair{"Warning", HapticTypes::Warning},
+                      std::pair{"Failure", HapticTypes::Failure},
+                      std::pair{"LightImpact", HapticTypes::LightImpact},
+                      std::pair{"MediumImpact", HapticTypes::MediumImpact},
+                      std::pair{"HeavyImpact", HapticTypes::HeavyImpact},
+                      std::pair{"None", HapticTypes::None}};
 }
 const char* HapticTypesName(HapticTypes type);
 

@@ -13,7 +13,7 @@ namespace Engine {
 
 struct RagdollMuscle {
     RagdollBone bone = RagdollBone::Hips;
-    Ref<Transform> target;      // the rig's bone
+    Ref<Transform> target;  // the rig's bone
     Ref<Rigidbody> body;
     Ref<Collider> collider;
     Ref<CharacterJoint> joint;  // to the parent muscle; null for the hips

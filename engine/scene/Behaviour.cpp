@@ -25,7 +25,9 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
-void Behaviour::InternalAwake() { Awake(); }
+void Behaviour::InternalAwake() {
+    Awake();
+}
 
 void Behaviour::InternalActivate() {
     if (!_enabled || _live) return;
@@ -55,7 +57,11 @@ RoutineHandle Behaviour::StartCoroutine(Routine routine) {
     return RoutineHandle(Detail::RoutineScheduler::Get().Start(std::move(routine), *this));
 }
 
-void Behaviour::StopCoroutine(const RoutineHandle& handle) { handle.Stop(); }
-void Behaviour::StopAllCoroutines() { Detail::RoutineScheduler::Get().StopOwnedBy(this); }
+void Behaviour::StopCoroutine(const RoutineHandle& handle) {
+    handle.Stop();
+}
+void Behaviour::StopAllCoroutines() {
+    Detail::RoutineScheduler::Get().StopOwnedBy(this);
+}
 
 }  // namespace Engine

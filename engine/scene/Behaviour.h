@@ -58,7 +58,7 @@ private:
     void InternalDestroy() override;
 
     bool _enabled = true;
-    bool _live = false;      // OnEnable ran, OnDisable not since
+    bool _live = false;  // OnEnable ran, OnDisable not since
     bool _started = false;
     bool _startQueued = false;
     int _listIndex = -1;     // place in the runtime's started list

@@ -18,7 +18,8 @@ GameObject* GameObject::Create(std::string name, Scene* scene) {
     return CreateWithTransform(std::move(name), scene, std::make_unique<Transform>());
 }
 
-GameObject* GameObject::CreateWithTransform(std::string name, Scene* scene, std::unique_ptr<Transform> transform) {
+GameObject* GameObject::CreateWithTransform(std::string name, Scene* scene,
+                                            std::unique_ptr<Transform> transform) {
     if (!scene) scene = SceneManager::GetActiveScene();
     if (!scene) {
         Runtime::Initialize();

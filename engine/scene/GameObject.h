@@ -138,7 +138,8 @@ private:
     friend class Runtime;
     friend class Object;
     explicit GameObject(std::string name);
-    static GameObject* CreateWithTransform(std::string name, Scene* scene, std::unique_ptr<Transform> transform);
+    static GameObject* CreateWithTransform(std::string name, Scene* scene,
+                                           std::unique_ptr<Transform> transform);
     static void ForEachLoaded(const std::function<void(GameObject&)>& visit);
     void Attach(std::unique_ptr<Component> component);
     void UpdateActiveInHierarchy(bool parentActive);

@@ -16,10 +16,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* p) { Assign(p); }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) {
-        Assign(other.Get());
-    }
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) { Assign(other.Get()); }
 
     T* Get() const { return (_ptr && !_life.expired()) ? _ptr : nullptr; }
     T* operator->() const { return Get(); }
@@ -47,10 +44,14 @@ private:
             return;
         }
         const Object* o;
-        if constexpr (std::is_base_of_v<Object, T>) o = static_cast<const Object*>(p);
-        else o = dynamic_cast<const Object*>(p);
-        if (o) _life = o->Life();
-        else _ptr = nullptr;
+        if constexpr (std::is_base_of_v<Object, T>)
+            o = static_cast<const Object*>(p);
+        else
+            o = dynamic_cast<const Object*>(p);
+        if (o)
+            _life = o->Life();
+        else
+            _ptr = nullptr;
     }
     std::weak_ptr<LifeToken> _life;
     T* _ptr = nullptr;
@@ -61,8 +62,10 @@ template <class T>
 bool IsAlive(const T* p) {
     if (!p) return false;
     const Object* o;
-    if constexpr (std::is_base_of_v<Object, T>) o = p;
-    else o = dynamic_cast<const Object*>(p);
+    if constexpr (std::is_base_of_v<Object, T>)
+        o = p;
+    else
+        o = dynamic_cast<const Object*>(p);
     return o && !o->IsDestroyPending();
 }
 

@@ -22,10 +22,17 @@ void RoutineScheduler::Begin(WaitState& w, WaitSpec spec) {
     w.fixedStep = fixedStepCounter;
     w.endOfFrame = endOfFrameCounter;
     switch (spec.kind) {
-        case WaitSpec::Kind::Seconds: w.until = Time::GameTimeAsDouble() + spec.seconds; break;
-        case WaitSpec::Kind::RealSeconds: w.until = double(Time::UnscaledTime()) + spec.seconds; break;
-        case WaitSpec::Kind::Frames: w.frame = Time::FrameCount() + (spec.frames < 1 ? 1 : spec.frames) - 1; break;
-        default: break;
+        case WaitSpec::Kind::Seconds:
+            w.until = Time::GameTimeAsDouble() + spec.seconds;
+            break;
+        case WaitSpec::Kind::RealSeconds:
+            w.until = double(Time::UnscaledTime()) + spec.seconds;
+            break;
+        case WaitSpec::Kind::Frames:
+            w.frame = Time::FrameCount() + (spec.frames < 1 ? 1 : spec.frames) - 1;
+            break;
+        default:
+            break;
     }
     w.spec = std::move(spec);
 }
@@ -34,20 +41,30 @@ bool RoutineScheduler::Ready(WaitState& w, ResumePoint point) const {
     if (!w.waiting) return false;
     using K = WaitSpec::Kind;
     switch (w.spec.kind) {
-        case K::FixedStep: return point == ResumePoint::FixedStep && fixedStepCounter > w.fixedStep;
-        case K::EndOfFrame: return point == ResumePoint::EndOfFrame && endOfFrameCounter >= w.endOfFrame;
-        case K::Child: return false;
-        default: break;
+        case K::FixedStep:
+            return point == ResumePoint::FixedStep && fixedStepCounter > w.fixedStep;
+        case K::EndOfFrame:
+            return point == ResumePoint::EndOfFrame && endOfFrameCounter >= w.endOfFrame;
+        case K::Child:
+            return false;
+        default:
+            break;
     }
     if (point != ResumePoint::Frame || Time::FrameCount() <= w.frame) return false;
     switch (w.spec.kind) {
         case K::NextFrame:
-        case K::Frames: return true;
-        case K::Seconds: return Time::GameTimeAsDouble() >= w.until;
-        case K::RealSeconds: return double(Time::UnscaledTime()) >= w.until;
-        case K::Until: return !w.spec.predicate || w.spec.predicate();
-        case K::While: return !w.spec.predicate || !w.spec.predicate();
-        default: return false;
+        case K::Frames:
+            return true;
+        case K::Seconds:
+            return Time::GameTimeAsDouble() >= w.until;
+        case K::RealSeconds:
+            return double(Time::UnscaledTime()) >= w.until;
+        case K::Until:
+            return !w.spec.predicate || w.spec.predicate();
+        case K::While:
+            return !w.spec.predicate || !w.spec.predicate();
+        default:
+            return false;
     }
 }
 
@@ -103,7 +120,8 @@ void RoutineScheduler::Finish(RoutineEntry& e) {
     }
 }
 
-bool RoutineScheduler::SuspendRoutine(std::coroutine_handle<>, Routine::promise_type* promise, WaitSpec spec) {
+bool RoutineScheduler::SuspendRoutine(std::coroutine_handle<>, Routine::promise_type* promise,
+                                      WaitSpec spec) {
     RoutineEntry* e = promise->entry;
     if (!e) return false;
     Begin(e->wait, std::move(spec));
@@ -135,7 +153,8 @@ bool RoutineScheduler::StartNested(Routine::Handle child, Routine::promise_type&
     return true;
 }
 
-void RoutineScheduler::SuspendTask(std::coroutine_handle<> h, WaitSpec spec, CancellationToken token, bool* forced) {
+void RoutineScheduler::SuspendTask(std::coroutine_handle<> h, WaitSpec spec, CancellationToken token,
+                                   bool* forced) {
     auto w = std::make_unique<TaskWait>();
     w->handle = h;
     w->token = token;
@@ -163,7 +182,9 @@ void RoutineScheduler::StopOwnedBy(const Behaviour* owner) {
     }
 }
 
-bool RoutineScheduler::IsRunning(uint64_t id) const { return Find(id) != nullptr; }
+bool RoutineScheduler::IsRunning(uint64_t id) const {
+    return Find(id) != nullptr;
+}
 
 void RoutineScheduler::Run(ResumePoint point) {
     if (point == ResumePoint::EndOfFrame) ++endOfFrameCounter;
@@ -216,7 +237,8 @@ void RoutineScheduler::CancelAll() {
 }
 
 bool SuspendRoutine(std::coroutine_handle<> h, void* promise, WaitSpec spec) {
-    return RoutineScheduler::Get().SuspendRoutine(h, static_cast<Routine::promise_type*>(promise), std::move(spec));
+    return RoutineScheduler::Get().SuspendRoutine(h, static_cast<Routine::promise_type*>(promise),
+                                                  std::move(spec));
 }
 void SuspendTask(std::coroutine_handle<> h, WaitSpec spec, CancellationToken token, bool* forced) {
     RoutineScheduler::Get().SuspendTask(h, std::move(spec), token, forced);
@@ -247,7 +269,11 @@ bool Routine::NestedAwaiter::await_suspend(std::coroutine_handle<promise_type> p
     return Detail::RoutineScheduler::Get().StartNested(std::exchange(child, {}), parent.promise());
 }
 
-bool RoutineHandle::IsRunning() const { return Detail::RoutineScheduler::Get().IsRunning(_id); }
-void RoutineHandle::Stop() const { Detail::RoutineScheduler::Get().Stop(_id); }
+bool RoutineHandle::IsRunning() const {
+    return Detail::RoutineScheduler::Get().IsRunning(_id);
+}
+void RoutineHandle::Stop() const {
+    Detail::RoutineScheduler::Get().Stop(_id);
+}
 
 }  // namespace Engine

@@ -28,7 +28,7 @@ struct RoutineEntry {
     uint64_t id = 0;
     Routine::Handle handle;
     Ref<Behaviour> owner;
-    uint64_t parent = 0;       // entry that waits for this one
+    uint64_t parent = 0;        // entry that waits for this one
     uint64_t waitingChild = 0;  // entry this one waits for
     WaitState wait;
     bool running = false, stopRequested = false, finished = false;

@@ -113,7 +113,9 @@ void Runtime::Shutdown() {
     s.initialized = false;
 }
 
-bool Runtime::IsInitialized() { return S().initialized; }
+bool Runtime::IsInitialized() {
+    return S().initialized;
+}
 
 int Runtime::AddHook(FramePhase phase, std::function<void()> hook, int order) {
     auto& s = S();
@@ -129,7 +131,9 @@ void Runtime::RemoveHook(int id) {
     std::erase_if(S().hooks, [id](const Hook& h) { return h.id == id; });
 }
 
-void Runtime::BeginConstruction() { ++S().construction; }
+void Runtime::BeginConstruction() {
+    ++S().construction;
+}
 
 void Runtime::EndConstruction() {
     auto& s = S();
@@ -152,7 +156,9 @@ void Runtime::EndConstruction() {
     }
 }
 
-bool Runtime::InConstruction() { return S().construction > 0; }
+bool Runtime::InConstruction() {
+    return S().construction > 0;
+}
 
 void Runtime::ComponentAdded(Component& c) {
     auto& s = S();
@@ -284,7 +290,8 @@ void Runtime::DestroyNow(Object* o) {
     if (go.ActiveInHierarchy()) c->InternalDeactivate();
     c->InternalDestroy();
     auto& comps = go._components;
-    auto it = std::find_if(comps.begin(), comps.end(), [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    auto it = std::find_if(comps.begin(), comps.end(),
+                           [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     if (it != comps.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
         comps.erase(it);
@@ -378,17 +385,20 @@ void Runtime::Frame(float unscaledDelta) {
 void Runtime::BroadcastFocus(bool focus) {
     auto& started = S().started;
     for (size_t i = 0; i < started.size(); ++i)
-        if (Behaviour* b = started[i]; b && b->_live) Safely(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focus); });
+        if (Behaviour* b = started[i]; b && b->_live)
+            Safely(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focus); });
 }
 void Runtime::BroadcastPause(bool pause) {
     auto& started = S().started;
     for (size_t i = 0; i < started.size(); ++i)
-        if (Behaviour* b = started[i]; b && b->_live) Safely(b, "OnApplicationPause", [&] { b->OnApplicationPause(pause); });
+        if (Behaviour* b = started[i]; b && b->_live)
+            Safely(b, "OnApplicationPause", [&] { b->OnApplicationPause(pause); });
 }
 void Runtime::BroadcastQuit() {
     auto& started = S().started;
     for (size_t i = 0; i < started.size(); ++i)
-        if (Behaviour* b = started[i]; b && b->_live) Safely(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+        if (Behaviour* b = started[i]; b && b->_live)
+            Safely(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
 }
 
 int Runtime::LiveBehaviourCount() {

@@ -128,7 +128,8 @@ TEST_F(RuntimeTest, DestroyInAwakeAndInactiveObjectWakesOnActivation) {
     EXPECT_EQ(Only("s"), (Strings{"Awake", "OnEnable"}));
     StepFrame(0.0f);
     // Destroyed at the end of its first frame: Start and Update still ran in it.
-    EXPECT_EQ(Only("s"), (Strings{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable", "OnDestroy"}));
+    EXPECT_EQ(Only("s"),
+              (Strings{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable", "OnDestroy"}));
 }
 
 TEST_F(RuntimeTest, DisabledBehaviourAwakesButDoesNotEnableOrStart) {
@@ -155,7 +156,8 @@ TEST_F(RuntimeTest, ConstructionBatchWakesAfterWholeHierarchyIsBuilt) {
     child->AddComponent<Recorder>("child");
     EXPECT_TRUE(g_log.empty());
     Runtime::EndConstruction();
-    EXPECT_EQ(g_log, (Strings{"root.Awake", "root.sawChild", "root.OnEnable", "child.Awake", "child.OnEnable"}));
+    EXPECT_EQ(g_log,
+              (Strings{"root.Awake", "root.sawChild", "root.OnEnable", "child.Awake", "child.OnEnable"}));
 }
 
 TEST_F(RuntimeTest, DestroyingParentDestroysChildrenAndRefsReadNull) {
@@ -188,8 +190,8 @@ TEST_F(RuntimeTest, ExecutionOrderDecidesStartAndUpdateOrder) {
     GameObject::Create("z")->AddComponent<Early>("early");
     g_log.clear();
     StepFrame(0.0f);
-    EXPECT_EQ(g_log, (Strings{"early.Start", "mid.Start", "late.Start", "early.Update", "mid.Update", "late.Update",
-                              "early.LateUpdate", "mid.LateUpdate", "late.LateUpdate"}));
+    EXPECT_EQ(g_log, (Strings{"early.Start", "mid.Start", "late.Start", "early.Update", "mid.Update",
+                              "late.Update", "early.LateUpdate", "mid.LateUpdate", "late.LateUpdate"}));
 }
 
 TEST_F(RuntimeTest, RemovedComponentGetsDisableAndDestroy) {

@@ -21,7 +21,9 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
     return roots;
 }
 
-int Scene::RootCount() const { return int(GetRootGameObjects().size()); }
+int Scene::RootCount() const {
+    return int(GetRootGameObjects().size());
+}
 
 std::vector<GameObject*> Scene::AllObjects() const {
     std::vector<GameObject*> all;

@@ -40,7 +40,9 @@ State& S() {
 
 // The empty scene the runtime starts with is not the game's: it is not traced.
 constexpr const char* START_SCENE_NAME = "Untitled";
-bool IsStartScene(const Scene& scene) { return scene.Handle() == S().startSceneHandle; }
+bool IsStartScene(const Scene& scene) {
+    return scene.Handle() == S().startSceneHandle;
+}
 
 void TraceScene(const char* event, const Scene& scene) {
     if (IsStartScene(scene)) return;
@@ -52,9 +54,15 @@ void TraceScene(const char* event, const Scene& scene) {
 void SceneManager::Register(int buildIndex, std::string name, SceneBuilder builder) {
     S().registry[buildIndex] = Registration{std::move(name), std::move(builder)};
 }
-void SceneManager::ClearRegistry() { S().registry.clear(); }
-int SceneManager::SceneCountInBuildSettings() { return int(S().registry.size()); }
-bool SceneManager::IsRegistered(int buildIndex) { return S().registry.count(buildIndex) > 0; }
+void SceneManager::ClearRegistry() {
+    S().registry.clear();
+}
+int SceneManager::SceneCountInBuildSettings() {
+    return int(S().registry.size());
+}
+bool SceneManager::IsRegistered(int buildIndex) {
+    return S().registry.count(buildIndex) > 0;
+}
 std::string SceneManager::NameOfBuildIndex(int buildIndex) {
     auto it = S().registry.find(buildIndex);
     return it == S().registry.end() ? std::string() : it->second.name;
@@ -79,7 +87,9 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     Log::Errorf("Scene '{}' is not registered", name);
     return nullptr;
 }
-void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) { Enqueue(buildIndex, mode, 0); }
+void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    Enqueue(buildIndex, mode, 0);
+}
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
     for (auto& [index, reg] : S().registry)
         if (reg.name == name) {
@@ -119,7 +129,9 @@ Scene& SceneManager::CreateScene(std::string name) {
     return scene;
 }
 
-Scene* SceneManager::GetActiveScene() { return S().active; }
+Scene* SceneManager::GetActiveScene() {
+    return S().active;
+}
 
 bool SceneManager::SetActiveScene(Scene* scene) {
     if (!scene || !scene->IsLoaded() || scene->IsPersistent()) return false;
@@ -147,7 +159,9 @@ Scene* SceneManager::GetSceneByHandle(int handle) {
     if (S().persistent && S().persistent->Handle() == handle) return S().persistent.get();
     return nullptr;
 }
-int SceneManager::SceneCount() { return int(S().scenes.size()); }
+int SceneManager::SceneCount() {
+    return int(S().scenes.size());
+}
 Scene* SceneManager::GetSceneAt(int index) {
     if (index < 0 || index >= SceneCount()) return nullptr;
     return S().scenes[size_t(index)].get();
@@ -157,7 +171,9 @@ Scene& SceneManager::PersistentScene() {
     if (!s.persistent) s.persistent.reset(new Scene(s.nextHandle++, "DontDestroyOnLoad", -1, true));
     return *s.persistent;
 }
-bool SceneManager::IsLoadPending() { return !S().pending.empty(); }
+bool SceneManager::IsLoadPending() {
+    return !S().pending.empty();
+}
 
 Event<Scene&, LoadSceneMode>& SceneManager::SceneLoaded() {
     static Event<Scene&, LoadSceneMode> e;
@@ -201,14 +217,16 @@ void SceneManager::ProcessPending() {
         }
         s.pending.erase(s.pending.begin() + long(i));
         if (p.unload) {
-            if (Scene* scene = GetSceneByHandle(p.sceneHandle); scene && !scene->IsPersistent()) UnloadNow(scene);
+            if (Scene* scene = GetSceneByHandle(p.sceneHandle); scene && !scene->IsPersistent())
+                UnloadNow(scene);
         } else {
             auto reg = s.registry.find(p.buildIndex);
             if (reg == s.registry.end()) continue;
             if (p.mode == LoadSceneMode::Single) {
                 while (!s.scenes.empty()) UnloadNow(s.scenes.back().get());
             }
-            s.scenes.push_back(std::unique_ptr<Scene>(new Scene(s.nextHandle++, reg->second.name, p.buildIndex, false)));
+            s.scenes.push_back(
+                std::unique_ptr<Scene>(new Scene(s.nextHandle++, reg->second.name, p.buildIndex, false)));
             Scene* scene = s.scenes.back().get();
             Scene* previousActive = s.active;
             // Objects the builder and the new objects' Awake create without a scene go into the new scene.

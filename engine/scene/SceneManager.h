@@ -45,7 +45,8 @@ public:
     static std::string NameOfBuildIndex(int buildIndex);
 
     // Completes at the end of the next frame. An unknown scene logs an error and gives null.
-    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex,
+                                                          LoadSceneMode mode = LoadSceneMode::Single);
     static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name,
                                                           LoadSceneMode mode = LoadSceneMode::Single);
     // Completes at the end of this frame.
@@ -77,7 +78,7 @@ private:
     friend class GameObject;
     friend class Object;
     static std::shared_ptr<AsyncOperation> Enqueue(int buildIndex, LoadSceneMode mode, int delayFrames);
-    static void ProcessPending();       // the frame loop's scene-load step
+    static void ProcessPending();  // the frame loop's scene-load step
     static void UnloadNow(Scene* scene);
     static void Initialize();
     static void Shutdown();

@@ -34,7 +34,9 @@ void StartupHooks::Run(StartupMoment moment) {
     }
 }
 
-void StartupHooks::Clear() { Hooks().clear(); }
+void StartupHooks::Clear() {
+    Hooks().clear();
+}
 
 int StartupHooks::Count(StartupMoment moment) {
     int n = 0;

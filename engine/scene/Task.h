@@ -123,9 +123,9 @@ public:
         bool await_suspend(std::coroutine_handle<P> awaiting) {
             if constexpr (requires { typename P::IsRoutinePromise; }) {
                 Handle task = h;
-                return Detail::SuspendRoutine(awaiting, &awaiting.promise(),
-                                              WaitSpec{WaitSpec::Kind::Until, 0, 0,
-                                                       [task] { return task.promise().done; }});
+                return Detail::SuspendRoutine(
+                    awaiting, &awaiting.promise(),
+                    WaitSpec{WaitSpec::Kind::Until, 0, 0, [task] { return task.promise().done; }});
             } else {
                 h.promise().continuation = awaiting;
                 return true;
@@ -133,8 +133,10 @@ public:
         }
         T await_resume() const {
             if (!h) {
-                if constexpr (!std::is_void_v<T>) return T{};
-                else return;
+                if constexpr (!std::is_void_v<T>)
+                    return T{};
+                else
+                    return;
             } else {
                 auto& p = h.promise();
                 p.observed = true;
@@ -146,11 +148,7 @@ public:
     Awaiter operator co_await() const& { return Awaiter{_h}; }
 
     // A task that is already complete.
-    static Task FromResult()
-        requires std::is_void_v<T>
-    {
-        co_return;
-    }
+    static Task FromResult() requires std::is_void_v<T> { co_return; }
 
 private:
     void Release() {
@@ -183,17 +181,13 @@ public:
     TaskCompletionSource& operator=(const TaskCompletionSource&) = delete;
 
     template <class U = T>
-    bool TrySetResult(U&& value)
-        requires(!std::is_void_v<T>)
-    {
+    bool TrySetResult(U&& value) requires(!std::is_void_v<T>) {
         if (_state->set || _state->canceled) return false;
         _state->value.emplace(std::forward<U>(value));
         _state->set = true;
         return true;
     }
-    bool TrySetResult()
-        requires std::is_void_v<T>
-    {
+    bool TrySetResult() requires std::is_void_v<T> {
         if (_state->set || _state->canceled) return false;
         _state->set = true;
         return true;
@@ -214,8 +208,10 @@ private:
         auto signalled = WaitUntil([state] { return state->set || state->canceled; });
         co_await std::move(signalled);
         if (state->canceled) throw TaskCanceledException();
-        if constexpr (std::is_void_v<T>) co_return;
-        else co_return std::move(*state->value);
+        if constexpr (std::is_void_v<T>)
+            co_return;
+        else
+            co_return std::move(*state->value);
     }
     std::shared_ptr<State> _state;
     Task<T> _task;

@@ -14,7 +14,8 @@ std::map<std::string, TemplateBuilder, std::less<>>& Registry() {
     return r;
 }
 
-GameObject* Build(std::string_view address, Transform* parent, const Vector3* position, const Quaternion* rotation) {
+GameObject* Build(std::string_view address, Transform* parent, const Vector3* position,
+                  const Quaternion* rotation) {
     auto it = Registry().find(address);
     if (it == Registry().end()) {
         Log::Errorf("No object template at address '{}'", address);
@@ -43,19 +44,25 @@ GameObject* Build(std::string_view address, Transform* parent, const Vector3* po
 void Templates::Register(std::string address, TemplateBuilder builder) {
     Registry()[std::move(address)] = std::move(builder);
 }
-bool Templates::Has(std::string_view address) { return Registry().find(address) != Registry().end(); }
+bool Templates::Has(std::string_view address) {
+    return Registry().find(address) != Registry().end();
+}
 void Templates::Unregister(std::string_view address) {
     auto it = Registry().find(address);
     if (it != Registry().end()) Registry().erase(it);
 }
-void Templates::Clear() { Registry().clear(); }
+void Templates::Clear() {
+    Registry().clear();
+}
 std::vector<std::string> Templates::Addresses() {
     std::vector<std::string> out;
     for (auto& [a, b] : Registry()) out.push_back(a);
     return out;
 }
 
-GameObject* Instantiate(std::string_view address, Transform* parent) { return Build(address, parent, nullptr, nullptr); }
+GameObject* Instantiate(std::string_view address, Transform* parent) {
+    return Build(address, parent, nullptr, nullptr);
+}
 
 GameObject* Instantiate(std::string_view address, const Vector3& position, const Quaternion& rotation,
                         Transform* parent) {

@@ -32,7 +32,9 @@ State& S() {
     static State s;
     return s;
 }
-double Now(bool unscaled) { return unscaled ? double(Time::UnscaledTime()) : Time::GameTimeAsDouble(); }
+double Now(bool unscaled) {
+    return unscaled ? double(Time::UnscaledTime()) : Time::GameTimeAsDouble();
+}
 
 Timer* FindTimer(uint64_t id) {
     for (auto& t : S().timers)
@@ -152,8 +154,12 @@ int Timers::Count() {
     return n;
 }
 
-void Timers::RunFrame() { RunKinds(false); }
-void Timers::RunFixedStep() { RunKinds(true); }
+void Timers::RunFrame() {
+    RunKinds(false);
+}
+void Timers::RunFixedStep() {
+    RunKinds(true);
+}
 void Timers::StopScene(int sceneHandle) {
     for (auto& t : S().timers)
         if (t->scene == sceneHandle) t->dead = true;
@@ -163,7 +169,9 @@ void Timers::Clear() {
     if (S().depth == 0) S().timers.clear();
 }
 
-bool TimerHandle::IsActive() const { return FindTimer(_id) != nullptr; }
+bool TimerHandle::IsActive() const {
+    return FindTimer(_id) != nullptr;
+}
 void TimerHandle::Stop() const {
     if (auto* t = FindTimer(_id)) t->dead = true;
 }

@@ -38,8 +38,8 @@ public:
     // Calls `action` once after `seconds`.
     static TimerHandle After(float seconds, std::function<void()> action, TimerOptions options = {});
     // Calls `action` every `interval` seconds (first after one interval) until `stopWhen` returns true.
-    static TimerHandle Every(float interval, std::function<void()> action, std::function<bool()> stopWhen = {},
-                             TimerOptions options = {});
+    static TimerHandle Every(float interval, std::function<void()> action,
+                             std::function<bool()> stopWhen = {}, TimerOptions options = {});
     // Calls `update` every frame until it returns true.
     static TimerHandle EveryFrame(std::function<bool()> update, TimerOptions options = {});
     // Calls `update` after every physics step until it returns true.

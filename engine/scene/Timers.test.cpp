@@ -10,7 +10,7 @@ using namespace Engine;
 
 namespace {
 class TimersTest : public Testing::EngineTest {};
-}
+}  // namespace
 
 TEST_F(TimersTest, OneShotPeriodicAndUpdaters) {
     int once = 0, periodic = 0, frames = 0, fixed = 0;
@@ -48,8 +48,16 @@ TEST_F(TimersTest, TimersOfUnloadedAdditiveSceneDieWhileActiveScenesLiveOn) {
     ASSERT_TRUE(op->IsDone());
     Scene* extra = SceneManager::GetSceneByName("Extra");
     int mainTicks = 0, extraTicks = 0;
-    Timers::EveryFrame([&] { ++mainTicks; return false; });
-    Timers::EveryFrame([&] { ++extraTicks; return false; }, {"extra", false, extra});
+    Timers::EveryFrame([&] {
+        ++mainTicks;
+        return false;
+    });
+    Timers::EveryFrame(
+        [&] {
+            ++extraTicks;
+            return false;
+        },
+        {"extra", false, extra});
     StepFrames(2);
     SceneManager::UnloadSceneAsync(extra);
     StepFrames(3);

@@ -33,13 +33,17 @@ Vector3 Transform::InverseTransformVector(const Vector3& v) const {
     return DivideSafe(Quaternion::Inverse(_localRotation) * inParent, _localScale);
 }
 
-Vector3 Transform::Position() const { return _parent ? _parent->TransformPoint(_localPosition) : _localPosition; }
+Vector3 Transform::Position() const {
+    return _parent ? _parent->TransformPoint(_localPosition) : _localPosition;
+}
 
 void Transform::SetPosition(const Vector3& p) {
     _localPosition = _parent ? _parent->InverseTransformPoint(p) : p;
 }
 
-Quaternion Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+Quaternion Transform::Rotation() const {
+    return _parent ? _parent->Rotation() * _localRotation : _localRotation;
+}
 
 void Transform::SetRotation(const Quaternion& q) {
     _localRotation = _parent ? Quaternion::Inverse(_parent->Rotation()) * q : q;
@@ -60,8 +64,10 @@ void Transform::Translate(const Vector3& v, Space relativeTo) {
 
 void Transform::Rotate(const Vector3& euler, Space relativeTo) {
     Quaternion r = Quaternion::Euler(euler);
-    if (relativeTo == Space::Self) _localRotation = _localRotation * r;
-    else SetRotation(r * Rotation());
+    if (relativeTo == Space::Self)
+        _localRotation = _localRotation * r;
+    else
+        SetRotation(r * Rotation());
 }
 
 void Transform::RotateAround(const Vector3& point, const Vector3& axis, float angle) {
@@ -138,8 +144,9 @@ void Transform::SetSiblingIndex(int index) {
         if (!s) return;
         // Roots keep creation order in the scene's list; move this root among them.
         auto& objs = s->_objects;
-        auto self = std::find_if(objs.begin(), objs.end(),
-                                 [this](const std::unique_ptr<GameObject>& o) { return &o->GetTransform() == this; });
+        auto self = std::find_if(objs.begin(), objs.end(), [this](const std::unique_ptr<GameObject>& o) {
+            return &o->GetTransform() == this;
+        });
         if (self == objs.end()) return;
         auto moved = std::move(*self);
         objs.erase(self);
@@ -160,11 +167,15 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() {
-    if (_parent) SetSiblingIndex(int(_parent->_children.size()));
-    else SetSiblingIndex(1 << 30);
+    if (_parent)
+        SetSiblingIndex(int(_parent->_children.size()));
+    else
+        SetSiblingIndex(1 << 30);
 }
 
-void Transform::RemoveChild(Transform* child) { std::erase(_children, child); }
+void Transform::RemoveChild(Transform* child) {
+    std::erase(_children, child);
+}
 
 void Transform::DetachChildren() {
     auto children = _children;

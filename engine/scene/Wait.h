@@ -27,7 +27,8 @@ void SuspendTask(std::coroutine_handle<> h, WaitSpec spec, CancellationToken tok
 
 class WaitAwaiter {
 public:
-    explicit WaitAwaiter(WaitSpec spec, CancellationToken token = {}) : _spec(std::move(spec)), _token(token) {}
+    explicit WaitAwaiter(WaitSpec spec, CancellationToken token = {})
+        : _spec(std::move(spec)), _token(token) {}
     // The same wait, cancelled with the token (tasks only: a routine stops with its object).
     WaitAwaiter With(CancellationToken token) && {
         _token = token;
@@ -57,16 +58,24 @@ private:
     bool _forced = false;  // the frame loop shut down while waiting
 };
 
-inline WaitAwaiter NextFrame() { return WaitAwaiter({WaitSpec::Kind::NextFrame}); }
+inline WaitAwaiter NextFrame() {
+    return WaitAwaiter({WaitSpec::Kind::NextFrame});
+}
 inline WaitAwaiter WaitForSeconds(float seconds) {
     return WaitAwaiter({WaitSpec::Kind::Seconds, double(seconds)});
 }
 inline WaitAwaiter WaitForSecondsRealtime(float seconds) {
     return WaitAwaiter({WaitSpec::Kind::RealSeconds, double(seconds)});
 }
-inline WaitAwaiter WaitForEndOfFrame() { return WaitAwaiter({WaitSpec::Kind::EndOfFrame}); }
-inline WaitAwaiter WaitForFixedUpdate() { return WaitAwaiter({WaitSpec::Kind::FixedStep}); }
-inline WaitAwaiter WaitFrames(int frames) { return WaitAwaiter({WaitSpec::Kind::Frames, 0, frames}); }
+inline WaitAwaiter WaitForEndOfFrame() {
+    return WaitAwaiter({WaitSpec::Kind::EndOfFrame});
+}
+inline WaitAwaiter WaitForFixedUpdate() {
+    return WaitAwaiter({WaitSpec::Kind::FixedStep});
+}
+inline WaitAwaiter WaitFrames(int frames) {
+    return WaitAwaiter({WaitSpec::Kind::Frames, 0, frames});
+}
 inline WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     return WaitAwaiter({WaitSpec::Kind::Until, 0, 0, std::move(predicate)});
 }
@@ -75,11 +84,14 @@ inline WaitAwaiter WaitWhile(std::function<bool()> predicate) {
 }
 // Task-style spellings with a cancellation token.
 inline WaitAwaiter Delay(float seconds, CancellationToken token = {}, bool unscaled = false) {
-    return WaitAwaiter({unscaled ? WaitSpec::Kind::RealSeconds : WaitSpec::Kind::Seconds, double(seconds)}, token);
+    return WaitAwaiter({unscaled ? WaitSpec::Kind::RealSeconds : WaitSpec::Kind::Seconds, double(seconds)},
+                       token);
 }
 inline WaitAwaiter DelayFrame(int frames, CancellationToken token = {}) {
     return WaitAwaiter({WaitSpec::Kind::Frames, 0, frames}, token);
 }
-inline WaitAwaiter Yield(CancellationToken token = {}) { return WaitAwaiter({WaitSpec::Kind::NextFrame}, token); }
+inline WaitAwaiter Yield(CancellationToken token = {}) {
+    return WaitAwaiter({WaitSpec::Kind::NextFrame}, token);
+}
 
 }  // namespace Engine

@@ -66,21 +66,24 @@ struct Unregistered {
 };
 
 void RegisterTypes() {
-    RecordType<Point>::Register("Jolvo.Test.Point", {Field("x", &Point::x), Field("y", &Point::y), Field("z", &Point::z)});
+    RecordType<Point>::Register("Jolvo.Test.Point",
+                                {Field("x", &Point::x), Field("y", &Point::y), Field("z", &Point::z)});
     RecordType<Item>::Register("Jolvo.Test.Item", {Field("Level", &Item::Level), Field("Name", &Item::Name)});
-    RecordType<Holder>::Register("Jolvo.Test.Holder", {Field("Id", &Holder::Id), Field("Items", &Holder::Items)});
+    RecordType<Holder>::Register("Jolvo.Test.Holder",
+                                 {Field("Id", &Holder::Id), Field("Items", &Holder::Items)});
     RecordType<Other>::Register("Jolvo.Test.Other", {Field("Level", &Other::Level)});
     RecordType<Everything>::Register(
         "Jolvo.Test.Everything",
-        {Field("Flag", &Everything::Flag), Field("Byte", &Everything::Byte), Field("Short", &Everything::Short),
-         Field("Int", &Everything::Int), Field("UInt", &Everything::UInt), Field("Long", &Everything::Long),
-         Field("Float", &Everything::Float), Field("Double", &Everything::Double), Field("Time", &Everything::Time),
-         Field("Scene", &Everything::Scene), Field("Text", &Everything::Text),
-         Field("Repeated", &Everything::Repeated), Field("Position", &Everything::Position),
-         Field("Maybe", &Everything::Maybe), Field("Nothing", &Everything::Nothing),
-         Field("Numbers", &Everything::Numbers), Field("Floats", &Everything::Floats),
-         Field("Steps", &Everything::Steps), Field("Items", &Everything::Items),
-         Field("NoItems", &Everything::NoItems)});
+        {Field("Flag", &Everything::Flag),         Field("Byte", &Everything::Byte),
+         Field("Short", &Everything::Short),       Field("Int", &Everything::Int),
+         Field("UInt", &Everything::UInt),         Field("Long", &Everything::Long),
+         Field("Float", &Everything::Float),       Field("Double", &Everything::Double),
+         Field("Time", &Everything::Time),         Field("Scene", &Everything::Scene),
+         Field("Text", &Everything::Text),         Field("Repeated", &Everything::Repeated),
+         Field("Position", &Everything::Position), Field("Maybe", &Everything::Maybe),
+         Field("Nothing", &Everything::Nothing),   Field("Numbers", &Everything::Numbers),
+         Field("Floats", &Everything::Floats),     Field("Steps", &Everything::Steps),
+         Field("Items", &Everything::Items),       Field("NoItems", &Everything::NoItems)});
 }
 
 // Hand-built messages, byte by byte.
@@ -155,12 +158,20 @@ TEST_F(BinaryFormatterTest, WritesTheRecordLayoutOfTheFormat) {
     std::string expected = Bytes()
                                .Header()
                                .Library()
-                               .B(5).I(1).T("Jolvo.Test.Item").I(2).T("Level").T("Name")
-                               .B(0).B(1)   // Primitive, String
-                               .B(8)        // Int32
-                               .I(2)        // library
-                               .I(5)        // Level
-                               .B(6).I(3).T("ab")
+                               .B(5)
+                               .I(1)
+                               .T("Jolvo.Test.Item")
+                               .I(2)
+                               .T("Level")
+                               .T("Name")
+                               .B(0)
+                               .B(1)  // Primitive, String
+                               .B(8)  // Int32
+                               .I(2)  // library
+                               .I(5)  // Level
+                               .B(6)
+                               .I(3)
+                               .T("ab")
                                .B(11)
                                .s;
     EXPECT_EQ(BinaryFormatter::Serialize(item), expected);
@@ -173,17 +184,73 @@ TEST_F(BinaryFormatterTest, ReadsForwardReferencesSharedMetadataAndRunsOfNulls) 
     std::string bytes = Bytes()
                             .Header()
                             .Library()
-                            .B(5).I(1).T("Jolvo.Test.Holder").I(2).T("Id").T("Items").B(1).B(3).T(list).I(2)
-                            .B(6).I(3).T("loc")
-                            .B(9).I(4)
-                            .B(4).I(4).T(list).I(3).T("_items").T("_size").T("_version").B(4).B(0).B(0)
-                            .T("Jolvo.Test.Item[]").I(2).B(8).B(8)
-                            .B(9).I(5).I(2).I(7)
-                            .B(7).I(5).B(0).I(1).I(4).B(4).T("Jolvo.Test.Item").I(2)
-                            .B(9).I(6).B(9).I(7).B(13).B(2)
-                            .B(5).I(6).T("Jolvo.Test.Item").I(2).T("Level").T("Name").B(0).B(1).B(8).I(2)
-                            .I(10).B(6).I(8).T("a")
-                            .B(1).I(7).I(6).I(20).B(9).I(3)
+                            .B(5)
+                            .I(1)
+                            .T("Jolvo.Test.Holder")
+                            .I(2)
+                            .T("Id")
+                            .T("Items")
+                            .B(1)
+                            .B(3)
+                            .T(list)
+                            .I(2)
+                            .B(6)
+                            .I(3)
+                            .T("loc")
+                            .B(9)
+                            .I(4)
+                            .B(4)
+                            .I(4)
+                            .T(list)
+                            .I(3)
+                            .T("_items")
+                            .T("_size")
+                            .T("_version")
+                            .B(4)
+                            .B(0)
+                            .B(0)
+                            .T("Jolvo.Test.Item[]")
+                            .I(2)
+                            .B(8)
+                            .B(8)
+                            .B(9)
+                            .I(5)
+                            .I(2)
+                            .I(7)
+                            .B(7)
+                            .I(5)
+                            .B(0)
+                            .I(1)
+                            .I(4)
+                            .B(4)
+                            .T("Jolvo.Test.Item")
+                            .I(2)
+                            .B(9)
+                            .I(6)
+                            .B(9)
+                            .I(7)
+                            .B(13)
+                            .B(2)
+                            .B(5)
+                            .I(6)
+                            .T("Jolvo.Test.Item")
+                            .I(2)
+                            .T("Level")
+                            .T("Name")
+                            .B(0)
+                            .B(1)
+                            .B(8)
+                            .I(2)
+                            .I(10)
+                            .B(6)
+                            .I(8)
+                            .T("a")
+                            .B(1)
+                            .I(7)
+                            .I(6)
+                            .I(20)
+                            .B(9)
+                            .I(3)
                             .B(11)
                             .s;
     std::string error;
@@ -206,7 +273,8 @@ TEST_F(BinaryFormatterTest, EveryTruncationIsRefused) {
     std::string bytes = BinaryFormatter::Serialize(e);
     for (size_t n = 0; n < bytes.size(); ++n) {
         std::string error;
-        ASSERT_FALSE(BinaryFormatter::Deserialize<Everything>(std::string_view(bytes).substr(0, n), &error)) << n;
+        ASSERT_FALSE(BinaryFormatter::Deserialize<Everything>(std::string_view(bytes).substr(0, n), &error))
+            << n;
         EXPECT_FALSE(error.empty());
     }
 }
@@ -223,9 +291,11 @@ TEST_F(BinaryFormatterTest, MalformedMessagesAreRefusedWithAReason) {
     };
     const Case cases[] = {
         {"empty", "", "truncated"},
-        {"unregistered class", itemClass(Bytes().Header().Library(), "Jolvo.Test.Unknown", "Level").I(1).B(10).B(11).s,
+        {"unregistered class",
+         itemClass(Bytes().Header().Library(), "Jolvo.Test.Unknown", "Level").I(1).B(10).B(11).s,
          "unregistered class Jolvo.Test.Unknown"},
-        {"renamed member", itemClass(Bytes().Header().Library(), "Jolvo.Test.Item", "Levels").I(1).B(10).B(11).s,
+        {"renamed member",
+         itemClass(Bytes().Header().Library(), "Jolvo.Test.Item", "Levels").I(1).B(10).B(11).s,
          "member Levels does not match"},
         {"foreign library", Bytes().Header().B(12).I(2).T("mscorlib").s, "unknown library"},
         {"version 2", Bytes().B(0).I(1).I(-1).I(2).I(0).s, "format version"},
@@ -257,9 +327,20 @@ TEST_F(BinaryFormatterTest, MalformedMessagesAreRefusedWithAReason) {
     std::string textForList = Bytes()
                                   .Header()
                                   .Library()
-                                  .B(5).I(1).T("Jolvo.Test.Holder").I(2).T("Id").T("Items").B(1).B(3)
-                                  .T(RecordRegistry::ListClassName("Jolvo.Test.Item")).I(2)
-                                  .B(10).B(6).I(3).T("x")
+                                  .B(5)
+                                  .I(1)
+                                  .T("Jolvo.Test.Holder")
+                                  .I(2)
+                                  .T("Id")
+                                  .T("Items")
+                                  .B(1)
+                                  .B(3)
+                                  .T(RecordRegistry::ListClassName("Jolvo.Test.Item"))
+                                  .I(2)
+                                  .B(10)
+                                  .B(6)
+                                  .I(3)
+                                  .T("x")
                                   .B(11)
                                   .s;
     EXPECT_FALSE(BinaryFormatter::Deserialize<Holder>(textForList, &error));
@@ -273,8 +354,20 @@ TEST_F(BinaryFormatterTest, DeepNestingEndsAtTheDepthLimitAndCyclesAreNotFollowe
     std::string list = RecordRegistry::ListClassName("Jolvo.Test.Item");
     int depth = NrbfReader::MAX_DEPTH + 5;
     for (int i = 0; i < depth; ++i) {
-        deep.B(4).I(100 + i).T(list).I(3).T("_items").T("_size").T("_version").B(4).B(0).B(0)
-            .T("Jolvo.Test.Item[]").I(2).B(8).B(8);
+        deep.B(4)
+            .I(100 + i)
+            .T(list)
+            .I(3)
+            .T("_items")
+            .T("_size")
+            .T("_version")
+            .B(4)
+            .B(0)
+            .B(0)
+            .T("Jolvo.Test.Item[]")
+            .I(2)
+            .B(8)
+            .B(8);
         deep.B(16).I(1000 + i).I(1);
     }
     std::string error;
@@ -285,12 +378,42 @@ TEST_F(BinaryFormatterTest, DeepNestingEndsAtTheDepthLimitAndCyclesAreNotFollowe
     std::string cycle = Bytes()
                             .Header()
                             .Library()
-                            .B(5).I(1).T("Jolvo.Test.Holder").I(2).T("Id").T("Items").B(1).B(3).T(list).I(2)
-                            .B(10).B(9).I(4)
-                            .B(4).I(4).T(list).I(3).T("_items").T("_size").T("_version").B(4).B(0).B(0)
-                            .T("Jolvo.Test.Item[]").I(2).B(8).B(8)
-                            .B(9).I(5).I(1).I(0)
-                            .B(16).I(5).I(1).B(9).I(1)
+                            .B(5)
+                            .I(1)
+                            .T("Jolvo.Test.Holder")
+                            .I(2)
+                            .T("Id")
+                            .T("Items")
+                            .B(1)
+                            .B(3)
+                            .T(list)
+                            .I(2)
+                            .B(10)
+                            .B(9)
+                            .I(4)
+                            .B(4)
+                            .I(4)
+                            .T(list)
+                            .I(3)
+                            .T("_items")
+                            .T("_size")
+                            .T("_version")
+                            .B(4)
+                            .B(0)
+                            .B(0)
+                            .T("Jolvo.Test.Item[]")
+                            .I(2)
+                            .B(8)
+                            .B(8)
+                            .B(9)
+                            .I(5)
+                            .I(1)
+                            .I(0)
+                            .B(16)
+                            .I(5)
+                            .I(1)
+                            .B(9)
+                            .I(1)
                             .B(11)
                             .s;
     EXPECT_FALSE(BinaryFormatter::Deserialize<Holder>(cycle, &error));
@@ -305,8 +428,20 @@ TEST_F(BinaryFormatterTest, ManyReferencesToOneLargeObjectAreRefused) {
         b.Header().Library();
         b.B(5).I(1).T("Jolvo.Test.Holder").I(2).T("Id").T("Items").B(1).B(3).T(list).I(2);
         b.B(10).B(9).I(2000);
-        b.B(4).I(2000).T(list).I(3).T("_items").T("_size").T("_version").B(4).B(0).B(0)
-            .T("Jolvo.Test.Item[]").I(2).B(8).B(8);
+        b.B(4)
+            .I(2000)
+            .T(list)
+            .I(3)
+            .T("_items")
+            .T("_size")
+            .T("_version")
+            .B(4)
+            .B(0)
+            .B(0)
+            .T("Jolvo.Test.Item[]")
+            .I(2)
+            .B(8)
+            .B(8);
         b.B(9).I(2001).I(references).I(0);
         b.B(16).I(2001).I(references);
         for (int i = 0; i < references; ++i) b.B(9).I(3000);

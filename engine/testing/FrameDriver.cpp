@@ -16,10 +16,10 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/storage/FileSystem.h"
 #include "engine/storage/PlatformPreferences.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Engine::Testing {
 

@@ -1,10 +1,10 @@
 #pragma once
 // A sprite drawn in its rectangle: simple, sliced (nine-patch), tiled or
 // filled (a share of it, by a fill method and origin; progress bars and gauges).
+#include "engine/tween/IFillTweenTarget.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/Sprite.h"
-#include "engine/tween/IFillTweenTarget.h"
 
 namespace Engine {
 

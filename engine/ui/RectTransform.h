@@ -38,7 +38,9 @@ public:
     void SetPivot(Vector2 v);
     Vector2 AnchoredPosition();
     void SetAnchoredPosition(Vector2 v);
-    Vector2 TweenAnchoredPosition() const override { return const_cast<RectTransform*>(this)->AnchoredPosition(); }
+    Vector2 TweenAnchoredPosition() const override {
+        return const_cast<RectTransform*>(this)->AnchoredPosition();
+    }
     void SetTweenAnchoredPosition(const Vector2& v) override { SetAnchoredPosition(v); }
     // The anchored position with the local z.
     Vector3 AnchoredPosition3D();

@@ -12,7 +12,7 @@ using namespace Engine;
 
 namespace {
 class UiTweenTest : public Testing::EngineTest {};
-}
+}  // namespace
 
 TEST_F(UiTweenTest, FadeFillAndAnchoredPositionReachTheirEnds) {
     auto* go = GameObject::CreateWith<RectTransform>("Panel");

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/flow/GameAssets.h"
+#include "core/flow/GameEvents.h"
 #include "core/util/Console.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -29,7 +30,6 @@
 #include "runner/obstacles/ISneak.h"
 #include "runner/obstacles/ISubjects.h"
 #include "runner/obstacles/IWall.h"
-#include "core/flow/GameEvents.h"
 
 namespace {
 

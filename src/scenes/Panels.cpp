@@ -1,11 +1,11 @@
 #include "scenes/Panels.h"
 
+#include "core/flow/StartGameLogic.h"
+#include "core/flow/TapToPlayStartGame.h"
 #include "core/ui/LevelCount.h"
 #include "core/ui/LevelPanleInfo.h"
 #include "core/ui/Panel.h"
 #include "core/ui/PanelId.h"
-#include "core/flow/StartGameLogic.h"
-#include "core/flow/TapToPlayStartGame.h"
 #include "core/ui/UI.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"

@@ -2,7 +2,6 @@
 
 #include "core/flow/ConfigGame.h"
 #include "core/flow/GameAssets.h"
-#include "scenes/LevelTemplates.h"
 #include "core/flow/GameEvents.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/GameSettingsManager.h"
@@ -11,14 +10,15 @@
 #include "core/saves/Saves.h"
 #include "engine/assets/Assets.h"
 #include "engine/camera/Camera.h"
-#include "scenes/GameSceneSettings.h"
-#include "scenes/Panels.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "kit/core/Orvant.h"
 #include "runner/CameraController.h"
 #include "runner/PlayerSystem.h"
 #include "runner/TouchInput.h"
+#include "scenes/GameSceneSettings.h"
+#include "scenes/LevelTemplates.h"
+#include "scenes/Panels.h"
 
 namespace Jolvo::Scenes {
 
@@ -44,7 +44,8 @@ void BuildGame(Engine::Scene& scene) {
     levels._numberlevelLoop = v._numberlevelLoop;
     levels._numberLevelAutoGenerate = v._numberLevelAutoGenerate;
 
-    auto& settings = GameObject::Create("GameSettingsManager", &scene)->AddComponent<JolvoManager::GameSettingsManager>();
+    auto& settings =
+        GameObject::Create("GameSettingsManager", &scene)->AddComponent<JolvoManager::GameSettingsManager>();
     settings._obstacleGirlsSettings.SetReference(Engine::AssetReference("Settings/ObstacleGirlsSettings"));
     settings._gameSettings.SetReference(Engine::AssetReference("Settings/GameSettings"));
     settings._storePageSettings.SetReference(Engine::AssetReference("Settings/StorePageSettings"));

@@ -6,10 +6,10 @@
 #include "core/flow/LevelController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "runner/skins/SkinRigTemplates.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/Scenes.h"
-#include "runner/skins/SkinRigTemplates.h"
 
 namespace Jolvo::Scenes {
 namespace {

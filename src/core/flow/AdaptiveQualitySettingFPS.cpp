@@ -13,7 +13,9 @@ void AdaptiveQualitySettingFPS::OnEnable() {
     _onGameStart = GameEvents::OnGameStart.Subscribe([this] { OnGameStart(); });
 }
 
-void AdaptiveQualitySettingFPS::OnDisable() { _onGameStart.Unsubscribe(); }
+void AdaptiveQualitySettingFPS::OnDisable() {
+    _onGameStart.Unsubscribe();
+}
 
 void AdaptiveQualitySettingFPS::ApplyShadows(float average) {
     // Hard shadows only above the target, none otherwise.
@@ -37,8 +39,10 @@ Engine::Routine AdaptiveQualitySettingFPS::Measure() {
         if (dt > 0.0f) {
             float rate = 1.00002f / dt;
             float step = 0.5f * dt / TIME_60FPS;
-            if (_averageFPS < rate) _averageFPS += step;
-            else _averageFPS -= step;
+            if (_averageFPS < rate)
+                _averageFPS += step;
+            else
+                _averageFPS -= step;
         }
         t += dt;
         co_await Engine::WaitForSeconds(0.01f);

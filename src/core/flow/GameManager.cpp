@@ -10,8 +10,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "services/EventsAnalytics.h"
 #include "runner/skins/SelectedSkin.h"
+#include "services/EventsAnalytics.h"
 
 using Modules::Saves::Saves;
 
@@ -69,7 +69,8 @@ void GameManager::CheckSkin() {
 void GameManager::FollowSelectedSkin() {
     // The characters that wear the player's skin follow the saved store selection.
     SelectedSkin::Set(Saves::SelectedStoreItem().Value());
-    _selectedSkinChanged = Saves::SelectedStoreItem().OnChanged.Subscribe([](std::string id) { SelectedSkin::Set(std::move(id)); });
+    _selectedSkinChanged = Saves::SelectedStoreItem().OnChanged.Subscribe(
+        [](std::string id) { SelectedSkin::Set(std::move(id)); });
 }
 
 void GameManager::ResetSkin() {
@@ -125,9 +126,7 @@ void GameManager::OnLevelLoaded() {
     if (CameraController* camera = cameraFollow.Get())
         camera->Setup(player, spawn->GetTransform().LocalPosition());
     if (PlayerSystem* system = _playerSystem.Get())
-        system->StartCoroutine(system->Setup(player, [] {
-            GameEvents::OnGameLoad.Invoke();
-        }));
+        system->StartCoroutine(system->Setup(player, [] { GameEvents::OnGameLoad.Invoke(); }));
 }
 
 }  // namespace JolvoManager

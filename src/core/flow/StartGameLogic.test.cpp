@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/flow/GameEvents.h"
+#include "core/flow/TapToPlayStartGame.h"
 #include "core/saves/Saves.h"
 #include "core/saves/SavesTestStore.h"
 #include "core/ui/LevelPanleInfo.h"
-#include "core/flow/TapToPlayStartGame.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"

@@ -2,8 +2,8 @@
 
 #include "core/flow/GameEvents.h"
 #include "core/flow/GameManager.h"
-#include "core/saves/Saves.h"
 #include "core/flow/StartGameLogic.h"
+#include "core/saves/Saves.h"
 #include "engine/core/Time.h"
 
 using Modules::Saves::Saves;

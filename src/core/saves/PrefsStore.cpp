@@ -11,12 +11,18 @@ void TraceWrite(const std::string& key, const T& value) {
 }
 }  // namespace
 
-bool PrefsStore::HasKey(const std::string& key) { return Engine::PlayerPrefs::HasKey(key); }
-int PrefsStore::Read(const std::string& key, int fallback) { return Engine::PlayerPrefs::GetInt(key, fallback); }
+bool PrefsStore::HasKey(const std::string& key) {
+    return Engine::PlayerPrefs::HasKey(key);
+}
+int PrefsStore::Read(const std::string& key, int fallback) {
+    return Engine::PlayerPrefs::GetInt(key, fallback);
+}
 bool PrefsStore::Read(const std::string& key, bool fallback) {
     return Engine::PlayerPrefs::GetInt(key, fallback ? 1 : 0) != 0;
 }
-float PrefsStore::Read(const std::string& key, float fallback) { return Engine::PlayerPrefs::GetFloat(key, fallback); }
+float PrefsStore::Read(const std::string& key, float fallback) {
+    return Engine::PlayerPrefs::GetFloat(key, fallback);
+}
 std::string PrefsStore::Read(const std::string& key, const std::string& fallback) {
     return Engine::PlayerPrefs::GetString(key, fallback);
 }
@@ -25,7 +31,9 @@ void PrefsStore::Write(const std::string& key, int value) {
     Engine::PlayerPrefs::SetInt(key, value);
     TraceWrite(key, value);
 }
-void PrefsStore::Write(const std::string& key, bool value) { Write(key, value ? 1 : 0); }
+void PrefsStore::Write(const std::string& key, bool value) {
+    Write(key, value ? 1 : 0);
+}
 void PrefsStore::Write(const std::string& key, float value) {
     Engine::PlayerPrefs::SetFloat(key, value);
     TraceWrite(key, value);
@@ -34,6 +42,8 @@ void PrefsStore::Write(const std::string& key, const std::string& value) {
     Engine::PlayerPrefs::SetString(key, value);
     TraceWrite(key, value);
 }
-void PrefsStore::Flush() { Engine::PlayerPrefs::Save(); }
+void PrefsStore::Flush() {
+    Engine::PlayerPrefs::Save();
+}
 
 }  // namespace Modules::Saves

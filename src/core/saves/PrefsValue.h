@@ -3,8 +3,8 @@
 // change event. The store is read once, when the wrapper is created; every
 // real change is written, flushed at once and raised.
 #include <optional>
-#include <type_traits>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/saves/PrefsStore.h"

@@ -139,109 +139,309 @@ Saves::Values& Saves::Data() {
     return *h;
 }
 
-void Saves::ResetCache() { Holder().reset(); }
+void Saves::ResetCache() {
+    Holder().reset();
+}
 
-PrefsInt& Saves::PrivacyPolicy() { return Data().PrivacyPolicy; }
-PrefsInt& Saves::SoundSetting() { return Data().SoundSetting; }
-PrefsInt& Saves::VibrationSetting() { return Data().VibrationSetting; }
-PrefsInt& Saves::SoftCurrency() { return Data().SoftCurrency; }
-PrefsInt& Saves::HardCurrency() { return Data().HardCurrency; }
-PrefsInt& Saves::LevelComplete() { return Data().LevelComplete; }
-PrefsInt& Saves::ChestKeys() { return Data().ChestKeys; }
-PrefsInt& Saves::ChestPremiumItemOpened() { return Data().ChestPremiumItemOpened; }
-PrefsString& Saves::ApplicationVersion() { return Data().ApplicationVersion; }
-PrefsInt& Saves::RewardVideoCount() { return Data().RewardVideoCount; }
-PrefsInt& Saves::InterstitialVideoCount() { return Data().InterstitialVideoCount; }
-PrefsString& Saves::SelectedStoreItem() { return Data().SelectedStoreItem; }
-PrefsInt& Saves::GameLaunchedNumber() { return Data().GameLaunchedNumber; }
-PrefsInt& Saves::LevelDollarsAnalytics() { return Data().LevelDollarsAnalytics; }
-PrefsInt& Saves::DollarStorageCurrency() { return Data().DollarStorageCurrency; }
-PrefsInt& Saves::DollarCurrencyFull() { return Data().DollarCurrencyFull; }
-PrefsInt& Saves::DollarCurrency() { return Data().DollarCurrency; }
-PrefsInt& Saves::DiamondCurrency() { return Data().DiamondCurrency; }
-PrefsInt& Saves::BuyAssistance() { return Data().BuyAssistance; }
-PrefsInt& Saves::BattleSceneLoad() { return Data().BattleSceneLoad; }
-PrefsInt& Saves::BattleLvl() { return Data().BattleLvl; }
-PrefsInt& Saves::UnaccountedPoints() { return Data().UnaccountedPoints; }
-PrefsString& Saves::SelectedTrySkinItem() { return Data().SelectedTrySkinItem; }
-PrefsInt& Saves::CurrentLevelAutoGenerate() { return Data().CurrentLevelAutoGenerate; }
-PrefsInt& Saves::LevelTrySkin() { return Data().LevelTrySkin; }
-PrefsInt& Saves::LevelWinMiniGame() { return Data().LevelWinMiniGame; }
-PrefsInt& Saves::LevelBossHammer() { return Data().LevelBossHammer; }
-PrefsInt& Saves::ShowedTrySkin() { return Data().ShowedTrySkin; }
-PrefsInt& Saves::BuildTutorialNew() { return Data().BuildTutorialNew; }
-PrefsInt& Saves::BuildTutorialMiniGame() { return Data().BuildTutorialMiniGame; }
-PrefsInt& Saves::BuildTutorialUpgrade() { return Data().BuildTutorialUpgrade; }
-PrefsInt& Saves::LocationBuildComplete() { return Data().LocationBuildComplete; }
-PrefsInt& Saves::LevelUpgradePushForce() { return Data().LevelUpgradePushForce; }
-PrefsInt& Saves::LevelUpgradeWalls() { return Data().LevelUpgradeWalls; }
-PrefsInt& Saves::LevelUpgradeIncomeLocation() { return Data().LevelUpgradeIncomeLocation; }
-PrefsInt& Saves::LevelUpgradeHealthLocation() { return Data().LevelUpgradeHealthLocation; }
-PrefsInt& Saves::LevelUpgradeDamageLocation() { return Data().LevelUpgradeDamageLocation; }
-PrefsInt& Saves::LevelUpgradeSpeedTraining() { return Data().LevelUpgradeSpeedTraining; }
-PrefsInt& Saves::LevelUpgradeCoolerCapacity() { return Data().LevelUpgradeCoolerCapacity; }
-PrefsInt& Saves::LevelUpgradePlayerForBottle() { return Data().LevelUpgradePlayerForBottle; }
-PrefsInt& Saves::LevelUpgradeIncomeLocationLvl() { return Data().LevelUpgradeIncomeLocationLvl; }
-PrefsInt& Saves::LevelUpgradeHealthLocationLvl() { return Data().LevelUpgradeHealthLocationLvl; }
-PrefsInt& Saves::LevelUpgradeDamageLocationLvl() { return Data().LevelUpgradeDamageLocationLvl; }
-PrefsInt& Saves::LevelUpgradeSpeedTrainingLvl() { return Data().LevelUpgradeSpeedTrainingLvl; }
-PrefsInt& Saves::LevelUpgradeCoolerCapacityLvl() { return Data().LevelUpgradeCoolerCapacityLvl; }
-PrefsInt& Saves::LevelUpgradePlayerForBottleLvl() { return Data().LevelUpgradePlayerForBottleLvl; }
-PrefsInt& Saves::UpgradesMadeOnFinish() { return Data().UpgradesMadeOnFinish; }
-PrefsInt& Saves::UpgradeShownOnFinishLast() { return Data().UpgradeShownOnFinishLast; }
-PrefsInt& Saves::UpgradeMostRecent() { return Data().UpgradeMostRecent; }
-PrefsInt& Saves::LocationBuildCountAds() { return Data().LocationBuildCountAds; }
-PrefsInt& Saves::LocationBuildCountCurentAds() { return Data().LocationBuildCountCurentAds; }
-PrefsInt& Saves::LocationBuildCountTwoAds() { return Data().LocationBuildCountTwoAds; }
-PrefsInt& Saves::ShowedTrySkinLvl() { return Data().ShowedTrySkinLvl; }
-PrefsInt& Saves::FinishWellDestroyed() { return Data().FinishWellDestroyed; }
-PrefsInt& Saves::DidUpgradeThisLevel() { return Data().DidUpgradeThisLevel; }
-PrefsString& Saves::Location() { return Data().Location; }
-PrefsString& Saves::GiftLastId() { return Data().GiftLastId; }
-PrefsString& Saves::GiftSkinId() { return Data().GiftSkinId; }
-PrefsInt& Saves::OpenLocation() { return Data().OpenLocation; }
-PrefsInt& Saves::FightAssComplete() { return Data().FightAssComplete; }
-PrefsInt& Saves::EnemySkinValue() { return Data().EnemySkinValue; }
-PrefsString& Saves::EnemySkinSetup() { return Data().EnemySkinSetup; }
-PrefsFloat& Saves::GiftProgress() { return Data().GiftProgress; }
-PrefsInt& Saves::ForceRewardedAds() { return Data().ForceRewardedAds; }
-PrefsInt& Saves::LevelCountTapToPlay() { return Data().LevelCountTapToPlay; }
-PrefsInt& Saves::GiftFirstComplete() { return Data().GiftFirstComplete; }
-PrefsInt& Saves::SkinWin() { return Data().SkinWin; }
-PrefsInt& Saves::RateUs() { return Data().RateUs; }
-PrefsInt& Saves::LocalizationPanel() { return Data().LocalizationPanel; }
-PrefsInt& Saves::BattlesStartedCount() { return Data().BattlesStartedCount; }
-PrefsInt& Saves::_interstitialsShownToday() { return Data()._interstitialsShownToday; }
-PrefsString& Saves::_interstitialRecordedDay() { return Data()._interstitialRecordedDay; }
-PrefsString& Saves::ValueFinishUpgradeConfig() { return Data().ValueFinishUpgradeConfig; }
-PrefsString& Saves::ValueTutorOnIdle() { return Data().ValueTutorOnIdle; }
-PrefsString& Saves::ValueBeamFail() { return Data().ValueBeamFail; }
-PrefsString& Saves::ValueBildAds() { return Data().ValueBildAds; }
-PrefsString& Saves::ValueBossEnd() { return Data().ValueBossEnd; }
-PrefsString& Saves::ValueMetaLevel() { return Data().ValueMetaLevel; }
-PrefsString& Saves::ValueAutoGenerate() { return Data().ValueAutoGenerate; }
-PrefsString& Saves::ValueAnimation() { return Data().ValueAnimation; }
-PrefsString& Saves::ValueRateUsType() { return Data().ValueRateUsType; }
-PrefsString& Saves::ValueRateUs() { return Data().ValueRateUs; }
-PrefsString& Saves::PeriodGift() { return Data().PeriodGift; }
-PrefsString& Saves::PeriodShowBoss() { return Data().PeriodShowBoss; }
-PrefsString& Saves::InterstitialAdsPlacementLevel() { return Data().InterstitialAdsPlacementLevel; }
-PrefsString& Saves::InterstitialAdsPlacementBossFreeWin() { return Data().InterstitialAdsPlacementBossFreeWin; }
-PrefsString& Saves::InterstitialAdsPlacementBeforeWin() { return Data().InterstitialAdsPlacementBeforeWin; }
-PrefsBool& Saves::InstantStart() { return Data().InstantStart; }
-PrefsBool& Saves::OptionalMetaTutor() { return Data().OptionalMetaTutor; }
-PrefsBool& Saves::MetaExpensive() { return Data().MetaExpensive; }
-PrefsString& Saves::ShorterLevels() { return Data().ShorterLevels; }
-PrefsString& Saves::BothAdUpgrades() { return Data().BothAdUpgrades; }
-PrefsInt& Saves::BossFightChangePeriod() { return Data().BossFightChangePeriod; }
-PrefsBool& Saves::EasierLevels() { return Data().EasierLevels; }
-PrefsBool& Saves::EasierTrampoline() { return Data().EasierTrampoline; }
-PrefsBool& Saves::EasierPole() { return Data().EasierPole; }
+PrefsInt& Saves::PrivacyPolicy() {
+    return Data().PrivacyPolicy;
+}
+PrefsInt& Saves::SoundSetting() {
+    return Data().SoundSetting;
+}
+PrefsInt& Saves::VibrationSetting() {
+    return Data().VibrationSetting;
+}
+PrefsInt& Saves::SoftCurrency() {
+    return Data().SoftCurrency;
+}
+PrefsInt& Saves::HardCurrency() {
+    return Data().HardCurrency;
+}
+PrefsInt& Saves::LevelComplete() {
+    return Data().LevelComplete;
+}
+PrefsInt& Saves::ChestKeys() {
+    return Data().ChestKeys;
+}
+PrefsInt& Saves::ChestPremiumItemOpened() {
+    return Data().ChestPremiumItemOpened;
+}
+PrefsString& Saves::ApplicationVersion() {
+    return Data().ApplicationVersion;
+}
+PrefsInt& Saves::RewardVideoCount() {
+    return Data().RewardVideoCount;
+}
+PrefsInt& Saves::InterstitialVideoCount() {
+    return Data().InterstitialVideoCount;
+}
+PrefsString& Saves::SelectedStoreItem() {
+    return Data().SelectedStoreItem;
+}
+PrefsInt& Saves::GameLaunchedNumber() {
+    return Data().GameLaunchedNumber;
+}
+PrefsInt& Saves::LevelDollarsAnalytics() {
+    return Data().LevelDollarsAnalytics;
+}
+PrefsInt& Saves::DollarStorageCurrency() {
+    return Data().DollarStorageCurrency;
+}
+PrefsInt& Saves::DollarCurrencyFull() {
+    return Data().DollarCurrencyFull;
+}
+PrefsInt& Saves::DollarCurrency() {
+    return Data().DollarCurrency;
+}
+PrefsInt& Saves::DiamondCurrency() {
+    return Data().DiamondCurrency;
+}
+PrefsInt& Saves::BuyAssistance() {
+    return Data().BuyAssistance;
+}
+PrefsInt& Saves::BattleSceneLoad() {
+    return Data().BattleSceneLoad;
+}
+PrefsInt& Saves::BattleLvl() {
+    return Data().BattleLvl;
+}
+PrefsInt& Saves::UnaccountedPoints() {
+    return Data().UnaccountedPoints;
+}
+PrefsString& Saves::SelectedTrySkinItem() {
+    return Data().SelectedTrySkinItem;
+}
+PrefsInt& Saves::CurrentLevelAutoGenerate() {
+    return Data().CurrentLevelAutoGenerate;
+}
+PrefsInt& Saves::LevelTrySkin() {
+    return Data().LevelTrySkin;
+}
+PrefsInt& Saves::LevelWinMiniGame() {
+    return Data().LevelWinMiniGame;
+}
+PrefsInt& Saves::LevelBossHammer() {
+    return Data().LevelBossHammer;
+}
+PrefsInt& Saves::ShowedTrySkin() {
+    return Data().ShowedTrySkin;
+}
+PrefsInt& Saves::BuildTutorialNew() {
+    return Data().BuildTutorialNew;
+}
+PrefsInt& Saves::BuildTutorialMiniGame() {
+    return Data().BuildTutorialMiniGame;
+}
+PrefsInt& Saves::BuildTutorialUpgrade() {
+    return Data().BuildTutorialUpgrade;
+}
+PrefsInt& Saves::LocationBuildComplete() {
+    return Data().LocationBuildComplete;
+}
+PrefsInt& Saves::LevelUpgradePushForce() {
+    return Data().LevelUpgradePushForce;
+}
+PrefsInt& Saves::LevelUpgradeWalls() {
+    return Data().LevelUpgradeWalls;
+}
+PrefsInt& Saves::LevelUpgradeIncomeLocation() {
+    return Data().LevelUpgradeIncomeLocation;
+}
+PrefsInt& Saves::LevelUpgradeHealthLocation() {
+    return Data().LevelUpgradeHealthLocation;
+}
+PrefsInt& Saves::LevelUpgradeDamageLocation() {
+    return Data().LevelUpgradeDamageLocation;
+}
+PrefsInt& Saves::LevelUpgradeSpeedTraining() {
+    return Data().LevelUpgradeSpeedTraining;
+}
+PrefsInt& Saves::LevelUpgradeCoolerCapacity() {
+    return Data().LevelUpgradeCoolerCapacity;
+}
+PrefsInt& Saves::LevelUpgradePlayerForBottle() {
+    return Data().LevelUpgradePlayerForBottle;
+}
+PrefsInt& Saves::LevelUpgradeIncomeLocationLvl() {
+    return Data().LevelUpgradeIncomeLocationLvl;
+}
+PrefsInt& Saves::LevelUpgradeHealthLocationLvl() {
+    return Data().LevelUpgradeHealthLocationLvl;
+}
+PrefsInt& Saves::LevelUpgradeDamageLocationLvl() {
+    return Data().LevelUpgradeDamageLocationLvl;
+}
+PrefsInt& Saves::LevelUpgradeSpeedTrainingLvl() {
+    return Data().LevelUpgradeSpeedTrainingLvl;
+}
+PrefsInt& Saves::LevelUpgradeCoolerCapacityLvl() {
+    return Data().LevelUpgradeCoolerCapacityLvl;
+}
+PrefsInt& Saves::LevelUpgradePlayerForBottleLvl() {
+    return Data().LevelUpgradePlayerForBottleLvl;
+}
+PrefsInt& Saves::UpgradesMadeOnFinish() {
+    return Data().UpgradesMadeOnFinish;
+}
+PrefsInt& Saves::UpgradeShownOnFinishLast() {
+    return Data().UpgradeShownOnFinishLast;
+}
+PrefsInt& Saves::UpgradeMostRecent() {
+    return Data().UpgradeMostRecent;
+}
+PrefsInt& Saves::LocationBuildCountAds() {
+    return Data().LocationBuildCountAds;
+}
+PrefsInt& Saves::LocationBuildCountCurentAds() {
+    return Data().LocationBuildCountCurentAds;
+}
+PrefsInt& Saves::LocationBuildCountTwoAds() {
+    return Data().LocationBuildCountTwoAds;
+}
+PrefsInt& Saves::ShowedTrySkinLvl() {
+    return Data().ShowedTrySkinLvl;
+}
+PrefsInt& Saves::FinishWellDestroyed() {
+    return Data().FinishWellDestroyed;
+}
+PrefsInt& Saves::DidUpgradeThisLevel() {
+    return Data().DidUpgradeThisLevel;
+}
+PrefsString& Saves::Location() {
+    return Data().Location;
+}
+PrefsString& Saves::GiftLastId() {
+    return Data().GiftLastId;
+}
+PrefsString& Saves::GiftSkinId() {
+    return Data().GiftSkinId;
+}
+PrefsInt& Saves::OpenLocation() {
+    return Data().OpenLocation;
+}
+PrefsInt& Saves::FightAssComplete() {
+    return Data().FightAssComplete;
+}
+PrefsInt& Saves::EnemySkinValue() {
+    return Data().EnemySkinValue;
+}
+PrefsString& Saves::EnemySkinSetup() {
+    return Data().EnemySkinSetup;
+}
+PrefsFloat& Saves::GiftProgress() {
+    return Data().GiftProgress;
+}
+PrefsInt& Saves::ForceRewardedAds() {
+    return Data().ForceRewardedAds;
+}
+PrefsInt& Saves::LevelCountTapToPlay() {
+    return Data().LevelCountTapToPlay;
+}
+PrefsInt& Saves::GiftFirstComplete() {
+    return Data().GiftFirstComplete;
+}
+PrefsInt& Saves::SkinWin() {
+    return Data().SkinWin;
+}
+PrefsInt& Saves::RateUs() {
+    return Data().RateUs;
+}
+PrefsInt& Saves::LocalizationPanel() {
+    return Data().LocalizationPanel;
+}
+PrefsInt& Saves::BattlesStartedCount() {
+    return Data().BattlesStartedCount;
+}
+PrefsInt& Saves::_interstitialsShownToday() {
+    return Data()._interstitialsShownToday;
+}
+PrefsString& Saves::_interstitialRecordedDay() {
+    return Data()._interstitialRecordedDay;
+}
+PrefsString& Saves::ValueFinishUpgradeConfig() {
+    return Data().ValueFinishUpgradeConfig;
+}
+PrefsString& Saves::ValueTutorOnIdle() {
+    return Data().ValueTutorOnIdle;
+}
+PrefsString& Saves::ValueBeamFail() {
+    return Data().ValueBeamFail;
+}
+PrefsString& Saves::ValueBildAds() {
+    return Data().ValueBildAds;
+}
+PrefsString& Saves::ValueBossEnd() {
+    return Data().ValueBossEnd;
+}
+PrefsString& Saves::ValueMetaLevel() {
+    return Data().ValueMetaLevel;
+}
+PrefsString& Saves::ValueAutoGenerate() {
+    return Data().ValueAutoGenerate;
+}
+PrefsString& Saves::ValueAnimation() {
+    return Data().ValueAnimation;
+}
+PrefsString& Saves::ValueRateUsType() {
+    return Data().ValueRateUsType;
+}
+PrefsString& Saves::ValueRateUs() {
+    return Data().ValueRateUs;
+}
+PrefsString& Saves::PeriodGift() {
+    return Data().PeriodGift;
+}
+PrefsString& Saves::PeriodShowBoss() {
+    return Data().PeriodShowBoss;
+}
+PrefsString& Saves::InterstitialAdsPlacementLevel() {
+    return Data().InterstitialAdsPlacementLevel;
+}
+PrefsString& Saves::InterstitialAdsPlacementBossFreeWin() {
+    return Data().InterstitialAdsPlacementBossFreeWin;
+}
+PrefsString& Saves::InterstitialAdsPlacementBeforeWin() {
+    return Data().InterstitialAdsPlacementBeforeWin;
+}
+PrefsBool& Saves::InstantStart() {
+    return Data().InstantStart;
+}
+PrefsBool& Saves::OptionalMetaTutor() {
+    return Data().OptionalMetaTutor;
+}
+PrefsBool& Saves::MetaExpensive() {
+    return Data().MetaExpensive;
+}
+PrefsString& Saves::ShorterLevels() {
+    return Data().ShorterLevels;
+}
+PrefsString& Saves::BothAdUpgrades() {
+    return Data().BothAdUpgrades;
+}
+PrefsInt& Saves::BossFightChangePeriod() {
+    return Data().BossFightChangePeriod;
+}
+PrefsBool& Saves::EasierLevels() {
+    return Data().EasierLevels;
+}
+PrefsBool& Saves::EasierTrampoline() {
+    return Data().EasierTrampoline;
+}
+PrefsBool& Saves::EasierPole() {
+    return Data().EasierPole;
+}
 
-bool Saves::IsFirstApplicationStart() { return FirstTime("FirstApplicationStart"); }
-bool Saves::IsFirstVibrationInit() { return FirstTime("FirstVibrationInit"); }
+bool Saves::IsFirstApplicationStart() {
+    return FirstTime("FirstApplicationStart");
+}
+bool Saves::IsFirstVibrationInit() {
+    return FirstTime("FirstVibrationInit");
+}
 
-bool Saves::IsBuildingAds() { return ValueBildAds().Value() == "no_money_ads"; }
+bool Saves::IsBuildingAds() {
+    return ValueBildAds().Value() == "no_money_ads";
+}
 
 int Saves::GetNumberValueBossEnd() {
     const std::string v = ValueBossEnd().Value();
@@ -250,7 +450,9 @@ int Saves::GetNumberValueBossEnd() {
     return 0;
 }
 
-bool Saves::IsAnimationOldValue() { return ValueAnimation().Value() == "old"; }
+bool Saves::IsAnimationOldValue() {
+    return ValueAnimation().Value() == "old";
+}
 
 int Saves::GetNumberInterstitialLevel() {
     const std::string v = InterstitialAdsPlacementLevel().Value();
@@ -270,7 +472,9 @@ int Saves::GetPeriodShowBoss() {
     return 3;
 }
 
-bool Saves::IsAutoGenerateCheck() { return ValueAutoGenerate().Value() != "generator_off"; }
+bool Saves::IsAutoGenerateCheck() {
+    return ValueAutoGenerate().Value() != "generator_off";
+}
 
 bool Saves::IsInterstitialAdsPlacementBeforeWin() {
     const std::string v = InterstitialAdsPlacementBeforeWin().Value();
@@ -329,7 +533,9 @@ int Saves::GetNumberLevelRateUs() {
     return ParseInt(ValueRateUs().Value(), value) ? value : 3;
 }
 
-bool Saves::TryParseInt(const std::string& text, int& out) { return ParseInt(text, out); }
+bool Saves::TryParseInt(const std::string& text, int& out) {
+    return ParseInt(text, out);
+}
 
 void Saves::AddWatchedInterstitial() {
     auto recorded = DateTimeConverter::StringToDate(_interstitialRecordedDay().Value());

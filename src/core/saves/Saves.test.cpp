@@ -21,10 +21,18 @@ struct Observed {
     double number;
     std::string text;
 };
-Observed Observe(PrefsInt& p) { return {p.Key(), Kind::Int, double(p.Value()), ""}; }
-Observed Observe(PrefsBool& p) { return {p.Key(), Kind::Bool, p.Value() ? 1.0 : 0.0, ""}; }
-Observed Observe(PrefsFloat& p) { return {p.Key(), Kind::Float, double(p.Value()), ""}; }
-Observed Observe(PrefsString& p) { return {p.Key(), Kind::Text, 0.0, p.Value()}; }
+Observed Observe(PrefsInt& p) {
+    return {p.Key(), Kind::Int, double(p.Value()), ""};
+}
+Observed Observe(PrefsBool& p) {
+    return {p.Key(), Kind::Bool, p.Value() ? 1.0 : 0.0, ""};
+}
+Observed Observe(PrefsFloat& p) {
+    return {p.Key(), Kind::Float, double(p.Value()), ""};
+}
+Observed Observe(PrefsString& p) {
+    return {p.Key(), Kind::Text, 0.0, p.Value()};
+}
 
 struct Row {
     const char* property;
@@ -124,8 +132,10 @@ TEST_F(SavesTest, EveryKeyHasItsDefaultAndTypeAfterFirstStart) {
         {"PeriodGift", "PeriodGift", Kind::Text, 0, "gift_period_d"},
         {"PeriodShowBoss", "PeriodShowBoss", Kind::Text, 0, "period_3"},
         {"InterstitialAdsPlacementLevel", "InterstitialAdsPlacementLevel", Kind::Text, 0, "int_after_lvl_3"},
-        {"InterstitialAdsPlacementBossFreeWin", "InterstitialAdsPlacementBossFreeWin", Kind::Text, 0, "boss_win_free"},
-        {"InterstitialAdsPlacementBeforeWin", "InterstitialAdsPlacementBeforeWin", Kind::Text, 0, "int_before_win"},
+        {"InterstitialAdsPlacementBossFreeWin", "InterstitialAdsPlacementBossFreeWin", Kind::Text, 0,
+         "boss_win_free"},
+        {"InterstitialAdsPlacementBeforeWin", "InterstitialAdsPlacementBeforeWin", Kind::Text, 0,
+         "int_before_win"},
         {"InstantStart", "ValueInstantStart", Kind::Bool, 0, ""},
         {"OptionalMetaTutor", "ValueOptionalMetaTutor", Kind::Bool, 0, ""},
         {"MetaExpensive", "ValueMetaExpensive", Kind::Bool, 0, ""},
@@ -222,8 +232,10 @@ TEST_F(SavesTest, EveryKeyHasItsDefaultAndTypeAfterFirstStart) {
         {"PeriodGift", [] { return Observe(Saves::PeriodGift()); }},
         {"PeriodShowBoss", [] { return Observe(Saves::PeriodShowBoss()); }},
         {"InterstitialAdsPlacementLevel", [] { return Observe(Saves::InterstitialAdsPlacementLevel()); }},
-        {"InterstitialAdsPlacementBossFreeWin", [] { return Observe(Saves::InterstitialAdsPlacementBossFreeWin()); }},
-        {"InterstitialAdsPlacementBeforeWin", [] { return Observe(Saves::InterstitialAdsPlacementBeforeWin()); }},
+        {"InterstitialAdsPlacementBossFreeWin",
+         [] { return Observe(Saves::InterstitialAdsPlacementBossFreeWin()); }},
+        {"InterstitialAdsPlacementBeforeWin",
+         [] { return Observe(Saves::InterstitialAdsPlacementBeforeWin()); }},
         {"InstantStart", [] { return Observe(Saves::InstantStart()); }},
         {"OptionalMetaTutor", [] { return Observe(Saves::OptionalMetaTutor()); }},
         {"MetaExpensive", [] { return Observe(Saves::MetaExpensive()); }},
@@ -312,7 +324,8 @@ TEST_F(SavesTest, TextDecoders) {
         {&Saves::PeriodShowBoss, "period_5", [] { return Saves::GetPeriodShowBoss(); }, 5},
         {&Saves::ValueBossEnd, "new_violet", [] { return Saves::GetNumberValueBossEnd(); }, 2},
         {&Saves::ValueBossEnd, "other", [] { return Saves::GetNumberValueBossEnd(); }, 0},
-        {&Saves::InterstitialAdsPlacementLevel, "int_after_lvl_1", [] { return Saves::GetNumberInterstitialLevel(); }, 1},
+        {&Saves::InterstitialAdsPlacementLevel, "int_after_lvl_1",
+         [] { return Saves::GetNumberInterstitialLevel(); }, 1},
         {&Saves::InterstitialAdsPlacementLevel, "", [] { return Saves::GetNumberInterstitialLevel(); }, 3},
         {&Saves::ValueAutoGenerate, "", [] { return int(Saves::IsAutoGenerateCheck()); }, 1},
         {&Saves::ValueAutoGenerate, "generator_off", [] { return int(Saves::IsAutoGenerateCheck()); }, 0},
@@ -334,11 +347,24 @@ TEST_F(SavesTest, RateUsLevelIsACheckedDecimalInteger) {
     struct Case {
         const char* text;
         int expected;
-    } cases[] = {{"7", 7},        {"12", 12},         {"+5", 5},          {"-2", -2},
-                 {"2147483647", 2147483647},          {"-2147483648", -2147483648LL},
-                 {"2147483648", 3}, {"99999999999", 3}, {"often", 3},     {"", 3},
-                 {" 4", 3},       {"4 ", 3},          {"4.0", 3},         {"+-5", 3},
-                 {"++5", 3},      {"-", 3},           {"+", 3},           {"0x10", 3}};
+    } cases[] = {{"7", 7},
+                 {"12", 12},
+                 {"+5", 5},
+                 {"-2", -2},
+                 {"2147483647", 2147483647},
+                 {"-2147483648", -2147483648LL},
+                 {"2147483648", 3},
+                 {"99999999999", 3},
+                 {"often", 3},
+                 {"", 3},
+                 {" 4", 3},
+                 {"4 ", 3},
+                 {"4.0", 3},
+                 {"+-5", 3},
+                 {"++5", 3},
+                 {"-", 3},
+                 {"+", 3},
+                 {"0x10", 3}};
     for (auto c : cases) {
         Saves::ValueRateUs().SetValue(c.text);
         EXPECT_EQ(Saves::GetNumberLevelRateUs(), c.expected) << "'" << c.text << "'";

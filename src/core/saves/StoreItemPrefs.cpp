@@ -11,8 +11,12 @@ StoreItemPrefs::StoreItemPrefs(std::string id, bool initiallyLocked) : _key(std:
     PrefsStore::Flush();
 }
 
-bool StoreItemPrefs::IsLocked() const { return PrefsStore::Read(_key + LockedKey, 0) == 1; }
+bool StoreItemPrefs::IsLocked() const {
+    return PrefsStore::Read(_key + LockedKey, 0) == 1;
+}
 
-void StoreItemPrefs::SetIsLocked(bool locked) { PrefsStore::Write(_key + LockedKey, locked ? 1 : 0); }
+void StoreItemPrefs::SetIsLocked(bool locked) {
+    PrefsStore::Write(_key + LockedKey, locked ? 1 : 0);
+}
 
 }  // namespace Modules::Saves

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/BlendShapeMode.h"
 #include "engine/assets/SettingsFields.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "core/settings/BlendShapeMode.h"
 
 namespace Jolvek {
 
@@ -56,4 +56,3 @@ struct AssGrowSettings {
 };
 
 }  // namespace Jolvek
-

@@ -3,7 +3,9 @@
 #include "engine/math/Mathf.h"
 
 namespace {
-float Lerp(float a, float b, float t) { return a + t * (b - a); }
+float Lerp(float a, float b, float t) {
+    return a + t * (b - a);
+}
 Engine::Vector3 Lerp(const Engine::Vector3& a, const Engine::Vector3& b, float t) {
     return Engine::Vector3(Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t));
 }

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/PlayerStates.h"
 #include "engine/assets/SettingsFields.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "core/settings/PlayerStates.h"
 
 struct CameraStateSettings {
     PlayerStates statePosition = PlayerStates::None;
@@ -65,4 +65,3 @@ struct CameraStateSettings {
         ENGINE_SETTINGS_FIELD(f, speedTInt);
     }
 };
-

@@ -68,4 +68,3 @@ struct FightJolvekSettings {
 };
 
 }  // namespace Jolvek
-

@@ -124,4 +124,3 @@ struct GameSettings {
         ENGINE_SETTINGS_FIELD(f, _throwlevelTry);
     }
 };
-

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/CameraStateSettings.h"
 #include "engine/assets/SettingsFields.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "core/settings/CameraStateSettings.h"
 
 namespace Jolvek {
 
@@ -53,4 +53,3 @@ struct ObstacleDroneSettings {
 };
 
 }  // namespace Jolvek
-

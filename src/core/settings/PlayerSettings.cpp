@@ -5,8 +5,12 @@
 namespace Jolvek {
 using Modules::Saves::Saves;
 
-float PlayerSettings::JumpAssist() const { return Saves::EasierTrampoline().Value() ? _jumpAssistEasier : _jumpAssist; }
-float PlayerSettings::AngleBeam() const { return Saves::EasierPole().Value() ? _angleBeamEasy : _angleBeam; }
+float PlayerSettings::JumpAssist() const {
+    return Saves::EasierTrampoline().Value() ? _jumpAssistEasier : _jumpAssist;
+}
+float PlayerSettings::AngleBeam() const {
+    return Saves::EasierPole().Value() ? _angleBeamEasy : _angleBeam;
+}
 float PlayerSettings::SpeedAngleSideBeam() const {
     return Saves::EasierPole().Value() ? _speedAngleSideBeamEasy : _speedAngleSideBeam;
 }

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/SettingsAssetRef.h"
+#include "core/settings/VibrationConfig.h"
 #include "engine/assets/SettingsFields.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "core/settings/SettingsAssetRef.h"
-#include "core/settings/VibrationConfig.h"
 namespace Jolvek {
 
 struct PlayerSettings {
@@ -232,4 +232,3 @@ struct PlayerSettings {
 };
 
 }  // namespace Jolvek
-

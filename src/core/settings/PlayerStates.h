@@ -33,8 +33,7 @@ enum class PlayerStates {
 
 // Names for settings files.
 constexpr auto EnumNames(PlayerStates) {
-    return std::array{
-                      std::pair{"None", PlayerStates::None},
+    return std::array{std::pair{"None", PlayerStates::None},
                       std::pair{"IdleState", PlayerStates::IdleState},
                       std::pair{"PhysicsMovement", PlayerStates::PhysicsMovement},
                       std::pair{"FallMovementState", PlayerStates::FallMovementState},

@@ -23,7 +23,7 @@ using Modules::Saves::Saves;
 
 namespace {
 class SettingsTest : public Modules::Saves::SavesTestStore {};
-}
+}  // namespace
 
 TEST(SettingsRecords, FreshRecordsHoldTheirFallbacks) {
     struct Row {
@@ -64,8 +64,10 @@ TEST(SettingsRecords, FreshRecordsHoldTheirFallbacks) {
         {"PlayerSettings._speedForward", double(Jolvek::PlayerSettings()._speedForward), 5},
         {"PlayerSettings._speedForwardFinish", double(Jolvek::PlayerSettings()._speedForwardFinish), 16},
         {"PlayerSettings._speedForwardDown", double(Jolvek::PlayerSettings()._speedForwardDown), -0.1},
-        {"PlayerSettings._speedForwardTreadmillDown", double(Jolvek::PlayerSettings()._speedForwardTreadmillDown), -1.3},
-        {"PlayerSettings._speedForwardBeamsRotate", double(Jolvek::PlayerSettings()._speedForwardBeamsRotate), 6},
+        {"PlayerSettings._speedForwardTreadmillDown",
+         double(Jolvek::PlayerSettings()._speedForwardTreadmillDown), -1.3},
+        {"PlayerSettings._speedForwardBeamsRotate", double(Jolvek::PlayerSettings()._speedForwardBeamsRotate),
+         6},
         {"PlayerSettings._speedForwardSlide", double(Jolvek::PlayerSettings()._speedForwardSlide), 16},
         {"PlayerSettings._speedForwardFan", double(Jolvek::PlayerSettings()._speedForwardFan), 16},
         {"PlayerSettings._speedForwardFall", double(Jolvek::PlayerSettings()._speedForwardFall), 5},
@@ -84,7 +86,8 @@ TEST(SettingsRecords, FreshRecordsHoldTheirFallbacks) {
         {"PlayerSettings._angleBeam", double(Jolvek::PlayerSettings()._angleBeam), 50},
         {"PlayerSettings._angleBeamEasy", double(Jolvek::PlayerSettings()._angleBeamEasy), 55},
         {"PlayerSettings._speedAngleSideBeam", double(Jolvek::PlayerSettings()._speedAngleSideBeam), 8},
-        {"PlayerSettings._speedAngleSideBeamEasy", double(Jolvek::PlayerSettings()._speedAngleSideBeamEasy), 1},
+        {"PlayerSettings._speedAngleSideBeamEasy", double(Jolvek::PlayerSettings()._speedAngleSideBeamEasy),
+         1},
         {"PlayerSettings._damageWell", double(Jolvek::PlayerSettings()._damageWell), 1},
         {"PlayerSettings._damagePerSecRun", double(Jolvek::PlayerSettings()._damagePerSecRun), 1},
         {"PlayerSettings._damagePunchGirl", double(Jolvek::PlayerSettings()._damagePunchGirl), 1},
@@ -109,26 +112,36 @@ TEST(SettingsRecords, FreshRecordsHoldTheirFallbacks) {
         {"PlayerSettings._isRunNew", double(Jolvek::PlayerSettings()._isRunNew), false},
         {"PlayerSettings._jumpAssist", double(Jolvek::PlayerSettings()._jumpAssist), 0},
         {"PlayerSettings._jumpAssistEasier", double(Jolvek::PlayerSettings()._jumpAssistEasier), 0},
-        {"AssGrowSettings._durationCorutineGrowUp", double(Jolvek::AssGrowSettings()._durationCorutineGrowUp), 0.2},
-        {"AssGrowSettings._durationCorutineGrowDown", double(Jolvek::AssGrowSettings()._durationCorutineGrowDown), 0.2},
+        {"AssGrowSettings._durationCorutineGrowUp", double(Jolvek::AssGrowSettings()._durationCorutineGrowUp),
+         0.2},
+        {"AssGrowSettings._durationCorutineGrowDown",
+         double(Jolvek::AssGrowSettings()._durationCorutineGrowDown), 0.2},
         {"AssGrowSettings._controlAssRotation", double(Jolvek::AssGrowSettings()._controlAssRotation), false},
         {"FightJolvekSettings._hpUpgradePlayer", double(Jolvek::FightJolvekSettings()._hpUpgradePlayer), 50},
         {"FightJolvekSettings._hpUpgradeEnemy", double(Jolvek::FightJolvekSettings()._hpUpgradeEnemy), 50},
         {"FightJolvekSettings._stockHpPlayer", double(Jolvek::FightJolvekSettings()._stockHpPlayer), 70},
         {"FightJolvekSettings._stockhpEnemy", double(Jolvek::FightJolvekSettings()._stockhpEnemy), 70},
         {"FightJolvekSettings._durationPalm", double(Jolvek::FightJolvekSettings()._durationPalm), 1.2},
-        {"FightJolvekSettings._durationPalmEnemy", double(Jolvek::FightJolvekSettings()._durationPalmEnemy), 0},
+        {"FightJolvekSettings._durationPalmEnemy", double(Jolvek::FightJolvekSettings()._durationPalmEnemy),
+         0},
         {"FightJolvekSettings._durationPalmX", double(Jolvek::FightJolvekSettings()._durationPalmX), 1.5},
-        {"FightJolvekSettings._durationPalmEnemyX", double(Jolvek::FightJolvekSettings()._durationPalmEnemyX), 1.5},
-        {"FightJolvekSettings._durationFinishPlayerX", double(Jolvek::FightJolvekSettings()._durationFinishPlayerX), 1.2},
-        {"FightJolvekSettings._durationFinishEnemyX", double(Jolvek::FightJolvekSettings()._durationFinishEnemyX), 1.2},
-        {"FightJolvekSettings._durationFinishPlayer", double(Jolvek::FightJolvekSettings()._durationFinishPlayer), 1.2},
-        {"FightJolvekSettings._durationFinishEnemy", double(Jolvek::FightJolvekSettings()._durationFinishEnemy), 1.2},
-        {"ObstacleDroneSettings._droneAlignDuration", double(Jolvek::ObstacleDroneSettings()._droneAlignDuration), 0},
+        {"FightJolvekSettings._durationPalmEnemyX", double(Jolvek::FightJolvekSettings()._durationPalmEnemyX),
+         1.5},
+        {"FightJolvekSettings._durationFinishPlayerX",
+         double(Jolvek::FightJolvekSettings()._durationFinishPlayerX), 1.2},
+        {"FightJolvekSettings._durationFinishEnemyX",
+         double(Jolvek::FightJolvekSettings()._durationFinishEnemyX), 1.2},
+        {"FightJolvekSettings._durationFinishPlayer",
+         double(Jolvek::FightJolvekSettings()._durationFinishPlayer), 1.2},
+        {"FightJolvekSettings._durationFinishEnemy",
+         double(Jolvek::FightJolvekSettings()._durationFinishEnemy), 1.2},
+        {"ObstacleDroneSettings._droneAlignDuration",
+         double(Jolvek::ObstacleDroneSettings()._droneAlignDuration), 0},
         {"ObstacleDroneSettings._speedForward", double(Jolvek::ObstacleDroneSettings()._speedForward), 0},
         {"ObstacleDroneSettings._mountDuration", double(Jolvek::ObstacleDroneSettings()._mountDuration), 0},
         {"ObstacleDroneSettings._elevation", double(Jolvek::ObstacleDroneSettings()._elevation), 0},
-        {"ObstacleDroneSettings._dismountDuration", double(Jolvek::ObstacleDroneSettings()._dismountDuration), 0},
+        {"ObstacleDroneSettings._dismountDuration", double(Jolvek::ObstacleDroneSettings()._dismountDuration),
+         0},
         {"CameraStateSettings.dampSpeed", double(CameraStateSettings().dampSpeed), 0},
         {"CameraStateSettings.tInt", double(CameraStateSettings().tInt), 0},
         {"CameraStateSettings.zoomFolowing", double(CameraStateSettings().zoomFolowing), 0},
@@ -186,7 +199,8 @@ TEST(SettingsRecords, NamesPraisesAndCameraBlends) {
 
     PraiseSettings p;
     p.ShiftArrayElements();  // empty: nothing
-    p._praiseText = {Engine::LocalizedString("A"), Engine::LocalizedString("B"), Engine::LocalizedString("C")};
+    p._praiseText = {Engine::LocalizedString("A"), Engine::LocalizedString("B"),
+                     Engine::LocalizedString("C")};
     p.ShiftArrayElements();
     EXPECT_EQ(p.PraiseText()[0].Term(), "B");
     EXPECT_EQ(p.PraiseText()[2].Term(), "A");
@@ -263,7 +277,8 @@ TEST(SettingsRecords, ShippedContentLoadsCleanly) {
     EXPECT_EQ(camera.CameraState()[2].statePosition, PlayerStates::PhysicsMovement);
     check(NameEnemy(), "NameEnemy");
     check(PraiseSettings(), "PraiseSettings");
-    for (const char* v : {"HeavyImpact", "MediumImpact", "LightImpact", "Failure", "Success", "Selection", "Run"})
+    for (const char* v :
+         {"HeavyImpact", "MediumImpact", "LightImpact", "Failure", "Success", "Selection", "Run"})
         check(VibrationConfig(), std::string("Vibration/") + v);
     int skins = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir + "AssGrow")) {

@@ -7,6 +7,7 @@ class CheckActiveButton : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::GameObject> _gameObject;
     void OnEnable() override {
-        if (Engine::GameObject* other = _gameObject.Get(); other && other->ActiveSelf()) GetGameObject().SetActive(false);
+        if (Engine::GameObject* other = _gameObject.Get(); other && other->ActiveSelf())
+            GetGameObject().SetActive(false);
     }
 };

@@ -41,9 +41,13 @@ void UI::Initialize() {
     OpenPanel(_initPanelId, nullptr);
 }
 
-int UI::CurrentPanelId() const { return _stack.empty() || !_stack.back().Alive() ? -1 : _stack.back().panel->Id(); }
+int UI::CurrentPanelId() const {
+    return _stack.empty() || !_stack.back().Alive() ? -1 : _stack.back().panel->Id();
+}
 
-int UI::GetPreviousPanelId() const { return _history.empty() ? -1 : _history.front(); }
+int UI::GetPreviousPanelId() const {
+    return _history.empty() ? -1 : _history.front();
+}
 
 void UI::AddPanelToHistory(int id) {
     _history.push_back(id);
@@ -118,8 +122,7 @@ Engine::Routine UI::HidePanel(Entry entry) {
     Engine::GameObject& go = entry.panel->PanelObject();
     if (!go.ActiveSelf()) co_return;
     auto* destroyable = entry.panel->GetComponent<IDestroyable>();
-    if (destroyable)
-        std::erase_if(_panels, [&](const Entry& e) { return e.panel == entry.panel; });
+    if (destroyable) std::erase_if(_panels, [&](const Entry& e) { return e.panel == entry.panel; });
     co_await entry.panel->Hide();
     if (destroyable && entry.Alive()) {
         destroyable->Destroy();

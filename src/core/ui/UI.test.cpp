@@ -61,7 +61,8 @@ protected:
         ui = &canvas->AddComponent<UI>();
         ui->_initPanelId = int(PanelId::StartPanel);
         ui->_canvasPanels = {start, gameplay, win};
-        ui->_templatePanels = {{int(PanelId::Settings), "Settings"}, {int(PanelId::TryNewSkin), "TryNewSkin"}};
+        ui->_templatePanels = {{int(PanelId::Settings), "Settings"},
+                               {int(PanelId::TryNewSkin), "TryNewSkin"}};
         Engine::Runtime::EndConstruction();
         StepFrame();
     }

@@ -19,8 +19,10 @@ public:
         if (!Engine::Application::IsDevelopmentBuild()) return;
         if (logType != LogType::Error && logType != LogType::Log) return;
         std::string text = fmt::format("{}", value);
-        if (logType == LogType::Error) Engine::Log::Error(text);
-        else Engine::Log::Info(text);
+        if (logType == LogType::Error)
+            Engine::Log::Error(text);
+        else
+            Engine::Log::Info(text);
     }
 };
 

@@ -4,8 +4,8 @@
 
 namespace Jolvek::Utils {
 
-FunctionFixedUpdater::FunctionFixedUpdater(Engine::GameObject* host, std::function<bool()> fn, std::string name,
-                                           bool isActive)
+FunctionFixedUpdater::FunctionFixedUpdater(Engine::GameObject* host, std::function<bool()> fn,
+                                           std::string name, bool isActive)
     : hostObject(host), functionName(std::move(name)), active(isActive), updateFunc(std::move(fn)) {}
 
 void FunctionFixedUpdater::InitIfNeeded() {

@@ -23,8 +23,9 @@ public:
 
 class FunctionFixedUpdater {
 public:
-    static std::shared_ptr<FunctionFixedUpdater> Create(std::function<bool()> updateFunc, std::string functionName = "",
-                                                        bool active = true, bool stopAllWithSameName = false);
+    static std::shared_ptr<FunctionFixedUpdater> Create(std::function<bool()> updateFunc,
+                                                        std::string functionName = "", bool active = true,
+                                                        bool stopAllWithSameName = false);
     // An action that never ends the updater by itself.
     static std::shared_ptr<FunctionFixedUpdater> Create(std::function<void()> updateFunc);
 

@@ -11,7 +11,7 @@ using namespace Jolvek::Utils;
 
 namespace {
 class FunctionFixedUpdaterTest : public Engine::Testing::EngineTest {};
-}
+}  // namespace
 
 TEST_F(FunctionFixedUpdaterTest, FunctionReturningTrueOnThirdCallRunsThreeSteps) {
     int calls = 0;
@@ -24,10 +24,25 @@ TEST_F(FunctionFixedUpdaterTest, FunctionReturningTrueOnThirdCallRunsThreeSteps)
 
 TEST_F(FunctionFixedUpdaterTest, StopAllWithSameNameReplacesRunningOnes) {
     int a = 0, b = 0, c = 0;
-    FunctionFixedUpdater::Create([&] { ++a; return false; }, "move");
-    FunctionFixedUpdater::Create([&] { ++b; return false; }, "move");
+    FunctionFixedUpdater::Create(
+        [&] {
+            ++a;
+            return false;
+        },
+        "move");
+    FunctionFixedUpdater::Create(
+        [&] {
+            ++b;
+            return false;
+        },
+        "move");
     StepFrame(0.02f);
-    FunctionFixedUpdater::Create([&] { ++c; return false; }, "move", true, true);
+    FunctionFixedUpdater::Create(
+        [&] {
+            ++c;
+            return false;
+        },
+        "move", true, true);
     StepFrames(3, 0.02f);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 1);

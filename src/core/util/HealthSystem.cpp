@@ -1,6 +1,8 @@
 #include "core/util/HealthSystem.h"
 
-float HealthSystem::GetHealthPercent() const { return _healthMax == 0.0f ? 0.0f : health / _healthMax; }
+float HealthSystem::GetHealthPercent() const {
+    return _healthMax == 0.0f ? 0.0f : health / _healthMax;
+}
 
 void HealthSystem::RaiseChanged() {
     if (OnHealthChanged.HasHandlers()) OnHealthChanged.Invoke(*this, OnHealthEventArgs{health});
@@ -15,7 +17,8 @@ void HealthSystem::Damage(float amount) {
 void HealthSystem::Heal(float amount) {
     health += amount;
     if (health > _healthMax) health = _healthMax;
-    if (health == _healthMax && OnFullHealth.HasHandlers()) OnFullHealth.Invoke(*this, OnHealthEventArgs{health});
+    if (health == _healthMax && OnFullHealth.HasHandlers())
+        OnFullHealth.Invoke(*this, OnHealthEventArgs{health});
     RaiseChanged();
 }
 

@@ -10,11 +10,14 @@ struct Listener {
     std::vector<std::string> log;
     Engine::Subscriptions subs;
     explicit Listener(HealthSystem& h) {
-        subs += h.OnHealthChanged.Subscribe(
-            [this](HealthSystem&, const HealthSystem::OnHealthEventArgs& e) { log.push_back("changed " + Str(e.Health)); });
-        subs += h.OnFullHealth.Subscribe(
-            [this](HealthSystem&, const HealthSystem::OnHealthEventArgs& e) { log.push_back("full " + Str(e.Health)); });
-        subs += h.OnDead.Subscribe([this](HealthSystem&, const HealthSystem::EmptyEventArgs&) { log.push_back("dead"); });
+        subs += h.OnHealthChanged.Subscribe([this](HealthSystem&, const HealthSystem::OnHealthEventArgs& e) {
+            log.push_back("changed " + Str(e.Health));
+        });
+        subs += h.OnFullHealth.Subscribe([this](HealthSystem&, const HealthSystem::OnHealthEventArgs& e) {
+            log.push_back("full " + Str(e.Health));
+        });
+        subs += h.OnDead.Subscribe(
+            [this](HealthSystem&, const HealthSystem::EmptyEventArgs&) { log.push_back("dead"); });
     }
     static std::string Str(float v) { return std::to_string(int(v * 10)); }
 };
@@ -30,11 +33,23 @@ TEST(HealthSystem, EventOrderPerOperation) {
         Log events;
     };
     const Case cases[] = {
-        {"damage below minimum stops at it, no OnDead", 3, [](HealthSystem& h) { h.Damage(50); }, -2, {"changed -20"}},
-        {"heal at maximum by zero is full again", 10, [](HealthSystem& h) { h.Heal(0); }, 10, {"full 100", "changed 100"}},
+        {"damage below minimum stops at it, no OnDead",
+         3,
+         [](HealthSystem& h) { h.Damage(50); },
+         -2,
+         {"changed -20"}},
+        {"heal at maximum by zero is full again",
+         10,
+         [](HealthSystem& h) { h.Heal(0); },
+         10,
+         {"full 100", "changed 100"}},
         {"heal to just below maximum", 5, [](HealthSystem& h) { h.Heal(4.5f); }, 9.5f, {"changed 95"}},
         {"heal past maximum clamps", 5, [](HealthSystem& h) { h.Heal(20); }, 10, {"full 100", "changed 100"}},
-        {"full damage: changed then dead", 4, [](HealthSystem& h) { h.OnFullDamage(); }, -2, {"changed -20", "dead"}},
+        {"full damage: changed then dead",
+         4,
+         [](HealthSystem& h) { h.OnFullDamage(); },
+         -2,
+         {"changed -20", "dead"}},
         {"critical damage keeps value", 10, [](HealthSystem& h) { h.OnCriticalDamage(); }, 10, {"dead"}},
         {"negative damage raises", 1, [](HealthSystem& h) { h.Damage(-2); }, 3, {"changed 30"}},
         {"negative heal lowers below minimum", -1, [](HealthSystem& h) { h.Heal(-5); }, -6, {"changed -60"}},

@@ -13,7 +13,8 @@ public:
     Engine::Ref<Engine::Rigidbody> rb;
 
     void Start() override {
-        if (Engine::Transform* parent = GetTransform().Parent()) rb = parent->GetComponent<Engine::Rigidbody>();
+        if (Engine::Transform* parent = GetTransform().Parent())
+            rb = parent->GetComponent<Engine::Rigidbody>();
     }
     void FixedUpdate() override {
         Engine::Rigidbody* body = rb.Get();

@@ -1,6 +1,9 @@
 // A level object may carry several contracts; each is found on its object by interface.
 #include <gtest/gtest.h>
 
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/EngineTest.h"
 #include "runner/obstacles/IEnemy.h"
 #include "runner/obstacles/IFinish.h"
 #include "runner/obstacles/IJumping.h"
@@ -9,9 +12,6 @@
 #include "runner/obstacles/ISneak.h"
 #include "runner/obstacles/ISubjects.h"
 #include "runner/obstacles/IWall.h"
-#include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
-#include "engine/testing/EngineTest.h"
 
 namespace {
 // A burger that is also a finish line, to check lookup by interface.

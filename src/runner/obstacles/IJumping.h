@@ -9,7 +9,8 @@
 class IJumping {
 public:
     // (destination, height, jump force, kind of jump)
-    using JumpFunc = std::function<void(Engine::Transform* destination, Engine::Transform* height, float force, JumpView view)>;
+    using JumpFunc = std::function<void(Engine::Transform* destination, Engine::Transform* height,
+                                        float force, JumpView view)>;
 
     virtual ~IJumping() = default;
     virtual void SetIsJump(bool value) = 0;

@@ -17,7 +17,8 @@ class ObstaclePosition {
 public:
     Engine::Vector3 StartPosition;
     Engine::Vector3 EndPosition;
-    std::vector<Engine::Ref<Engine::Transform>> MultiplyEnd;  // landing points of a multi-hop jump, first first
+    std::vector<Engine::Ref<Engine::Transform>>
+        MultiplyEnd;  // landing points of a multi-hop jump, first first
     float Duration = 0.0f;
     TypeObstaclePositiv TypeObstacle = TypeObstaclePositiv::Beam;
     Engine::Ref<Engine::Collider> ColliderObstacle;

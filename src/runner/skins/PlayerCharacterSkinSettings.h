@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/AssGrowSettings.h"
+#include "core/settings/SettingsAssetRef.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/SettingsFields.h"
@@ -24,8 +26,6 @@
 #include "runner/skins/AnimationsSet.h"
 #include "runner/skins/CharacterSkinDoAdditionalAction.h"
 #include "runner/skins/PortraitPlacement.h"
-#include "core/settings/AssGrowSettings.h"
-#include "core/settings/SettingsAssetRef.h"
 
 class CharacterRigBonesReference;
 
