@@ -18,6 +18,7 @@
 #include "kit/analytics/AbstractAnalyticsAds.h"
 #include "kit/analytics/AbstractAnalyticsConversion.h"
 #include "kit/analytics/AbstractAnalyticsInstaller.h"
+#include "kit/analytics/AbstractUserAnalytics.h"
 #include "kit/analytics/AnalyticsAdsService.h"
 #include "kit/analytics/AnalyticsEventLog.h"
 #include "kit/analytics/AnalyticsGameService.h"
@@ -93,21 +94,7 @@ public:
 private:
     std::shared_ptr<IAnalytics> _a;
 };
-class UserReceiver : public IAnalyticsUser {
-public:
-    explicit UserReceiver(std::shared_ptr<IAnalytics> a) : _a(std::move(a)) {}
-    void SendUserInfo(const IUserAnalyticsInfo&, const PropertyMap& p) override {
-        _a->SendEvent("application_start", &p);
-    }
-    void SendAppBackground() override {}
-    void SendAppForeground() override {}
-    void SendOrvantSdkInited(const IOrvantInitInfo&) override {}
-    void SendCmpClosed(const ICmpInfo&) override {}
-    void SendTryShowUpdateCmp(int) override {}
-
-private:
-    std::shared_ptr<IAnalytics> _a;
-};
+using UserReceiver = AbstractUserAnalytics;
 // The kit's own do-nothing ad receiver and mediation receiver.
 using AdsReceiver = AbstractAnalyticsAds;
 using MediationReceiver = AbstractAnalyticsAdMediations;
@@ -308,8 +295,19 @@ TEST_F(AnalyticsModuleTest, EverySentEventIsTracedAndLogged) {
     source->received.Invoke(source.get(), PropertyMap{{"_service", "x"}, {"af_status", "Organic"}});
     EXPECT_EQ(journal.back(), R"(Zeptrix: conversion_info {"_service":"AppsFlyer","af_status":"Organic"})");
 
+    // The time in the background, from the later of two backgrounds; from the zero date without one.
+    AbstractUserAnalytics user(Manager()->GetService<Backend<1>>());
+    user.SendAppForeground();
+    EXPECT_EQ(journal.back().rfind("Zeptrix: app_fg {\"time_in_bg\":6", 0), 0u) << journal.back();
+    user.SendAppBackground();
+    Driver().Clock().Advance(50.0);
+    user.SendAppBackground();
+    Driver().Clock().Advance(3.456);
+    user.SendAppForeground();
+    EXPECT_EQ(journal.back(), R"(Zeptrix: app_fg {"time_in_bg":3.46})");
+
     auto lines = Driver().TraceOf("analytics");
-    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0]["service"], "Zeptrix");
     EXPECT_EQ(lines[0]["name"], "application_start");
     EXPECT_EQ(lines[0]["params"], nlohmann::ordered_json::object());
