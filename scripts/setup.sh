@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests, the benchmarks and the
+# Installs every Debian package the build, the checks, the tests, the benchmarks and the
 # fuzz targets need. Idempotent: does nothing when everything is there.
 set -euo pipefail
 
