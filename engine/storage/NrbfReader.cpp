@@ -106,12 +106,12 @@ bool NrbfReader::Library() {
     if (!I32(id) || !Text(name)) return false;
     auto registered = RecordRegistry::RegisteredLibrary(name);
     if (!registered) return Fail("unknown library " + name);
-    if (!_libraries.try_emplace(id, std::move(name), std::move(*registered)).second)
+    if (!_libraries.try_emplace(id, FileLibrary{std::move(name), std::move(*registered)}).second)
         return Fail(fmt::format("library id {} used twice", id));
     return true;
 }
 
-bool NrbfReader::LibraryOf(int32_t id, const std::pair<std::string, std::string>*& out) {
+bool NrbfReader::LibraryOf(int32_t id, const FileLibrary*& out) {
     auto it = _libraries.find(id);
     if (it == _libraries.end()) return Fail(fmt::format("unknown library id {}", id));
     out = &it->second;
@@ -207,15 +207,15 @@ bool NrbfReader::RecordBody(RecordKind kind, int32_t& id, SerialValue& out, int 
                 case BinaryType::SystemClass: {
                     std::string name;
                     if (!Text(name)) return false;
-                    const std::pair<std::string, std::string>* library = nullptr;
+                    const FileLibrary* library = nullptr;
                     if (BinaryType(type) == BinaryType::Class) {
                         int32_t libraryId;
                         if (!I32(libraryId) || !LibraryOf(libraryId, library)) return false;
                     }
-                    name = RecordRegistry::RegisteredClassName(name, library ? library->first : "");
+                    name = RecordRegistry::RegisteredClassName(name, library ? library->name : "");
                     out.schema = RecordRegistry::Find(name);
                     if (!out.schema) return Fail("unregistered class " + name);
-                    if (out.schema->library != (library ? library->second : ""))
+                    if (out.schema->library != (library ? library->registered : ""))
                         return Fail("class " + name + " of another library");
                     out.kind = SerialValue::Kind::ObjectArray;
                     return ArrayElements(length, out, depth);
@@ -287,10 +287,10 @@ bool NrbfReader::MemberTypes(std::vector<MemberType>& types) {
                 break;
             case BinaryType::Class: {
                 int32_t libraryId;
-                const std::pair<std::string, std::string>* library = nullptr;
+                const FileLibrary* library = nullptr;
                 if (!Text(t.className) || !I32(libraryId) || !LibraryOf(libraryId, library)) return false;
-                t.className = RecordRegistry::RegisteredClassName(t.className, library->first);
-                t.library = library->second;
+                t.className = RecordRegistry::RegisteredClassName(t.className, library->name);
+                t.library = library->registered;
                 break;
             }
             default:
@@ -321,17 +321,17 @@ bool NrbfReader::ClassBody(RecordKind kind, int32_t& id, SerialValue& out, int d
             if (!Text(member)) return false;
         std::vector<MemberType> types(count);
         if (!MemberTypes(types)) return false;
-        const std::pair<std::string, std::string>* library = nullptr;
+        const FileLibrary* library = nullptr;
         if (kind == RecordKind::ClassWithMembersAndTypes) {
             int32_t libraryId;
             if (!I32(libraryId) || !LibraryOf(libraryId, library)) return false;
         }
-        name = RecordRegistry::RegisteredClassName(name, library ? library->first : "");
+        name = RecordRegistry::RegisteredClassName(name, library ? library->name : "");
         schema = RecordRegistry::Find(name);
         if (!schema) return Fail("unregistered class " + name);
         if (schema->SystemClass() != (kind == RecordKind::SystemClassWithMembersAndTypes))
             return Fail("class " + name + " in the wrong kind of record");
-        if (library && schema->library != library->second)
+        if (library && schema->library != library->registered)
             return Fail("class " + name + " of another library");
         if (count > schema->members.size() || count + schema->optionalMembers < schema->members.size())
             return Fail(fmt::format("class {} with {} members", name, count));

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <utility>
 
 #include "engine/storage/SerialGraph.h"
 
@@ -35,8 +34,12 @@ private:
     bool PrimitiveElements(int32_t length, Nrbf::PrimitiveType type, SerialValue& out);
     bool Library();
     bool MemberTypes(std::vector<Nrbf::MemberType>& types);
-    // The library of a record by id: the name the file gives and the registered one.
-    bool LibraryOf(int32_t id, const std::pair<std::string, std::string>*& out);
+    // A library record: the name the file gives and the registered library it stands for.
+    struct FileLibrary {
+        std::string name;
+        std::string registered;
+    };
+    bool LibraryOf(int32_t id, const FileLibrary*& out);
     bool Count(int32_t n, int64_t minBytesEach, const char* what);
 
     bool U8(uint8_t& v);
@@ -51,7 +54,7 @@ private:
     int64_t _values = 0;
     std::string _error;
     SerialGraph _graph;
-    std::unordered_map<int32_t, std::pair<std::string, std::string>> _libraries;
+    std::unordered_map<int32_t, FileLibrary> _libraries;
     struct Metadata {
         const RecordSchema* schema;
         size_t members;
