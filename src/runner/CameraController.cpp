@@ -82,12 +82,11 @@ void CameraController::OnDestroy() {
 
 void CameraController::OnStateChanged(BaseState& state) {
     const std::string_view name = state.Name();
-    if (name == PlayerStatesName(_currentState)) return;
-    for (const auto& [entryName, value] : EnumNames(PlayerStates{}))
-        if (name == entryName) {
-            Use(value, GetState(value), "switch");
-            return;
-        }
+    if (name == Engine::EnumValueName(_currentState)) return;
+    if (auto value = Engine::EnumFromName<PlayerStates>(name)) {
+        Use(*value, GetState(*value), "switch");
+        return;
+    }
     Engine::Log::Warningf("Camera: no camera state for the character state '{}'", name);
 }
 
@@ -100,12 +99,12 @@ void CameraController::Use(PlayerStates key, const CameraStateSettings* entry, c
     if (!entry) {
         if (_warnedMissing.insert(key).second)
             Engine::Log::Warningf("Camera: GameCameraSettings has no entry for {}; the settings in use stay",
-                                  PlayerStatesName(key));
+                                  Engine::EnumValueName(key));
         return;
     }
     _cameraSettings = *entry;
     _currentState = key;
-    Engine::Trace::Write("camera", {{"event", event}, {"state", PlayerStatesName(key)}});
+    Engine::Trace::Write("camera", {{"event", event}, {"state", std::string(Engine::EnumValueName(key))}});
 }
 
 void CameraController::FixedUpdate() {

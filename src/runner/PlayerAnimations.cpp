@@ -9,21 +9,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Wait.h"
 
-namespace {
-template <class E>
-const char* FindName(E value) {
-    for (const auto& [name, v] : EnumNames(E{}))
-        if (v == value) return name;
-    return "";
-}
-}  // namespace
-
 const char* PlayerAnimations::NameOf(AnimationState state) {
-    return FindName(state);
+    return Engine::EnumValueName(state);
 }
 
 const char* PlayerAnimations::NameOf(AnimationParametrs parameter) {
-    return FindName(parameter);
+    return Engine::EnumValueName(parameter);
 }
 
 std::string PlayerAnimations::AnimatorName(AnimationState state, bool oldAnimationSet) {

@@ -14,6 +14,8 @@
 // zero once lifted, and unchanged on the touch-down frame.
 // PlayerSettings come from the game manager's record (the record's fallback
 // values without one). On its first frame the component switches IsMovePlayer on.
+#include <limits>
+
 #include "core/settings/SettingsAssetRef.h"
 #include "core/settings/TouchSettings.h"
 #include "engine/core/Event.h"
@@ -71,6 +73,6 @@ private:
     Engine::Ref<Engine::Transform> _playerTransform;
     bool _isTouch = false;
     bool _isSwipe = false;
-    float _timeSwipe = 0.0f;
+    float _timeSwipe = -std::numeric_limits<float>::infinity();  // no swipe yet: no pause
     float _durationSwipe = 0.2f;
 };

@@ -43,16 +43,20 @@ void BuildLoading(Engine::Scene& scene) {
 
 namespace {
 
-// The main camera with its brain, the intro camera shown until the run starts,
-// and the follow camera that the camera controller drives.
-CameraController& BuildCameraRig(Engine::Scene& scene, const GameSceneSettings& v, PlayerSystem& system) {
-    using Engine::GameObject;
-    auto* main = GameObject::Create("Main Camera", &scene);
+// The main camera with its brain (before the interface camera), then the intro
+// camera shown until the run starts and the follow camera that the camera
+// controller drives.
+Engine::GameObject* BuildMainCamera(Engine::Scene& scene, const GameSceneSettings& v) {
+    auto* main = Engine::GameObject::Create("Main Camera", &scene);
     main->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
     main->AddComponent<Engine::Camera>();
-    auto& brain = main->AddComponent<Engine::CameraBrain>();
-    brain.SetDefaultBlend({Engine::CameraBlendStyle::EaseInOut, v._cameraBlendSeconds});
+    main->AddComponent<Engine::CameraBrain>().SetDefaultBlend(
+        {Engine::CameraBlendStyle::EaseInOut, v._cameraBlendSeconds});
+    return main;
+}
 
+CameraController& BuildCameraRig(Engine::Scene& scene, const GameSceneSettings& v) {
+    using Engine::GameObject;
     auto* start = GameObject::Create("CameraStart", &scene);
     start->GetTransform().SetPositionAndRotation(v._cameraStartPosition,
                                                  Engine::Quaternion::Euler(v._cameraStartRotation));
@@ -74,7 +78,6 @@ CameraController& BuildCameraRig(Engine::Scene& scene, const GameSceneSettings& 
     controller.SetRig(&camera, &recomposer, &offset);
     controller.SetCameraStart(start);
     controller.SetGameCameraSettings(Engine::AssetReference("Settings/GameCameraSettings"));
-    controller.SetMovementSystem(&system);
     return controller;
 }
 
@@ -102,10 +105,12 @@ void BuildGame(Engine::Scene& scene) {
     settings._levelSettings.SetReference(Engine::AssetReference("Settings/LevelSettings"));
     settings._levelSettingsEasier.SetReference(Engine::AssetReference("Settings/LevelSettingsEasier"));
 
+    BuildMainCamera(scene, v);
     auto* uiCamera = GameObject::Create("CameraUI", &scene);
     uiCamera->AddComponent<Engine::Camera>();
+    auto& cameraController = BuildCameraRig(scene, v);
     auto& playerSystem = GameObject::Create("PlayerSystem", &scene)->AddComponent<PlayerSystem>();
-    auto& cameraController = BuildCameraRig(scene, v, playerSystem);
+    cameraController.SetMovementSystem(&playerSystem);
     auto& touchInput = GameObject::Create("TouchInput", &scene)->AddComponent<TouchInput>();
     touchInput.SetTouchSettings(Engine::AssetReference("Settings/TouchSettings"));
     playerSystem.SetTouchInput(&touchInput);
