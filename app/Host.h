@@ -12,8 +12,16 @@
 
 namespace Jolvo::Host {
 
+// The script file that stands for "no input".
+inline constexpr const char* NO_SCRIPT = "none";
+// The demo input, relative to the content directory: it plays when no script is given.
+inline constexpr const char* DEMO_SCRIPT = "input/demo.txt";
+// The demo input of the current content directory.
+std::string DemoScriptFile();
+
 // Returns the process exit status (0 on success, 2 on bad input).
 // `registerScenes` registers the scenes to play (the game's when empty).
+// Without options.scriptFile the demo plays; NO_SCRIPT plays without input.
 int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
             const std::function<void()>& registerScenes = {});
 

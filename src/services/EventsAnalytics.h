@@ -18,6 +18,8 @@ public:
     void AnalyticsEventTapToPlay();
     // The kit's level analytics: the level started, or completed without success
     // (trace names "NotifyLevelStart" and "NotifyLevelCompleted").
+    // "level_finish" with "level_number", "level_count" and "result" = "lose".
+    void AnalyticsEventLose();
     void AnalyticsEventStartLevel(const std::string& levelName);
     void AnalyticsEventFailLevel(const std::string& levelName);
 
