@@ -11,7 +11,6 @@ namespace Modules::UI {
 UI::Entry UI::MakeEntry(IPanel* panel) {
     Entry e;
     e.panel = panel;
-    e.life = dynamic_cast<Engine::Object*>(panel);
     return e;
 }
 

@@ -52,9 +52,8 @@ public:
 
 private:
     struct Entry {
-        IPanel* panel = nullptr;
-        Engine::Ref<Engine::Object> life;  // the panel's component, for existence tests
-        bool Alive() const { return panel && life.Get(); }
+        Engine::Ref<IPanel> panel;  // reads null once the panel's component is destroyed
+        bool Alive() const { return bool(panel); }
     };
     void OpenPanel(int id, const IDataProvider* data);
     Engine::Routine HidePanel(Entry entry);
