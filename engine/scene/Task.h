@@ -19,6 +19,7 @@
 // behaviour still exists, and every later wait throws the same. So a task
 // never resumes on a destroyed behaviour. An awaiter holds the task it awaits,
 // so replacing or dropping the awaited task's last handle meanwhile is safe.
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <optional>
@@ -44,8 +45,14 @@ struct TaskPromiseBase {
 
     TaskPromiseBase() = default;
     // A member of a behaviour (or a task whose first parameter is one) joins its task scope.
-    template <class... A>
-    explicit TaskPromiseBase(const Behaviour& self, A&&...) : scope(self.TaskScope()) {}
+    // (The test is written on the expression: a coroutine lambda's own type is incomplete here.)
+    template <class Self, class... A>
+    explicit TaskPromiseBase(Self& self, A&...) {
+        if constexpr (requires {
+                          { self.TaskScope() } -> std::same_as<CancellationToken>;
+                      })
+            scope = self.TaskScope();
+    }
 
     std::suspend_never initial_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { error = std::current_exception(); }

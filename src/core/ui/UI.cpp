@@ -150,12 +150,11 @@ void UI::CreateSinglePanel(int id, const IDataProvider* data) {
 
 Engine::Task<> UI::OpenAndWaitClose(int id, const Engine::Object* awaiting) {
     const int remembered = CurrentPanelId();
-    Engine::Ref<UI> self(this);
+    // A member task: the stack's scope cancels it when the stack goes.
     Engine::CancellationToken awaiter = Engine::CancellationToken::OnDestroy(awaiting);
     OpenPanel(id, nullptr);
-    auto back = Engine::WaitUntil([self, remembered, awaiter] {
-        return !self.Get() || awaiter.IsCancellationRequested() || self->CurrentPanelId() == remembered;
-    });
+    auto back =
+        Engine::WaitUntil([this, remembered] { return CurrentPanelId() == remembered; }).With(awaiter);
     co_await std::move(back);
 }
 

@@ -34,7 +34,7 @@ public:
 
     void Open(int id, const IDataProvider* data = nullptr) { OpenPanel(id, data); }
     // Opens the panel and completes once the panel current before is current again.
-    // Ends quietly when the stack, or the awaiting object when given, is destroyed first.
+    // Ends as cancelled when the stack, or the awaiting object when given, is destroyed first.
     Engine::Task<> OpenAndWaitClose(int id, const Engine::Object* awaiting = nullptr);
     void Back();
     // The id on top of the stack; -1 while the stack is empty.

@@ -141,7 +141,7 @@ TEST_F(UITest, DestroyablePanelIsDestroyedAfterHidingAndRecreated) {
     EXPECT_EQ(ui->CurrentPanelId(), int(PanelId::TryNewSkin));
 }
 
-TEST_F(UITest, OpenAndWaitCloseCompletesAfterBackAndEndsQuietlyWithTheStack) {
+TEST_F(UITest, OpenAndWaitCloseCompletesAfterBackAndIsCancelledWithTheStack) {
     ui->Open(int(PanelId::GamePlayPanel));
     auto wait = ui->OpenAndWaitClose(int(PanelId::WinPanel));
     StepFrames(3);
@@ -153,7 +153,7 @@ TEST_F(UITest, OpenAndWaitCloseCompletesAfterBackAndEndsQuietlyWithTheStack) {
     auto orphan = ui->OpenAndWaitClose(int(PanelId::Settings));
     Engine::Object::Destroy(&ui->GetGameObject());
     StepFrames(2);
-    EXPECT_TRUE(orphan.IsCompletedSuccessfully());
+    EXPECT_TRUE(orphan.IsCanceled());
     EXPECT_EQ(UI::Instance(), nullptr);
 }
 
