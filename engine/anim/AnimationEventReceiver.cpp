@@ -23,7 +23,10 @@ bool AnimationEventReceiver::Receive(const AnimationEvent& e) {
     Handler h = it->second;  // the handler may re-register itself
     Ref<AnimationEventReceiver> self(this);
     Guard::Call(
-        "Animation event receiver", [&] { return (self ? self->Name() : std::string("a destroyed object")) + " (" + e.functionName + ")"; },
+        "Animation event receiver",
+        [&] {
+            return (self ? self->Name() : std::string("a destroyed object")) + " (" + e.functionName + ")";
+        },
         [&] { h(e); });
     return true;
 }

@@ -183,7 +183,8 @@ float DampingFor(float drag, float dt) {
 // A physics callback under the engine's error policy; the receiver may destroy itself.
 template <class F>
 void Safely(Ref<Behaviour>& b, const char* what, F&& f) {
-    Guard::Call(what, [&b] { return b ? b->Name() : std::string("a destroyed object"); }, std::forward<F>(f));
+    Guard::Call(
+        what, [&b] { return b ? b->Name() : std::string("a destroyed object"); }, std::forward<F>(f));
 }
 
 // Live behaviours on the collider's object, then on its body's object when that is another one.

@@ -169,8 +169,8 @@ bool RoutineScheduler::SuspendTask(std::coroutine_handle<> h, WaitSpec spec, Can
     return true;
 }
 
-TaskWait* RoutineScheduler::WatchTask(std::coroutine_handle<> h, TaskPromiseBase& awaited, CancellationToken scope,
-                                      bool* forced) {
+TaskWait* RoutineScheduler::WatchTask(std::coroutine_handle<> h, TaskPromiseBase& awaited,
+                                      CancellationToken scope, bool* forced) {
     auto w = std::make_unique<TaskWait>();
     w->handle = h;
     w->scope = std::move(scope);
@@ -198,7 +198,8 @@ void RoutineScheduler::CancelRequested() {
     size_t n = _tasks.size();
     for (size_t i = 0; i < n; ++i) {
         TaskWait& w = *_tasks[i];
-        if (!w.finished && (w.token.IsCancellationRequested() || w.scope.IsCancellationRequested())) Cancel(w);
+        if (!w.finished && (w.token.IsCancellationRequested() || w.scope.IsCancellationRequested()))
+            Cancel(w);
     }
 }
 
@@ -280,9 +281,11 @@ bool SuspendRoutine(std::coroutine_handle<> h, void* promise, WaitSpec spec) {
 }
 bool SuspendTask(std::coroutine_handle<> h, WaitSpec spec, CancellationToken token, CancellationToken scope,
                  bool* forced) {
-    return RoutineScheduler::Get().SuspendTask(h, std::move(spec), std::move(token), std::move(scope), forced);
+    return RoutineScheduler::Get().SuspendTask(h, std::move(spec), std::move(token), std::move(scope),
+                                               forced);
 }
-TaskWait* WatchTask(std::coroutine_handle<> h, TaskPromiseBase& awaited, CancellationToken scope, bool* forced) {
+TaskWait* WatchTask(std::coroutine_handle<> h, TaskPromiseBase& awaited, CancellationToken scope,
+                    bool* forced) {
     return RoutineScheduler::Get().WatchTask(h, awaited, std::move(scope), forced);
 }
 void EndTaskWatch(TaskWait* watch) {

@@ -38,8 +38,8 @@ struct TaskWait {
     std::coroutine_handle<> handle;
     WaitState wait;
     CancellationToken token;
-    CancellationToken scope;               // the waiting task's owner scope
-    TaskPromiseBase* awaited = nullptr;    // a watch: the task being awaited (held by the awaiter)
+    CancellationToken scope;             // the waiting task's owner scope
+    TaskPromiseBase* awaited = nullptr;  // a watch: the task being awaited (held by the awaiter)
     bool* forcedCancel = nullptr;
     bool finished = false;
 };
@@ -61,8 +61,8 @@ public:
     int Count() const { return int(_routines.size() + _tasks.size()); }
 
     bool SuspendRoutine(std::coroutine_handle<> h, Routine::promise_type* promise, WaitSpec spec);
-    bool SuspendTask(std::coroutine_handle<> h, WaitSpec spec, CancellationToken token, CancellationToken scope,
-                     bool* forced);
+    bool SuspendTask(std::coroutine_handle<> h, WaitSpec spec, CancellationToken token,
+                     CancellationToken scope, bool* forced);
     TaskWait* WatchTask(std::coroutine_handle<> h, TaskPromiseBase& awaited, CancellationToken scope,
                         bool* forced);
     // Ends at once, with a cancellation, every task wait whose token or scope is cancelled now

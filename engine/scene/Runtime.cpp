@@ -41,7 +41,7 @@ struct State {
     int construction = 0;
     std::vector<Ref<Object>> destroyQueue;
     std::vector<DelayedDestroy> delayed;
-    int destroying = 0;                     // depth of DestroyNow calls in progress
+    int destroying = 0;                       // depth of DestroyNow calls in progress
     std::vector<Ref<Object>> nestedDestroys;  // immediate destroys asked for by their callbacks
     std::vector<Hook> hooks;
     int nextHookId = 1;

@@ -75,7 +75,9 @@ TimerHandle Add(Kind kind, double interval, std::function<void()> action, std::f
 template <class F>
 void Run(Timer& t, F&& f) {
     if (t.OwnerGone()) return;
-    if (!Guard::Call("Timer", [&t] { return "'" + t.name + "'"; }, std::forward<F>(f))) t.dead = true;
+    if (!Guard::Call(
+            "Timer", [&t] { return "'" + t.name + "'"; }, std::forward<F>(f)))
+        t.dead = true;
 }
 
 void RunKinds(bool fixed) {

@@ -12,7 +12,18 @@ namespace Engine {
 class Routine;
 
 struct WaitSpec {
-    enum class Kind { NextFrame, Seconds, RealSeconds, EndOfFrame, FixedStep, Until, While, Frames, Child, Task };
+    enum class Kind {
+        NextFrame,
+        Seconds,
+        RealSeconds,
+        EndOfFrame,
+        FixedStep,
+        Until,
+        While,
+        Frames,
+        Child,
+        Task
+    };
     Kind kind = Kind::NextFrame;
     double seconds = 0;  // Seconds / RealSeconds: duration
     int frames = 0;      // Frames: how many frames

@@ -40,7 +40,8 @@ public:
         auto listeners = _listeners;
         for (auto& l : listeners)
             if (Object* owner = l.owner.Get())
-                Guard::Call("A UI listener", [&l] { return DescribeOwner(l.owner); }, [&] { l.handler(args...); });
+                Guard::Call(
+                    "A UI listener", [&l] { return DescribeOwner(l.owner); }, [&] { l.handler(args...); });
         _event.Invoke(args...);
     }
 

@@ -13,8 +13,8 @@
 // Rules: the obstacle remembered last is impacted again on every health change
 // while it is touched, unless its object has been switched off; leaving any
 // obstacle forgets it. A re-impact runs once per change and never from inside
-// another (an impact that changes the health does not impact again). OnDeadPlayer is raised at most once. The template must
-// carry the components Setup looks up; a missing one is skipped.
+// another (an impact that changes the health does not impact again). OnDeadPlayer is raised at most once. The
+// template must carry the components Setup looks up; a missing one is skipped.
 #include <functional>
 #include <memory>
 

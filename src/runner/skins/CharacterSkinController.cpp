@@ -159,7 +159,8 @@ void CharacterSkinController::AnimatorLoaded(PlayerCharacterSkinSettings::Contro
     if (!animator) animator = &rig->AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(std::move(controller));
     for (size_t i = 0; i < _triggeredBySkinChange.size(); ++i)
-        if (auto* listener = _triggeredBySkinChange[i].Get(); listener && _rigInstance) listener->AnimatorChanged(skin, *animator);
+        if (auto* listener = _triggeredBySkinChange[i].Get(); listener && _rigInstance)
+            listener->AnimatorChanged(skin, *animator);
     DoExtraStepsFinalize(Engine::Ref<CharacterSkinController>(this), _skins, &skin, _rigInstance);
 }
 
