@@ -14,11 +14,8 @@ int main(int argc, char** argv) {
         [&] {
             auto parsed = Jolvo::Host::ParseArguments(args);
             if (!parsed.options) {
-                std::cerr << "jolvo: " << parsed.error
-                          << "
-
-                             " << Jolvo::Host::UsageText();
-                    return 2;
+                std::cerr << "jolvo: " << parsed.error << "\n\n" << Jolvo::Host::UsageText();
+                return 2;
             }
             if (parsed.options->command == "help") {
                 std::cout << Jolvo::Host::UsageText();
@@ -28,10 +25,8 @@ int main(int argc, char** argv) {
                 Jolvo::Host::ContentDir::Find(parsed.options->contentDir, std::getenv("JOLVO_CONTENT_DIR"),
                                               Jolvo::Host::ContentDir::ExecutablePath(argv[0]));
             if (content.dir.empty()) {
-                std::cerr << "jolvo: " << content.error
-                          << "
-                             ";
-                    return 2;
+                std::cerr << "jolvo: " << content.error << "\n";
+                return 2;
             }
             parsed.options->contentDir = content.dir;
             return Jolvo::Host::RunPlay(*parsed.options, std::cout, std::cerr);
