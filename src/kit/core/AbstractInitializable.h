@@ -7,7 +7,7 @@
 
 namespace OrvantSDK {
 
-class AbstractInitializable : public IInitializable {
+class AbstractInitializable : public virtual IInitializable {
 public:
     using ServiceBases = ServiceBaseList<IInitializable>;
     Engine::Event<IInitializable*>& OnServiceInitializationStart() override { return _onStart; }

@@ -1,0 +1,15 @@
+#pragma once
+// A receiver of the ad mediations' start-up events.
+#include <string>
+
+namespace OrvantSDK {
+
+class IAnalyticsAdMediations {
+public:
+    virtual ~IAnalyticsAdMediations() = default;
+    virtual void SendMediationInit(const std::string& mediation, const std::string& version) = 0;
+    virtual void SendMediationInitSuccess(const std::string& mediation) = 0;
+    virtual void SendMediationInitFail(const std::string& mediation) = 0;
+};
+
+}  // namespace OrvantSDK
