@@ -51,6 +51,7 @@ public:
         if (!success) record->SetError(7, "no fill");
         this->Invoke_OnAdRespond(record);
     }
+    // The SDK reports that the ad is on screen.
     void Displayed() { this->Invoke_OnAdShow(Make(AdActionResultType::Success)); }
     void FailedToDisplay() {
         SetReady(false);
@@ -131,8 +132,6 @@ public:
         GenericBannerModule<ScriptedAdService<N>>::HideBanner();
         ++this->hides;
     }
-    // The banner's view is displayed: the SDK reports its show.
-    bool IsReadyToShow() const { return this->isBannerReadyToShow; }
 
 protected:
     // A banner that loaded once stays ready (it refreshes in place).

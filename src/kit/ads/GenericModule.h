@@ -1,6 +1,8 @@
 #pragma once
 // A module of one ad type (Base: its module base) bound to its mediation
 // service T, resolved from the locator; its service name is the service's.
+// The service owns its modules, so a module holds its service weakly.
+// The service owns its modules, so a module holds its service weakly.
 #include <memory>
 #include <string>
 
@@ -16,14 +18,19 @@ class GenericModule : public Base {
 public:
     void ResolveDependencies(IServiceLocator& serviceLocator) override {
         Base::ResolveDependencies(serviceLocator);
-        AdvertisingService = serviceLocator.Resolve<T>();
+        _advertisingService = serviceLocator.Resolve<T>();
     }
     std::string ServiceName() const override {
-        return AdvertisingService ? AdvertisingService->ServiceName() : "";
+        auto service = AdvertisingService();
+        return service ? service->ServiceName() : "";
     }
 
 protected:
-    std::shared_ptr<T> AdvertisingService;
+    // Null once the service is gone.
+    std::shared_ptr<T> AdvertisingService() const { return _advertisingService.lock(); }
+
+private:
+    std::weak_ptr<T> _advertisingService;
 };
 
 template <class T>
