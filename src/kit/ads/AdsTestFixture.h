@@ -43,6 +43,9 @@ public:
     }
     void SendMediationInitSuccess(const std::string& m) override { Add("MediationInitSuccess " + m); }
     void SendMediationInitFail(const std::string& m) override { Add("MediationInitFail " + m); }
+    void AddAnalyticsAdMediations(std::shared_ptr<IAnalyticsAdMediations>) override {}
+    void AddAnalyticsAds(std::shared_ptr<IAnalyticsAds>, AdType) override {}
+    int GetFullViewsCount(AdType) override { return 0; }
 
     int Count(const std::string& call) const {
         int n = 0;
