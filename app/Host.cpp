@@ -187,4 +187,15 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     return 0;
 }
 
+int RunGuarded(const std::function<int()>& body, std::ostream& err) {
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        err << "jolvo: internal error: " << e.what() << "\n";
+    } catch (...) {
+        err << "jolvo: internal error of an unknown kind\n";
+    }
+    return EXIT_INTERNAL_ERROR;
+}
+
 }  // namespace Jolvo::Host

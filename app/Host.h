@@ -12,10 +12,17 @@
 
 namespace Jolvo::Host {
 
+// The exit status of a run that an error nothing else caught brought down.
+constexpr int EXIT_INTERNAL_ERROR = 70;
+
 // Returns the process exit status (0 on success, 2 on bad input).
 // `registerScenes` registers the scenes to play (the game's when empty).
 int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
             const std::function<void()>& registerScenes = {});
+
+// Runs `body` (the whole of the program) and returns its status; an exception
+// that escapes it is printed to `err` and gives EXIT_INTERNAL_ERROR.
+int RunGuarded(const std::function<int()>& body, std::ostream& err);
 
 // One readable line for a trace line.
 std::string Describe(const nlohmann::ordered_json& line);
