@@ -12,10 +12,15 @@
 
 namespace Jolvo::Host {
 
+// Runs the frames of a play: calls `step` for each frame (false once the run
+// must stop) and returns how many frames ran.
+using FrameLoop = std::function<int(const std::function<bool()>& step)>;
+
 // Returns the process exit status (0 on success, 2 on bad input).
-// `registerScenes` registers the scenes to play (the game's when empty).
+// `registerScenes` registers the scenes to play (the game's when empty);
+// `loop` runs the frames (the options' seconds at their frame rate when empty).
 int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
-            const std::function<void()>& registerScenes = {});
+            const std::function<void()>& registerScenes = {}, const FrameLoop& loop = {});
 
 // One readable line for a trace line.
 std::string Describe(const nlohmann::ordered_json& line);
