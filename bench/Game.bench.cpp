@@ -48,11 +48,13 @@ void BM_GameFrameStartPanel(benchmark::State& state) {
 }
 BENCHMARK(BM_GameFrameStartPanel)->Unit(benchmark::kMicrosecond);
 
-// The tap at 1.5 s starts the level; the character runs from then on.
+// The tap at 1.5 s starts the level; the character runs from then on. 20 s
+// of frames, well inside a level, so that the figure is the run's and not
+// the level's end.
 void BM_GameFrameRunning(benchmark::State& state) {
     PlayGame(state, "1.5 tap 540 960\n", 3.0);
 }
-BENCHMARK(BM_GameFrameRunning)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GameFrameRunning)->Unit(benchmark::kMicrosecond)->Iterations(1200)->Repetitions(5);
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -17,6 +17,7 @@ namespace {
 struct Node {
     RectTransform* rect = nullptr;
     std::vector<Transform*> children;  // as they were after the pass
+    std::vector<bool> childActive;     // the children's objects active in the hierarchy
     std::vector<ContentSizeFitter*> fitters;
     std::vector<AspectRatioFitter*> aspects;
     std::vector<LayoutGroup*> groups;
@@ -82,7 +83,11 @@ bool LayoutRebuilder::Changed(const Tree& tree, const RectTransform& root) {
     // shows in its parent's list before the child itself is looked at.
     for (const Node& n : tree.nodes) {
         const RectTransform& rt = *n.rect;
-        if (rt._layoutDirty || rt.Children() != n.children) return true;
+        if (rt._layoutDirty || rt.Children() != n.children || !rt.GetGameObject().ActiveInHierarchy())
+            return true;
+        // The same children: all alive.
+        for (size_t i = 0; i < n.children.size(); ++i)
+            if (n.children[i]->GetGameObject().ActiveInHierarchy() != n.childActive[i]) return true;
         Vector3 lp = rt.LocalPosition();
         if (Vector2(lp.x, lp.y) != rt._syncedLocal) return true;
     }
@@ -111,6 +116,8 @@ void LayoutRebuilder::Rebuild(RectTransform& root, Tree& tree) {
     for (Node& n : tree.nodes) {
         n.rect->_layoutDirty = false;
         n.children = n.rect->Children();
+        n.childActive.clear();
+        for (Transform* c : n.children) n.childActive.push_back(c->GetGameObject().ActiveInHierarchy());
     }
     // A pass that changed something runs once more.
     if (S().changes != changesBefore) root._layoutDirty = true;
