@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/ContentDir.h"
 #include "app/Host.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TempDirectory.h"
@@ -21,6 +22,7 @@ void PlayGame(benchmark::State& state, const std::string& script, double warmUpS
     options.command = "play";
     options.dataDir = dir.Path();
     options.quiet = true;
+    options.contentDir = Jolvo::Host::ContentDir::BuiltIn();
     if (!script.empty()) {
         options.scriptFile = (std::filesystem::path(dir.Path()) / "script.txt").string();
         std::ofstream(options.scriptFile) << script;
