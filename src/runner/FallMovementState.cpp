@@ -48,7 +48,7 @@ void FallMovementState::LogicUpdate() {
             body->AddForce(Engine::Vector3(0.0f, -FALL_IMPULSE, 0.0f), Engine::ForceMode::Impulse);
         return;
     }
-    const bool still = direction == Engine::Vector3::Zero();
+    const bool still = TouchInput::IsNoDirection(direction);
     if (PlayerAnimations* animations = _player.ToPlayerAnimations())
         animations->PlayAnimation(still ? AnimationState::Idle : AnimationState::Run);
     if (still)

@@ -58,7 +58,7 @@ void IdleState::LogicUpdate() {
     if (!_isGameStart || Engine::EventSystem::IsPointerOverGameObject()) return;
     TouchInput* input = _touchInpit.Get();
     const Engine::Vector3 direction = input ? input->GetDirection() : Engine::Vector3::Zero();
-    if (direction == Engine::Vector3::Zero() || !(input && input->GetTouch())) {
+    if (TouchInput::IsNoDirection(direction) || !(input && input->GetTouch())) {
         ToRotateMovingForward(Engine::Vector3::Zero(), Engine::Vector3(0.0f, 0.0f, 1.0f));
         if (Engine::Rigidbody* body = _player.GetRigitbody())
             body->SetVelocity(Engine::Vector3(0.0f, body->Velocity().y, 0.0f));

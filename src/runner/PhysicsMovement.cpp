@@ -127,7 +127,7 @@ void PhysicsMovement::LogicUpdate() {
         _stateSwitcher.SwitchState<IdleState>();
         return;
     }
-    if (direction == Engine::Vector3::Zero() && !_isRunning) {
+    if (TouchInput::IsNoDirection(direction) && !_isRunning) {
         PlayAnimation(AnimationState::Idle);
         _stateSwitcher.SwitchState<IdleState>();
     }
@@ -224,7 +224,7 @@ void PhysicsMovement::SneakLeft() {
     }
     if (!_isStop) {
         TouchInput* input = _touchInpit.Get();
-        const bool still = !input || input->GetDirection() == Engine::Vector3::Zero();
+        const bool still = !input || TouchInput::IsNoDirection(input->GetDirection());
         PlayAnimation(still ? AnimationState::Idle : AnimationState::Run);
     }
 }
