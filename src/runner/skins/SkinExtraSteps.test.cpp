@@ -277,7 +277,7 @@ TEST_F(SkinExtraStepsTest, LoadedMaterialIsGivenBeforeTheChangeCompletesAndReuse
     auto catalogue = Catalogue({Skin("Gold", "Skin_Police", R"([{"kind": "CharacterSkinAssignMaterial",
         "_rendererName": "Cap_Police", "_material": "Skins/Materials/Cap_Police_Gold"}])")});
     std::vector<std::shared_ptr<Engine::Material>> given;
-    for (int character_ = 0; character_ < 2; ++character_) {
+    for (int i = 0; i < 2; ++i) {  // two characters, one skin
         auto& controller = MakeCharacter(catalogue);
         auto* refs = character->GetComponent<CharacterRigBonesReference>();
         bool done = false;
