@@ -7,6 +7,7 @@
 #include "core/flow/ILevelObjectFields.h"
 #include "core/flow/LevelController.h"
 #include "core/flow/SegmentLevel.h"
+#include "core/flow/SegmentTrack.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/core/Log.h"
@@ -207,9 +208,7 @@ Engine::GameObject* BuildLevel(const LevelDescription& level, Engine::Scene& sce
 
     if (level.segments.empty())
         Engine::Log::Errorf("Level '{}' lists no segment: only its finish is placed", level.name);
-    Vector3 sum = Vector3::Zero();
-    bool up = level.raisedStart;
-    int laid = 0;
+    SegmentTrack track(controller._offsetFloor, controller._heightOffset, level.raisedStart);
     for (size_t i = 0; i < level.segments.size(); ++i) {
         const std::string& address = level.segments[i];
         if (!Engine::Templates::Has(address)) {
@@ -217,24 +216,19 @@ Engine::GameObject* BuildLevel(const LevelDescription& level, Engine::Scene& sce
                                 address);
             continue;
         }
-        Vector3 position = up ? sum + raise : sum;
         GameObject* segment = Engine::Instantiate(address, &root->GetTransform());
         if (!segment) continue;
-        segment->GetTransform().SetLocalPosition(position);
         const auto* card = segment->GetComponent<SegmentLevel>();
-        int length = card ? card->LenghtSegment() : 0;
-        Engine::Trace::Write("level", {{"event", "segment"},
-                                       {"name", level.name},
-                                       {"address", address},
-                                       {"position", {position.x, position.y, position.z}}});
-        sum += controller._offsetFloor * float(length);
-        if (laid == 0) sum += controller._offsetFloor;
-        ++laid;
-        if (card && card->SegmentType() == SegmentType::Up) up = true;
-        if (card && card->SegmentType() == SegmentType::Down) up = false;
+        auto placed =
+            card ? track.Lay(card->SegmentType(), card->LenghtSegment()) : track.Lay(SegmentType::Nothing, 0);
+        segment->GetTransform().SetLocalPosition(placed.position);
+        Engine::Trace::Write("level",
+                             {{"event", "segment"},
+                              {"name", level.name},
+                              {"address", address},
+                              {"position", {placed.position.x, placed.position.y, placed.position.z}}});
     }
-    Vector3 finishAt =
-        laid > 0 ? sum + controller._offsetFinish - controller._offsetFloor : controller._offsetFinish;
+    Vector3 finishAt = track.FinishPosition(controller._offsetFinish);
     auto* finish = GameObject::CreateChild("PointFinish", root->GetTransform());
     finish->GetTransform().SetLocalPosition(finishAt);
     controller._pointFinish = &finish->GetTransform();
