@@ -34,7 +34,7 @@ public:
     static void RegisterLevel(const std::string& address);
     // Registers one segment from its file; false (logged) when it cannot be read.
     static bool RegisterSegment(const std::string& address);
-    // Forgets the missing-object addresses already logged (tests).
+    // Forgets the missing objects and unreadable segments already logged (tests).
     static void ResetLoggedMissing();
 };
 
