@@ -19,7 +19,6 @@
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
-#include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TempDirectory.h"
 
@@ -28,16 +27,17 @@ namespace {
 using Jolvo::Scenes::LevelTemplates;
 constexpr float UNIT = LevelController::OFFSET_FLOOR_Z;
 
-class LevelTemplatesTest : public Engine::Testing::EngineTest {
+// A running engine with a fresh data directory (a level's finish reads saved values).
+class LevelTemplatesTest : public Modules::Saves::SavesTestStore {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        SavesTestStore::SetUp();
         Engine::Trace::SetCaptureLog(false);
         LevelTemplates::ResetLoggedMissing();
     }
     void TearDown() override {
         Engine::Templates::Clear();
-        EngineTest::TearDown();
+        SavesTestStore::TearDown();
     }
     void Write(const std::string& address, const std::string& json) {
         std::filesystem::path file = std::filesystem::path(_content.Path()) / "assets" / (address + ".json");
@@ -219,22 +219,7 @@ TEST_F(LevelTemplatesTest, MalformedFilesAreLoggedNeverFatal) {
 
 // Both ways of laying a track, a hand-made level from its file and a level
 // controller from its constructor list, put the same segments at the same places.
-class LayingPathsTest : public Modules::Saves::SavesTestStore {
-protected:
-    void TearDown() override {
-        Engine::Templates::Clear();
-        SavesTestStore::TearDown();
-    }
-    void Write(const std::string& address, const std::string& json) {
-        std::filesystem::path file = std::filesystem::path(_content.Path()) / "assets" / (address + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << json;
-    }
-    Engine::Testing::TempDirectory _content;
-    Engine::Testing::LogCapture _log;
-};
-
-TEST_F(LayingPathsTest, HandMadeLevelsAndTheControllerLayByOneRule) {
+TEST_F(LevelTemplatesTest, HandMadeLevelsAndTheControllerLayByOneRule) {
     struct Laid {
         SegmentType type;
         int length;
