@@ -19,11 +19,13 @@ struct PlayRun {
     nlohmann::json prefs;
 };
 
-PlayRun Play(const std::string& dataDir) {
+PlayRun Play(const std::string& dataDir, double seconds = 1.0, int fps = 60, const std::string& script = "") {
     Jolvo::Host::HostOptions options;
     options.command = "play";
     options.dataDir = dataDir;
-    options.seconds = 1.0;
+    options.seconds = seconds;
+    options.fps = fps;
+    options.scriptFile = script;
     std::ostringstream out, err;
     PlayRun run;
     run.status = Jolvo::Host::RunPlay(options, out, err);
@@ -83,6 +85,34 @@ TEST(StartUpScenario, TheSavedProgressChoosesTheLevel) {
     EXPECT_EQ(next.prefs["Level"]["value"], 1);
     EXPECT_EQ(next.prefs["GameLaunchedNumber"]["value"], 2);
     Engine::PlayerPrefs::Abandon();
+}
+
+// The first level of the first launch measures the frame rate from the tap on;
+// the next launch reads the stored average and measures nothing.
+TEST(StartUpScenario, TheFirstLevelMeasuresTheFrameRateOnce) {
+    struct Case {
+        int fps, otherFps;
+        float low, high;
+    };
+    for (const Case& c : {Case{60, 20, 55.0f, 61.0f}, Case{20, 60, 19.0f, 21.5f}}) {
+        Engine::Testing::TempDirectory dir;
+        const std::string script = (std::filesystem::path(dir.Path()) / "tap.txt").string();
+        std::ofstream(script) << "1.0 tap 540 960\n";
+        PlayRun first = Play(dir.Path(), 6.0, c.fps, script);
+        ASSERT_EQ(first.status, 0) << first.out;
+        EXPECT_EQ(Count(first.out, "event OnGameStart"), 1) << first.out;
+        ASSERT_TRUE(first.prefs.contains("AVERAGE_FPS")) << c.fps << "\n" << first.out;
+        EXPECT_EQ(first.prefs["AVERAGE_FPS"]["type"], "float");
+        const float measured = first.prefs["AVERAGE_FPS"]["value"].get<float>();
+        EXPECT_GT(measured, c.low) << c.fps;
+        EXPECT_LT(measured, c.high) << c.fps;
+
+        PlayRun second = Play(dir.Path(), 6.0, c.otherFps, script);
+        ASSERT_EQ(second.status, 0) << second.out;
+        EXPECT_EQ(Count(second.out, "event OnGameStart"), 1) << second.out;
+        EXPECT_EQ(second.prefs["AVERAGE_FPS"]["value"].get<float>(), measured) << c.fps;
+        Engine::PlayerPrefs::Abandon();
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "scenes/Scenes.h"
 
+#include "core/flow/AdaptiveQualitySettingFPS.h"
 #include "core/flow/ConfigGame.h"
 #include "core/flow/GameAssets.h"
 #include "core/flow/GameEvents.h"
@@ -83,6 +84,9 @@ void BuildGame(Engine::Scene& scene) {
     manager._directionLight = light;
     manager._selectedPlayerAndroid = v._selectedPlayerAndroid;
     values.Release();
+    // Measures the frame rate on the first level of the first launch and sets the shadows.
+    GameObject::Create("AdaptiveQualitySettingFPS", &scene)
+        ->AddComponent<Jolvek::Utils::AdaptiveQualitySettingFPS>();
 
     GameObject::Create("GameEvents", &scene)->AddComponent<GameEvents>();
     BuildPanelStack(scene);

@@ -1,22 +1,29 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
+#include <memory>
 
 #include "core/saves/Saves.h"
 #include "core/saves/SavesTestStore.h"
+#include "core/settings/ArenaConfig.h"
 #include "core/settings/AssGrowSettings.h"
 #include "core/settings/CameraStateSettings.h"
 #include "core/settings/FightJolvekSettings.h"
 #include "core/settings/GameCameraSettings.h"
 #include "core/settings/GameSettings.h"
+#include "core/settings/GuestConfig.h"
+#include "core/settings/MetaConfig.h"
 #include "core/settings/NameEnemy.h"
 #include "core/settings/ObstacleDroneSettings.h"
 #include "core/settings/ObstacleGirlsSettings.h"
+#include "core/settings/PlayerMetaConfig.h"
 #include "core/settings/PlayerSettings.h"
 #include "core/settings/PraiseSettings.h"
 #include "core/settings/TouchSettings.h"
 #include "core/settings/VibrationConfig.h"
 #include "engine/assets/SettingsLoader.h"
+#include "engine/core/Application.h"
 #include "engine/device/Haptics.h"
 
 using Modules::Saves::Saves;
@@ -149,6 +156,103 @@ TEST(SettingsRecords, FreshRecordsHoldTheirFallbacks) {
         {"CameraStateSettings.speedOffset", double(CameraStateSettings().speedOffset), 3},
         {"CameraStateSettings.speedZoomCamera", double(CameraStateSettings().speedZoomCamera), 3},
         {"CameraStateSettings.speedTInt", double(CameraStateSettings().speedTInt), 3},
+        {"MetaConfig._numberGuestStart", double(Jolvek::MetaConfig()._numberGuestStart), 0},
+        {"MetaConfig._perSecondBreakGuest", double(Jolvek::MetaConfig()._perSecondBreakGuest), 30},
+        {"MetaConfig._perSecondDontGOkNewGuest", double(Jolvek::MetaConfig()._perSecondDontGOkNewGuest), 25},
+        {"MetaConfig._waitingTakeAwayBottle", double(Jolvek::MetaConfig()._waitingTakeAwayBottle), 3},
+        {"MetaConfig._waitingTakeAwayBottleMin", double(Jolvek::MetaConfig()._waitingTakeAwayBottleMin), 0.1},
+        {"MetaConfig._waitingTakeAwayBottleMax", double(Jolvek::MetaConfig()._waitingTakeAwayBottleMax), 1},
+        {"MetaConfig._percentSmileGuest", double(Jolvek::MetaConfig()._percentSmileGuest), 40},
+        {"MetaConfig._waterMachinePercentFullAuPair",
+         double(Jolvek::MetaConfig()._waterMachinePercentFullAuPair), 90},
+        {"MetaConfig._percentWorkStay", double(Jolvek::MetaConfig()._percentWorkStay), 60},
+        {"MetaConfig._perSecondAfterTakeBottle", double(Jolvek::MetaConfig()._perSecondAfterTakeBottle), 3},
+        {"MetaConfig._perSecondQueueAfterReocateBottle",
+         double(Jolvek::MetaConfig()._perSecondQueueAfterReocateBottle), 2.2},
+        {"MetaConfig._perSecondQueueRelocateBottle",
+         double(Jolvek::MetaConfig()._perSecondQueueRelocateBottle), 0.5},
+        {"MetaConfig._perSecondQueueRelocate", double(Jolvek::MetaConfig()._perSecondQueueRelocate), 0.7},
+        {"MetaConfig._moneyCompleted", double(Jolvek::MetaConfig()._moneyCompleted), 15},
+        {"MetaConfig._timeMinBusy", double(Jolvek::MetaConfig()._timeMinBusy), 50},
+        {"MetaConfig._timeMaxBusy", double(Jolvek::MetaConfig()._timeMaxBusy), 300},
+        {"MetaConfig._bottleMachineMax", double(Jolvek::MetaConfig()._bottleMachineMax), 20},
+        {"MetaConfig._bottleMachineStart", double(Jolvek::MetaConfig()._bottleMachineStart), 2},
+        {"MetaConfig._bottleMachineDefault", double(Jolvek::MetaConfig()._bottleMachineDefault), 3},
+        {"MetaConfig._incomePercent", double(Jolvek::MetaConfig()._incomePercent), 0},
+        {"MetaConfig._incomePercentMax", double(Jolvek::MetaConfig()._incomePercentMax), 0},
+        {"MetaConfig._coefIncomePercent", double(Jolvek::MetaConfig()._coefIncomePercent), 0},
+        {"MetaConfig._incomeStartBuy", double(Jolvek::MetaConfig()._incomeStartBuy), 0},
+        {"MetaConfig._coefIncomeBuy", double(Jolvek::MetaConfig()._coefIncomeBuy), 0},
+        {"MetaConfig._speedTrainingPercent", double(Jolvek::MetaConfig()._speedTrainingPercent), 0},
+        {"MetaConfig._speedTrainingPercentMax", double(Jolvek::MetaConfig()._speedTrainingPercentMax), 0},
+        {"MetaConfig._coefSpeedTrainingPercent", double(Jolvek::MetaConfig()._coefSpeedTrainingPercent), 0},
+        {"MetaConfig._speedStartBuy", double(Jolvek::MetaConfig()._speedStartBuy), 0},
+        {"MetaConfig._coefSpeedBuy", double(Jolvek::MetaConfig()._coefSpeedBuy), 0},
+        {"MetaConfig._coolerCapacityCount", double(Jolvek::MetaConfig()._coolerCapacityCount), 0},
+        {"MetaConfig._coolerCapacityCountMax", double(Jolvek::MetaConfig()._coolerCapacityCountMax), 0},
+        {"MetaConfig._coefCoolerCapacityCount", double(Jolvek::MetaConfig()._coefCoolerCapacityCount), 0},
+        {"MetaConfig._coolerCapacityStartBuy", double(Jolvek::MetaConfig()._coolerCapacityStartBuy), 0},
+        {"MetaConfig._coefCoolerBuy", double(Jolvek::MetaConfig()._coefCoolerBuy), 0},
+        {"MetaConfig._bottleSizeCount", double(Jolvek::MetaConfig()._bottleSizeCount), 0},
+        {"MetaConfig._bottleSizeCountMax", double(Jolvek::MetaConfig()._bottleSizeCountMax), 0},
+        {"MetaConfig._coefbottleSizeCount", double(Jolvek::MetaConfig()._coefbottleSizeCount), 0},
+        {"MetaConfig._bottleSizeStartBuy", double(Jolvek::MetaConfig()._bottleSizeStartBuy), 0},
+        {"MetaConfig._coefbottleSizeCountBuy", double(Jolvek::MetaConfig()._coefbottleSizeCountBuy), 0},
+        {"MetaConfig._damage", double(Jolvek::MetaConfig()._damage), 0},
+        {"MetaConfig._damageMax", double(Jolvek::MetaConfig()._damageMax), 0},
+        {"MetaConfig._coefDamage", double(Jolvek::MetaConfig()._coefDamage), 0},
+        {"MetaConfig._damageStartBuy", double(Jolvek::MetaConfig()._damageStartBuy), 0},
+        {"MetaConfig._coefDamageBuy", double(Jolvek::MetaConfig()._coefDamageBuy), 0},
+        {"MetaConfig._health", double(Jolvek::MetaConfig()._health), 0},
+        {"MetaConfig._healthMax", double(Jolvek::MetaConfig()._healthMax), 0},
+        {"MetaConfig._coefHealth", double(Jolvek::MetaConfig()._coefHealth), 0},
+        {"MetaConfig._healthStartBuy", double(Jolvek::MetaConfig()._healthStartBuy), 0},
+        {"MetaConfig._coefHealthBuy", double(Jolvek::MetaConfig()._coefHealthBuy), 0},
+        {"MetaConfig._healthEnemyBattle", double(Jolvek::MetaConfig()._healthEnemyBattle), 0},
+        {"MetaConfig._damageEnemyBattle", double(Jolvek::MetaConfig()._damageEnemyBattle), 0},
+        {"MetaConfig._upDamageEnemyBattle", double(Jolvek::MetaConfig()._upDamageEnemyBattle), 0},
+        {"MetaConfig._upHealthEnemyBattle", double(Jolvek::MetaConfig()._upHealthEnemyBattle), 0},
+        {"MetaConfig._percentEasy", double(Jolvek::MetaConfig()._percentEasy), 0},
+        {"MetaConfig._percentMedium", double(Jolvek::MetaConfig()._percentMedium), 0},
+        {"MetaConfig._percentHard", double(Jolvek::MetaConfig()._percentHard), 0},
+        {"MetaConfig._auPairWaitingTakeAwayBottle", double(Jolvek::MetaConfig()._auPairWaitingTakeAwayBottle),
+         0},
+        {"MetaConfig._auPairBottleSizeCount", double(Jolvek::MetaConfig()._auPairBottleSizeCount), 0},
+        {"MetaConfig._timeBuy", double(Jolvek::MetaConfig()._timeBuy), 0},
+        {"MetaConfig._howMuchBuyDiamond", double(Jolvek::MetaConfig()._howMuchBuyDiamond), 100},
+        {"MetaConfig._howMuchBuyDiamondUp", double(Jolvek::MetaConfig()._howMuchBuyDiamondUp), 10},
+        {"MetaConfig._maxPackMoney", double(Jolvek::MetaConfig()._maxPackMoney), 3},
+        {"MetaConfig._maxEnergy", double(Jolvek::MetaConfig()._maxEnergy), 100},
+        {"MetaConfig._energyPlay", double(Jolvek::MetaConfig()._energyPlay), 4},
+        {"MetaConfig._energyPerSecond", double(Jolvek::MetaConfig()._energyPerSecond), 50},
+        {"MetaConfig._diamondStart", double(Jolvek::MetaConfig()._diamondStart), 30},
+        {"MetaConfig._metaRotation", double(Jolvek::MetaConfig()._metaRotation), false},
+        {"MetaConfig._metaMoney", double(Jolvek::MetaConfig()._metaMoney), false},
+        {"PlayerMetaConfig._speedPlayer", double(Jolvek::PlayerMetaConfig()._speedPlayer), 5},
+        {"PlayerMetaConfig._speedTurn", double(Jolvek::PlayerMetaConfig()._speedTurn), 0},
+        {"PlayerMetaConfig._walkMagnitude", double(Jolvek::PlayerMetaConfig()._walkMagnitude), 0.3},
+        {"PlayerMetaConfig._walkDontMagnitude", double(Jolvek::PlayerMetaConfig()._walkDontMagnitude), 0.1},
+        {"PlayerMetaConfig._durationFirstTutorial", double(Jolvek::PlayerMetaConfig()._durationFirstTutorial),
+         0.8},
+        {"PlayerMetaConfig._durationMoveTutorial", double(Jolvek::PlayerMetaConfig()._durationMoveTutorial),
+         3},
+        {"PlayerMetaConfig._durationAdministration",
+         double(Jolvek::PlayerMetaConfig()._durationAdministration), 3},
+        {"PlayerMetaConfig._bottleWithMyself", double(Jolvek::PlayerMetaConfig()._bottleWithMyself), 4},
+        {"ArenaConfig._pointPlayerStart", double(Jolvek::ArenaConfig()._pointPlayerStart), 0},
+        {"ArenaConfig._numberPlayersStart", double(Jolvek::ArenaConfig()._numberPlayersStart), 0},
+        {"ArenaConfig._pointsFirstFakePlayer", double(Jolvek::ArenaConfig()._pointsFirstFakePlayer), 0},
+        {"ArenaConfig._perSecondRecalculation", double(Jolvek::ArenaConfig()._perSecondRecalculation), 0},
+        {"ArenaConfig._countFakePlayGameEnemy", double(Jolvek::ArenaConfig()._countFakePlayGameEnemy), 2},
+        {"ArenaConfig._perSecondRecalculationLongTime",
+         double(Jolvek::ArenaConfig()._perSecondRecalculationLongTime), 0},
+        {"ArenaConfig._countFakeLongPlayGameEnemy", double(Jolvek::ArenaConfig()._countFakeLongPlayGameEnemy),
+         5},
+        {"ArenaConfig._viewDownEnemyDashboard", double(Jolvek::ArenaConfig()._viewDownEnemyDashboard), 10},
+        {"ArenaConfig._viewUpEnemyDashboard", double(Jolvek::ArenaConfig()._viewUpEnemyDashboard), 10},
+        {"ArenaConfig._leagueShift", double(Jolvek::ArenaConfig()._leagueShift), 170},
+        {"ArenaConfig._offsetLeaguePoisitonPlayer", double(Jolvek::ArenaConfig()._offsetLeaguePoisitonPlayer),
+         4},
     };
     for (const Row& r : rows) EXPECT_NEAR(r.actual, r.expected, 1e-6) << r.field;
     EXPECT_FLOAT_EQ(Jolvek::FightJolvekSettings()._percentUpEnemy.x, 0.1f);
@@ -156,6 +260,24 @@ TEST(SettingsRecords, FreshRecordsHoldTheirFallbacks) {
     EXPECT_FLOAT_EQ(Jolvek::ObstacleGirlsSettings().Duration(), 5.0f);
     EXPECT_EQ(VibrationConfig().vibroTypeAndroid, Engine::HapticTypes::Selection);
     EXPECT_EQ(CameraStateSettings().statePosition, PlayerStates::None);
+    const Jolvek::MetaConfig meta;
+    EXPECT_EQ(meta.PerSecondCheckNewGuest().Length(), 0);
+    EXPECT_EQ(meta.TimeLoadEndGuest(), Engine::Vector2(3, 8));
+    const Jolvek::ArenaConfig arena;
+    EXPECT_EQ(arena.NamePlayer(), "");
+    EXPECT_TRUE(arena.GlobalRatings().empty());
+    for (Engine::Vector2 range :
+         {arena.PointsRandomStartAdd(), arena.PointsRandombBattleHealthAdd(),
+          arena.PointsRandombBattleDamageAdd(), arena.PointsWin(), arena.PointsLose()})
+        EXPECT_EQ(range, Engine::Vector2());
+    EXPECT_EQ(arena.PositionToScroll(), Engine::Vector4());
+    const Jolvek::ArenaConfigTypeInfo league;
+    EXPECT_TRUE(league.NameTitle.IsEmpty());
+    EXPECT_EQ(league.ArenaType, Jolvek::ArenaRatingType::Bronze);
+    EXPECT_EQ(league.RaitingPoint, 0);
+    EXPECT_FALSE(league.SpriteLeagueCupTitle.RuntimeKeyIsValid());
+    EXPECT_TRUE(Jolvek::GuestConfig()._materialDefaultGuests.empty());
+    EXPECT_TRUE(Jolvek::GuestConfig()._materialGuests.empty());
 }
 
 TEST_F(SettingsTest, EasierVariantsFollowTheSwitchesAtEveryRead) {
@@ -287,4 +409,103 @@ TEST(SettingsRecords, ShippedContentLoadsCleanly) {
         ++skins;
     }
     EXPECT_GE(skins, 6);
+
+    Jolvek::MetaConfig meta = check(Jolvek::MetaConfig(), "MetaConfig");
+    EXPECT_GT(meta.PerSecondCheckNewGuest().Length(), 0);
+    for (float v : {meta.Damage(), meta.DamageMax(), meta.CoefDamage(), meta.Health(), meta.HealthMax(),
+                    meta.CoefHealth(), meta.HealthEnemyBattle(), meta.DamageEnemyBattle()})
+        EXPECT_GT(v, 0.0f);
+    EXPECT_GT(meta.CoolerCapacityCount(), 0);
+    EXPECT_GT(meta.BottleSizeCount(), 0);
+    EXPECT_GT(meta.TimeBuy(), 0);
+    check(Jolvek::PlayerMetaConfig(), "PlayerMetaConfig");
+    Jolvek::ArenaConfig arena = check(Jolvek::ArenaConfig(), "ArenaConfig");
+    ASSERT_EQ(arena.GlobalRatings().size(), 7u);
+    for (size_t i = 0; i < arena.GlobalRatings().size(); ++i) {
+        const auto& league = arena.GlobalRatings()[i];
+        EXPECT_EQ(int(league.ArenaType), int(i));
+        if (i > 0) {
+            EXPECT_GT(league.RaitingPoint, arena.GlobalRatings()[i - 1].RaitingPoint);
+        }
+        EXPECT_TRUE(league.SpriteLeagueCupTitle.RuntimeKeyIsValid());
+    }
+    EXPECT_GT(arena.NumberPlayersStart(), 1);
+    EXPECT_GT(arena.PointsWin().y, 0.0f);
+    Jolvek::GuestConfig guests = check(Jolvek::GuestConfig(), "GuestConfig");
+    ASSERT_FALSE(guests.MaterialDefaultGuests().empty());
+    EXPECT_EQ(guests.MaterialDefaultGuests()[0]->ShaderName(), "Toon");
+}
+
+TEST_F(SettingsTest, GymFighterDamageAndHealthByUpgradeLevel) {
+    constexpr float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        float base, max, step;
+        int level, expected;
+    };
+    const Case cases[] = {
+        {10, 20, 2.5f, 1, 10},   // level 1: the base
+        {10, 20, 2.5f, 4, 17},   // 17.5 rounded down
+        {10, 20, 2.5f, 10, 20},  // capped
+        {0, 100, -2.5f, 2, -3},  // a negative value rounds down too
+        {10, 20, 2.5f, 0, 7},    // below level 1: the step taken off
+        {10, 20, 2.5f, std::numeric_limits<int>::min(), std::numeric_limits<int>::min()},
+        {1e30f, 1e30f, 0, 1, std::numeric_limits<int>::max()},  // saturates at the int range
+        {inf, inf, 0, 1, std::numeric_limits<int>::max()},
+        {inf, 20, -inf, 2, 0},  // no finite value: 0
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Jolvek::MetaConfig::CurrentValue(c.base, c.max, c.step, c.level), c.expected)
+            << c.base << " " << c.max << " " << c.step << " " << c.level;
+
+    Jolvek::MetaConfig meta;
+    meta._damage = 10;
+    meta._coefDamage = 2.5f;
+    meta._damageMax = 20;
+    meta._health = 100;
+    meta._coefHealth = 20;
+    meta._healthMax = 1000;
+    EXPECT_EQ(meta.GetCurrentDamage(), 10);  // the saved levels start at 1
+    EXPECT_EQ(meta.GetCurrentHealth(), 100);
+    Saves::LevelUpgradeDamageLocation().SetValue(4);
+    Saves::LevelUpgradeHealthLocation().SetValue(3);
+    EXPECT_EQ(meta.GetCurrentDamage(), 17);
+    EXPECT_EQ(meta.GetCurrentHealth(), 140);
+}
+
+TEST(SettingsRecords, GuestMaterialsCopyAndLoad) {
+    Jolvek::GuestConfig guests;
+    guests._materialGuests = {std::make_shared<Engine::Material>("Stale")};
+    guests.CopyList();  // an empty default list leaves an empty list
+    EXPECT_TRUE(guests.MaterialGuests().empty());
+
+    auto report = Engine::SettingsLoader::LoadText(
+        R"({"_materialDefaultGuests": [{"_name": "Red", "_shader": "Toon", "_color": "#FF0000"}, {"_name": 5}]})",
+        "GuestConfig.json", guests);
+    EXPECT_EQ(report.ErrorCount(), 1);  // _materialDefaultGuests[1]._name
+    ASSERT_EQ(guests.MaterialDefaultGuests().size(), 2u);
+    EXPECT_EQ(guests.MaterialDefaultGuests()[0]->Name(), "Red");
+    EXPECT_EQ(guests.MaterialDefaultGuests()[0]->Color(), Engine::Color(1, 0, 0, 1));
+    guests.CopyList();
+    ASSERT_EQ(guests.MaterialGuests().size(), 2u);
+    guests.MaterialGuests().pop_back();  // the gym consumes its own list; the materials are shared
+    EXPECT_EQ(guests.MaterialDefaultGuests().size(), 2u);
+    EXPECT_EQ(guests.MaterialGuests()[0], guests.MaterialDefaultGuests()[0]);
+}
+
+// The water machine's live bottle count is kept in the loaded asset: every
+// holder of the address sees it, also one created later in the run (the next
+// game scene's managers, the next gym visit).
+TEST_F(SettingsTest, BottleCountIsSharedByTheHoldersOfTheAsset) {
+    Engine::Application::SetContentPath("content");
+    SettingsAssetRef<Jolvek::MetaConfig> manager("Settings/MetaConfig");
+    {
+        SettingsAssetRef<Jolvek::MetaConfig> gym("Settings/MetaConfig");
+        ASSERT_TRUE(manager && gym);
+        gym->SetBottleMachineStart(gym->BottleMachineStart() + 5);
+    }
+    EXPECT_EQ(manager->BottleMachineStart(), 7.0f);  // the shipped 2, plus 5
+    SettingsAssetRef<Jolvek::MetaConfig> later("Settings/MetaConfig");
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later.Get(), manager.Get());
+    EXPECT_EQ(later->BottleMachineStart(), 7.0f);
 }

@@ -10,6 +10,7 @@ namespace Modules::UI {
 
 UI::Entry UI::MakeEntry(IPanel* panel) {
     Entry e;
+    e.id = panel->Id();
     e.panel = panel;
     e.life = dynamic_cast<Engine::Object*>(panel);
     return e;
@@ -42,7 +43,7 @@ void UI::Initialize() {
 }
 
 int UI::CurrentPanelId() const {
-    return _stack.empty() || !_stack.back().Alive() ? -1 : _stack.back().panel->Id();
+    return _stack.empty() ? -1 : _stack.back().id;
 }
 
 int UI::GetPreviousPanelId() const {
@@ -57,18 +58,19 @@ void UI::AddPanelToHistory(int id) {
 void UI::HideTopIfOther(int id) {
     if (_stack.empty()) return;
     const Entry& top = _stack.back();
-    if (top.Alive() && top.panel->Id() != id) StartCoroutine(HidePanel(top));
+    if (top.Alive() && top.id != id) StartCoroutine(HidePanel(top));
 }
 
 std::optional<UI::Entry> UI::FindPanel(int id) {
+    // A destroyed entry with the id is popped too; the caller then creates the panel afresh.
     for (size_t i = _stack.size(); i-- > 0;) {
-        if (!_stack[i].Alive() || _stack[i].panel->Id() != id) continue;
+        if (_stack[i].id != id) continue;
         Entry found = _stack[i];
         _stack.resize(i);  // pops everything down to and including it
         return found;
     }
     for (const Entry& e : _panels)
-        if (e.Alive() && e.panel->Id() == id) return e;
+        if (e.Alive() && e.id == id) return e;
     return std::nullopt;
 }
 
@@ -98,7 +100,7 @@ void UI::ShowPanel(const Entry& entry, const IDataProvider* data) {
         if (auto* consumer = entry.panel->GetComponent<IDataConsumer>()) consumer->SetData(*data);
     if (entry.Alive()) StartCoroutine(entry.panel->Show());
     if (Engine::Trace::Wants("panel"))
-        Engine::Trace::Write("panel", {{"id", entry.panel->Id()}, {"name", PanelIdName(entry.panel->Id())}});
+        Engine::Trace::Write("panel", {{"id", entry.id}, {"name", PanelIdName(entry.id)}});
 }
 
 void UI::OpenPanel(int id, const IDataProvider* data) {
@@ -133,8 +135,8 @@ Engine::Routine UI::HidePanel(Entry entry) {
 void UI::Back() {
     int current = CurrentPanelId();
     for (size_t i = _stack.size(); i-- > 0;) {
-        if (_stack[i].Alive() && _stack[i].panel->Id() != current) {
-            OpenPanel(_stack[i].panel->Id(), nullptr);
+        if (_stack[i].id != current) {
+            OpenPanel(_stack[i].id, nullptr);
             return;
         }
     }

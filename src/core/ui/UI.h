@@ -37,7 +37,7 @@ public:
     // Ends quietly when the stack, or the awaiting object when given, is destroyed first.
     Engine::Task<> OpenAndWaitClose(int id, const Engine::Object* awaiting = nullptr);
     void Back();
-    // The id on top of the stack; -1 while the stack is empty.
+    // The id on top of the stack (also while that panel is being destroyed); -1 while the stack is empty.
     int CurrentPanelId() const;
     int GetPreviousPanelId() const;
     void CreateSinglePanel(int id, const IDataProvider* data = nullptr);
@@ -51,7 +51,10 @@ public:
     void OnDestroy() override;
 
 private:
+    // A known panel. The id stays readable once the panel is destroyed, so the
+    // stack can go back to a destroyable panel (and create it afresh).
     struct Entry {
+        int id = 0;
         IPanel* panel = nullptr;
         Engine::Ref<Engine::Object> life;  // the panel's component, for existence tests
         bool Alive() const { return panel && life.Get(); }

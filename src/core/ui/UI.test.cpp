@@ -141,6 +141,35 @@ TEST_F(UITest, DestroyablePanelIsDestroyedAfterHidingAndRecreated) {
     EXPECT_EQ(ui->CurrentPanelId(), int(PanelId::TryNewSkin));
 }
 
+TEST_F(UITest, BackToADestroyedPanelCreatesItAfresh) {
+    DestroyMarker::destroyed = 0;
+    ui->Open(int(PanelId::TryNewSkin));
+    StepFrame();
+    Engine::Ref<GameObject> first(GameObject::Find("Canvas/TryNewSkin"));
+    ASSERT_NE(first.Get(), nullptr);
+    ui->Open(int(PanelId::GamePlayPanel));
+    StepFrames(2);
+    ASSERT_EQ(first.Get(), nullptr);
+    EXPECT_EQ(ui->StackDepth(), 3);
+
+    ui->Back();
+    StepFrame();
+    GameObject* again = GameObject::Find("Canvas/TryNewSkin");
+    ASSERT_NE(again, nullptr);
+    EXPECT_TRUE(again->ActiveSelf());
+    EXPECT_EQ(ui->CurrentPanelId(), int(PanelId::TryNewSkin));
+    EXPECT_EQ(ui->StackDepth(), 2);
+    EXPECT_FALSE(gameplay->ActiveSelf());
+    EXPECT_FALSE(start->ActiveSelf());
+
+    ui->Back();  // and on down to the start panel, destroying the new instance
+    StepFrames(2);
+    EXPECT_EQ(ui->CurrentPanelId(), int(PanelId::StartPanel));
+    EXPECT_TRUE(start->ActiveSelf());
+    EXPECT_EQ(GameObject::Find("Canvas/TryNewSkin"), nullptr);
+    EXPECT_EQ(DestroyMarker::destroyed, 2);
+}
+
 TEST_F(UITest, OpenAndWaitCloseCompletesAfterBackAndEndsQuietlyWithTheStack) {
     ui->Open(int(PanelId::GamePlayPanel));
     auto wait = ui->OpenAndWaitClose(int(PanelId::WinPanel));
