@@ -26,6 +26,7 @@
 #include "engine/scene/StartupHooks.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "kit/analytics/AnalyticsModuleConfiguration.h"
 #include "kit/core/KitStartupHooks.h"
 #include "kit/core/Orvant.h"
 #include "scenes/LevelTemplates.h"
@@ -59,6 +60,8 @@ std::string Describe(const nlohmann::ordered_json& line) {
     }
     if (kind == "player" && str("event") == "setup")
         return head + fmt::format("player set up, waiting for its {}", str("waiting"));
+    if (kind == "analytics" && line.contains("service"))
+        return head + fmt::format("analytics {} {} {}", str("service"), str("name"), str("params"));
     if (kind == "analytics") return head + fmt::format("analytics {} {}", str("name"), str("params"));
     if (kind == "ui") return head + fmt::format("ui {} {}", str("event"), str("path"));
     // Kit log lines also come as engine log lines; the host shows those.
@@ -154,6 +157,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Jolvo::Scenes::ResetStatics();
     Engine::StartupHooks::Clear();
     OrvantSDK::RegisterStartupHooks();
+    OrvantSDK::AnalyticsModuleConfiguration::RegisterStartupHooks();
     if (registerScenes)
         registerScenes();
     else

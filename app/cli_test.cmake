@@ -46,3 +46,38 @@ endif()
 if(NOT trace MATCHES "\"name\":\"Loading\"" OR NOT trace MATCHES "\"event\":\"kit initialized\"")
   message(FATAL_ERROR "trace lacks the kit start-up: ${trace}")
 endif()
+
+# Started from another directory, the host finds its content.
+file(MAKE_DIRECTORY ${WORK}/elsewhere)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=JOLVO_CONTENT_DIR ${JOLVO} play --seconds 1 --data-dir ${WORK}/data
+                WORKING_DIRECTORY ${WORK}/elsewhere RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Ran 60 frames")
+  message(FATAL_ERROR "play from another directory failed: ${rc} ${out} ${err}")
+endif()
+
+# Installed, it plays the content installed beside it: a damaged installed
+# device profile is the one it complains about.
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORK}/install
+                RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${rc} ${err}")
+endif()
+set(installed ${WORK}/install/bin/jolvo)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=JOLVO_CONTENT_DIR ${installed} play --seconds 1 --data-dir ${WORK}/data
+                WORKING_DIRECTORY ${WORK}/elsewhere RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "Ran 60 frames")
+  message(FATAL_ERROR "the installed jolvo failed: ${rc} ${out} ${err}")
+endif()
+file(WRITE ${WORK}/install/share/jolvo/content/device/default.json "{ \"apiLevel\": \"thirty\" }")
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=JOLVO_CONTENT_DIR ${installed} play --seconds 1 --data-dir ${WORK}/data
+                WORKING_DIRECTORY ${WORK}/elsewhere RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 2 OR NOT err MATCHES "install/share/jolvo/content/device/default.json")
+  message(FATAL_ERROR "the installed jolvo did not read its own content: ${rc} ${err}")
+endif()
+# The environment overrides what lies beside the executable.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env JOLVO_CONTENT_DIR=${CMAKE_CURRENT_LIST_DIR}/../content
+                ${installed} play --seconds 1 --data-dir ${WORK}/data
+                WORKING_DIRECTORY ${WORK}/elsewhere RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "JOLVO_CONTENT_DIR did not override the installed content: ${rc} ${out} ${err}")
+endif()

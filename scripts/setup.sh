@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests, the benchmarks and the
+# Installs every Debian package the build, the checks, the tests, the benchmarks and the
 # fuzz targets need. Idempotent: does nothing when everything is there.
 set -euo pipefail
 
@@ -7,7 +7,10 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libbullet-dev
-  clang libclang-rt-14-dev clang-format
+  python3
+  # One clang for the fuzz targets, its runtime and the formatter: the fuzz
+  # preset calls clang++-14 and scripts/check.sh clang-format-14.
+  clang-14 libclang-rt-14-dev clang-format-14
 )
 
 missing=()

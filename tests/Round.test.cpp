@@ -20,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/testing/AnimatorTestHelpers.h"
 #include "engine/testing/TempDirectory.h"
 #include "scenes/Scenes.h"
 
@@ -29,18 +30,6 @@ int Count(const std::string& text, const std::string& what) {
     int n = 0;
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
     return n;
-}
-
-// Stands in for the skin's animation controller, which the character waits for.
-std::shared_ptr<const Engine::AnimatorController> StandInController() {
-    auto controller = std::make_shared<Engine::AnimatorController>("StandIn");
-    Engine::AnimatorControllerLayer layer;
-    layer.name = "Base";
-    Engine::AnimatorState idle;
-    idle.name = "Idle";
-    layer.states.push_back(idle);
-    controller->AddLayer(layer);
-    return controller;
 }
 
 TEST(RoundScenario, StartTapWinAndTheNextLevel) {
@@ -68,7 +57,7 @@ TEST(RoundScenario, StartTapWinAndTheNextLevel) {
             if (player) {
                 auto* animator = player->GetComponentInChildren<Engine::Animator>(true);
                 if (animator && !animator->HasController())
-                    animator->SetRuntimeAnimatorController(StandInController());
+                    animator->SetRuntimeAnimatorController(Engine::Testing::OneStateController("StandIn"));
             }
             if (starts == 0)
                 if (auto* levels = Engine::GameObject::Find("Canvas/StartPanel/Levels"))

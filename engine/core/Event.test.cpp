@@ -1,5 +1,6 @@
 #include "engine/core/Event.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,8 +13,8 @@ using Engine::Subscription;
 TEST(Event, HandlersRunInSubscriptionOrderWithArguments) {
     Event<int, std::string> e;
     std::vector<std::string> calls;
-    auto a = e.Subscribe([&](int n, std::string s) { calls.push_back("a" + std::to_string(n) + s); });
-    auto b = e.Subscribe([&](int n, std::string s) { calls.push_back("b" + std::to_string(n) + s); });
+    auto a = e.Subscribe([&](int n, std::string s) { calls.push_back(fmt::format("a{}{}", n, s)); });
+    auto b = e.Subscribe([&](int n, std::string s) { calls.push_back(fmt::format("b{}{}", n, s)); });
     e.Invoke(1, "x");
     EXPECT_EQ(calls, (std::vector<std::string>{"a1x", "b1x"}));
     EXPECT_EQ(e.HandlerCount(), 2u);

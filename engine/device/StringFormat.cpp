@@ -106,16 +106,16 @@ std::string ShortestText(double value, bool isFloat) {
     int limit = isFloat ? 7 : 15;
     if (exponent >= limit || exponent <= -5) {
         out += d.digits[0];
-        if (d.digits.size() > 1) out += "." + d.digits.substr(1);
+        if (d.digits.size() > 1) out.append(".").append(d.digits, 1);
         out += fmt::format("E{}{:02d}", exponent < 0 ? '-' : '+', std::abs(exponent));
         return out;
     }
     if (d.point <= 0) {
-        out += "0." + std::string(size_t(-d.point), '0') + d.digits;
+        out.append("0.").append(size_t(-d.point), '0').append(d.digits);
     } else if (size_t(d.point) >= d.digits.size()) {
-        out += d.digits + std::string(size_t(d.point) - d.digits.size(), '0');
+        out.append(d.digits).append(size_t(d.point) - d.digits.size(), '0');
     } else {
-        out += d.digits.substr(0, size_t(d.point)) + "." + d.digits.substr(size_t(d.point));
+        out.append(d.digits, 0, size_t(d.point)).append(".").append(d.digits, size_t(d.point));
     }
     return out;
 }
@@ -327,14 +327,16 @@ std::string FormatNumber(const Decimal& d, bool isInteger, std::string_view form
                     std::string digits = d.digits.empty() ? "0" : d.digits;
                     if (precision > int(digits.size()))
                         digits.insert(0, size_t(precision) - digits.size(), '0');
-                    return (d.negative ? "-" : "") + digits;
+                    if (d.negative) digits.insert(0, 1, '-');
+                    return digits;
                 }
                 break;
             case 'F':
-                return FormatSection(d, "0." + std::string(size_t(precision < 0 ? 2 : precision), '0'), true);
-            case 'N':
-                return FormatSection(d, "#,##0." + std::string(size_t(precision < 0 ? 2 : precision), '0'),
+                return FormatSection(d, std::string("0.").append(size_t(precision < 0 ? 2 : precision), '0'),
                                      true);
+            case 'N':
+                return FormatSection(
+                    d, std::string("#,##0.").append(size_t(precision < 0 ? 2 : precision), '0'), true);
             case 'G':
                 return fallback;
             default:

@@ -29,11 +29,11 @@ const std::vector<std::pair<KeyCode, std::string>>& Names() {
             {KeyCode::LeftAlt, "LeftAlt"},
         };
         for (int i = 0; i < 10; ++i)
-            n.emplace_back(KeyCode(int(KeyCode::Alpha0) + i), "Alpha" + std::to_string(i));
+            n.emplace_back(KeyCode(int(KeyCode::Alpha0) + i), std::string("Alpha").append(std::to_string(i)));
         for (int i = 0; i < 26; ++i)
             n.emplace_back(KeyCode(int(KeyCode::A) + i), std::string(1, char('A' + i)));
         for (int i = 0; i < 12; ++i)
-            n.emplace_back(KeyCode(int(KeyCode::F1) + i), "F" + std::to_string(i + 1));
+            n.emplace_back(KeyCode(int(KeyCode::F1) + i), std::string("F").append(std::to_string(i + 1)));
         return n;
     }();
     return names;

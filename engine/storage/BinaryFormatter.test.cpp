@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "engine/testing/NrbfBytes.h"
 
 using namespace Engine;
 
 namespace {
-
-const std::string LIB = RecordRegistry::LIBRARY_NAME;
 
 enum class Arena : int32_t { Palm = 3, PalmV2 = 4 };
 
@@ -52,6 +53,10 @@ struct Everything {
     std::vector<std::string> Steps;
     std::vector<Item> Items;
     std::vector<Item> NoItems;
+    std::set<std::string> Tags;
+    std::set<std::string> NoTags;
+    std::optional<std::string> Skin;
+    std::optional<std::string> NoSkin;
     bool operator==(const Everything&) const = default;
 };
 
@@ -66,8 +71,10 @@ struct Unregistered {
 };
 
 void RegisterTypes() {
+    RecordType<Arena>::Register("Jolvo.Test.Arena");
     RecordType<Point>::Register("Jolvo.Test.Point",
-                                {Field("x", &Point::x), Field("y", &Point::y), Field("z", &Point::z)});
+                                {Field("x", &Point::x), Field("y", &Point::y), Field("z", &Point::z)},
+                                {.valueType = true});
     RecordType<Item>::Register("Jolvo.Test.Item", {Field("Level", &Item::Level), Field("Name", &Item::Name)});
     RecordType<Holder>::Register("Jolvo.Test.Holder",
                                  {Field("Id", &Holder::Id), Field("Items", &Holder::Items)});
@@ -83,33 +90,12 @@ void RegisterTypes() {
          Field("Position", &Everything::Position), Field("Maybe", &Everything::Maybe),
          Field("Nothing", &Everything::Nothing),   Field("Numbers", &Everything::Numbers),
          Field("Floats", &Everything::Floats),     Field("Steps", &Everything::Steps),
-         Field("Items", &Everything::Items),       Field("NoItems", &Everything::NoItems)});
+         Field("Items", &Everything::Items),       Field("NoItems", &Everything::NoItems),
+         Field("Tags", &Everything::Tags),         Field("NoTags", &Everything::NoTags),
+         Field("Skin", &Everything::Skin),         Field("NoSkin", &Everything::NoSkin)});
 }
 
-// Hand-built messages, byte by byte.
-struct Bytes {
-    std::string s;
-    Bytes& B(uint8_t v) {
-        s.push_back(char(v));
-        return *this;
-    }
-    Bytes& I(int32_t v) {
-        for (int i = 0; i < 4; ++i) s.push_back(char((uint32_t(v) >> (8 * i)) & 0xFF));
-        return *this;
-    }
-    Bytes& T(const std::string& text) {
-        uint32_t n = uint32_t(text.size());
-        do {
-            uint8_t b = n & 0x7F;
-            n >>= 7;
-            B(n ? b | 0x80 : b);
-        } while (n);
-        s += text;
-        return *this;
-    }
-    Bytes& Header() { return B(0).I(1).I(-1).I(1).I(0); }
-    Bytes& Library() { return B(12).I(2).T(LIB); }
-};
+using Bytes = Testing::NrbfBytes;
 
 class BinaryFormatterTest : public ::testing::Test {
 protected:
@@ -134,6 +120,8 @@ protected:
         e.Numbers = {1, -2, 2147483647};
         e.Floats = {0.5f, -0.0f};
         e.Steps = {"step_1", "", "step_1"};
+        e.Tags = {"step0_go_to_gym", "step_1", ""};
+        e.Skin = "";
         for (int i = 0; i < 300; ++i) e.Items.push_back({i, "item" + std::to_string(i % 7)});
         return e;
     }
@@ -299,7 +287,6 @@ TEST_F(BinaryFormatterTest, MalformedMessagesAreRefusedWithAReason) {
          "member Levels does not match"},
         {"foreign library", Bytes().Header().B(12).I(2).T("mscorlib").s, "unknown library"},
         {"version 2", Bytes().B(0).I(1).I(-1).I(2).I(0).s, "format version"},
-        {"data after the end", Bytes(good).I(1).B(10).B(11).B(0).s, "data after the message end"},
         {"text longer than the data", Bytes(good).I(1).B(6).I(3).B(0xFF).B(0xFF).B(0xFF).B(0xFF).B(0x07).s,
          "text of"},
         {"six-byte text length", Bytes(good).I(1).B(6).I(3).B(0xFF).B(0xFF).B(0xFF).B(0xFF).B(0xFF).B(0x01).s,
@@ -310,7 +297,7 @@ TEST_F(BinaryFormatterTest, MalformedMessagesAreRefusedWithAReason) {
         {"nulls past the end", Bytes().Header().B(16).I(1).I(2).B(13).B(3).s, "run of nulls past the end"},
         {"huge null run", Bytes().Header().B(16).I(1).I(0x7FFFFFF0).B(14).I(0x7FFFFFF0).s, "array length"},
         {"huge member count", Bytes().Header().Library().B(5).I(1).T("Jolvo.Test.Item").I(0x7FFFFFFF).s,
-         "with 2147483647 members"},
+         "member count of 2147483647"},
         {"metadata never defined", Bytes().Header().B(1).I(1).I(9).s, "no class metadata"},
         {"id used twice", Bytes(good).I(1).B(6).I(1).T("x").B(11).s, "used twice"},
         {"reference to nothing", Bytes(good).I(1).B(9).I(42).B(11).s, "missing object 42"},

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/storage/RecordRegistry.h"
 
 namespace Engine {
@@ -92,9 +93,10 @@ bool NrbfReader::Run() {
         if (!RecordBody(k, id, v, 0)) return false;
         if (!_graph.Add(id, std::move(v))) return Fail(fmt::format("object id {} used twice", id));
     }
-    if (Remaining() != 0) return Fail("data after the message end");
     const SerialValue* root = _graph.Root();
     if (!root || root->kind != SerialValue::Kind::Object) return Fail("the root is not an object");
+    if (Remaining() != 0)
+        Log::Debug(fmt::format("save file: {} bytes after the message end ignored", Remaining()));
     return true;
 }
 
@@ -102,8 +104,17 @@ bool NrbfReader::Library() {
     int32_t id;
     std::string name;
     if (!I32(id) || !Text(name)) return false;
-    if (name != RecordRegistry::LIBRARY_NAME) return Fail("unknown library " + name);
-    if (!_libraries.insert(id).second) return Fail(fmt::format("library id {} used twice", id));
+    auto registered = RecordRegistry::RegisteredLibrary(name);
+    if (!registered) return Fail("unknown library " + name);
+    if (!_libraries.try_emplace(id, FileLibrary{std::move(name), std::move(*registered)}).second)
+        return Fail(fmt::format("library id {} used twice", id));
+    return true;
+}
+
+bool NrbfReader::LibraryOf(int32_t id, const FileLibrary*& out) {
+    auto it = _libraries.find(id);
+    if (it == _libraries.end()) return Fail(fmt::format("unknown library id {}", id));
+    out = &it->second;
     return true;
 }
 
@@ -194,14 +205,18 @@ bool NrbfReader::RecordBody(RecordKind kind, int32_t& id, SerialValue& out, int 
                     return ArrayElements(length, out, depth);
                 case BinaryType::Class:
                 case BinaryType::SystemClass: {
-                    if (!Text(out.text)) return false;
+                    std::string name;
+                    if (!Text(name)) return false;
+                    const FileLibrary* library = nullptr;
                     if (BinaryType(type) == BinaryType::Class) {
-                        int32_t library;
-                        if (!I32(library)) return false;
-                        if (!_libraries.count(library))
-                            return Fail(fmt::format("unknown library id {}", library));
+                        int32_t libraryId;
+                        if (!I32(libraryId) || !LibraryOf(libraryId, library)) return false;
                     }
-                    if (!RecordRegistry::Find(out.text)) return Fail("unregistered class " + out.text);
+                    name = RecordRegistry::RegisteredClassName(name, library ? library->name : "");
+                    out.schema = RecordRegistry::Find(name);
+                    if (!out.schema) return Fail("unregistered class " + name);
+                    if (out.schema->library != (library ? library->registered : ""))
+                        return Fail("class " + name + " of another library");
                     out.kind = SerialValue::Kind::ObjectArray;
                     return ArrayElements(length, out, depth);
                 }
@@ -268,11 +283,14 @@ bool NrbfReader::MemberTypes(std::vector<MemberType>& types) {
             }
             case BinaryType::SystemClass:
                 if (!Text(t.className)) return false;
+                t.className = RecordRegistry::RegisteredClassName(t.className, "");
                 break;
             case BinaryType::Class: {
-                int32_t library;
-                if (!Text(t.className) || !I32(library)) return false;
-                if (!_libraries.count(library)) return Fail(fmt::format("unknown library id {}", library));
+                int32_t libraryId;
+                const FileLibrary* library = nullptr;
+                if (!Text(t.className) || !I32(libraryId) || !LibraryOf(libraryId, library)) return false;
+                t.className = RecordRegistry::RegisteredClassName(t.className, library->name);
+                t.library = library->registered;
                 break;
             }
             default:
@@ -284,42 +302,49 @@ bool NrbfReader::MemberTypes(std::vector<MemberType>& types) {
 
 bool NrbfReader::ClassBody(RecordKind kind, int32_t& id, SerialValue& out, int depth) {
     const RecordSchema* schema = nullptr;
+    size_t count = 0;
     if (kind == RecordKind::ClassWithId) {
         int32_t metadataId;
         if (!I32(id) || !I32(metadataId)) return false;
         auto it = _metadata.find(metadataId);
         if (it == _metadata.end()) return Fail(fmt::format("no class metadata with id {}", metadataId));
-        schema = it->second;
+        schema = it->second.schema;
+        count = it->second.members;
     } else {
         std::string name;
-        int32_t count;
-        if (!I32(id) || !Text(name) || !I32(count)) return false;
+        int32_t n;
+        if (!I32(id) || !Text(name) || !I32(n)) return false;
+        if (!Count(n, 2, "member count")) return false;
+        count = size_t(n);
+        std::vector<std::string> names(count);
+        for (auto& member : names)
+            if (!Text(member)) return false;
+        std::vector<MemberType> types(count);
+        if (!MemberTypes(types)) return false;
+        const FileLibrary* library = nullptr;
+        if (kind == RecordKind::ClassWithMembersAndTypes) {
+            int32_t libraryId;
+            if (!I32(libraryId) || !LibraryOf(libraryId, library)) return false;
+        }
+        name = RecordRegistry::RegisteredClassName(name, library ? library->name : "");
         schema = RecordRegistry::Find(name);
         if (!schema) return Fail("unregistered class " + name);
-        if (schema->systemClass != (kind == RecordKind::SystemClassWithMembersAndTypes))
+        if (schema->SystemClass() != (kind == RecordKind::SystemClassWithMembersAndTypes))
             return Fail("class " + name + " in the wrong kind of record");
-        if (size_t(count) != schema->members.size() || !Count(count, 2, "member count"))
+        if (library && schema->library != library->registered)
+            return Fail("class " + name + " of another library");
+        if (count > schema->members.size() || count + schema->optionalMembers < schema->members.size())
             return Fail(fmt::format("class {} with {} members", name, count));
-        std::vector<std::string> names(static_cast<size_t>(count));
-        for (auto& n : names)
-            if (!Text(n)) return false;
-        std::vector<MemberType> types(static_cast<size_t>(count));
-        if (!MemberTypes(types)) return false;
-        if (kind == RecordKind::ClassWithMembersAndTypes) {
-            int32_t library;
-            if (!I32(library)) return false;
-            if (!_libraries.count(library)) return Fail(fmt::format("unknown library id {}", library));
-        }
-        for (size_t i = 0; i < names.size(); ++i)
+        for (size_t i = 0; i < count; ++i)
             if (names[i] != schema->members[i].name || types[i] != schema->members[i].type)
                 return Fail(fmt::format("class {}: member {} does not match", name, names[i]));
-        if (!_metadata.emplace(id, schema).second)
+        if (!_metadata.emplace(id, Metadata{schema, count}).second)
             return Fail(fmt::format("class metadata id {} used twice", id));
     }
     out.kind = SerialValue::Kind::Object;
     out.schema = schema;
-    out.items.resize(schema->members.size());
-    for (size_t i = 0; i < schema->members.size(); ++i) {
+    out.items.resize(count);
+    for (size_t i = 0; i < count; ++i) {
         const MemberType& type = schema->members[i].type;
         if (type.binary == BinaryType::Primitive) {
             int size = PrimitiveSize(type.primitive);

@@ -1,15 +1,16 @@
 #pragma once
 // Reads one message of the binary serialisation format into a SerialGraph,
 // strictly: only the records the save files use; only registered record
-// classes, with exactly their registered members and member types; every
-// length and count checked against the bytes that remain; nesting at most
-// MAX_DEPTH deep, at most MAX_VALUES values in all; nothing after the message
-// end. Gives nothing, and a message, for anything else.
+// classes of their registered libraries (or the names RecordRegistry maps to
+// them), with exactly their registered members and member types (optional
+// last members may be left out); every length and count checked against the
+// bytes that remain; nesting at most MAX_DEPTH deep, at most MAX_VALUES values
+// in all. Bytes after the message end are ignored (a debug line), as the
+// format's readers do. Gives nothing, and a message, for anything else.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/storage/SerialGraph.h"
 
@@ -33,6 +34,12 @@ private:
     bool PrimitiveElements(int32_t length, Nrbf::PrimitiveType type, SerialValue& out);
     bool Library();
     bool MemberTypes(std::vector<Nrbf::MemberType>& types);
+    // A library record: the name the file gives and the registered library it stands for.
+    struct FileLibrary {
+        std::string name;
+        std::string registered;
+    };
+    bool LibraryOf(int32_t id, const FileLibrary*& out);
     bool Count(int32_t n, int64_t minBytesEach, const char* what);
 
     bool U8(uint8_t& v);
@@ -47,8 +54,12 @@ private:
     int64_t _values = 0;
     std::string _error;
     SerialGraph _graph;
-    std::unordered_set<int32_t> _libraries;
-    std::unordered_map<int32_t, const RecordSchema*> _metadata;
+    std::unordered_map<int32_t, FileLibrary> _libraries;
+    struct Metadata {
+        const RecordSchema* schema;
+        size_t members;
+    };
+    std::unordered_map<int32_t, Metadata> _metadata;
 };
 
 }  // namespace Engine

@@ -88,11 +88,13 @@ constexpr int PrimitiveSize(PrimitiveType t) {
 }
 
 // The declared type of a class member: its binary type, the primitive type
-// (Primitive, PrimitiveArray) or the class name (SystemClass, Class).
+// (Primitive, PrimitiveArray) or the class name (SystemClass, Class) and, for
+// Class, its library.
 struct MemberType {
     BinaryType binary = BinaryType::Primitive;
     PrimitiveType primitive = PrimitiveType::None;
     std::string className;
+    std::string library;
 
     bool operator==(const MemberType&) const = default;
 };

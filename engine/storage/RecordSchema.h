@@ -1,6 +1,8 @@
 #pragma once
-// A registered record class: its name as written in save files, whether it is
-// a system class (the list of records), and its members in order.
+// A registered record class: its name and library as written in save files
+// (no library for the system classes), whether it is a value record (written
+// inline where it is held, never null, never shared), its members in order,
+// and how many of the last members a message may leave out.
 #include <string>
 #include <vector>
 
@@ -17,9 +19,12 @@ struct RecordMember {
 
 struct RecordSchema {
     std::string className;
-    bool systemClass = false;
+    std::string library;
+    bool valueType = false;
     std::vector<RecordMember> members;
+    size_t optionalMembers = 0;
 
+    bool SystemClass() const { return library.empty(); }
     bool operator==(const RecordSchema&) const = default;
 };
 

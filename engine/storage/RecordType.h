@@ -6,24 +6,35 @@
 //       Field("Level", &EntitySaveData::Level),
 //       Field("EntityId", &EntitySaveData::EntityId),
 //   });
+//   RecordType<SVector3>::Register("Jolvo.SVector3", {...}, {.valueType = true});
+//   RecordType<SceneName>::Register("Jolvo.SceneName");    // an enumeration
 //
 // Member types and how they are written:
 //   bool, uint8_t, int8_t, int16_t, uint16_t, int32_t, uint32_t, int64_t,
 //   uint64_t, float, double, DateTime   primitive members (DateTime with its kind
-//                                       in the top two bits), enumerations as
-//                                       their underlying integer
+//                                       in the top two bits)
+//   a registered enumeration            a value record of its class with the one
+//                                       member value__ (the underlying integer)
 //   std::string                         a text (a null text reads as "")
+//   std::optional<std::string>          a text or null
 //   std::vector<primitive>              a primitive array
 //   std::vector<std::string>            a text array
-//   a registered record R               a nested record (never null)
-//   std::optional<R>                    a nested record or null
-//   std::vector<R>                      a list of records (the system list class
+//   std::set<std::string>               the system set of texts (RecordRegistry::SetOfTexts)
+//   a registered record R               a nested record: a value record inline,
+//                                       any other by reference (never null on write)
+//   std::optional<R>, std::optional<std::set<std::string>>
+//                                       the same or null (not for value records)
+//   std::vector<R>                      the system list class
 //                                       "System.Collections.Generic.List`1[[R, library]]"
-//                                       with _items, _size and _version)
-// A nested record class must be registered before the records that hold it.
+//                                       (_items, its capacity as a list grown one
+//                                       element at a time, _size and _version)
+// A nested record class or enumeration must be registered before the records
+// that hold it. Options: `valueType` (a value record: written where it is held,
+// never null), `library` (the library the class belongs to).
 #include <bit>
 #include <functional>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -40,7 +51,14 @@ namespace Engine {
 template <class T>
 class RecordType;
 
+struct RecordOptions {
+    bool valueType = false;
+    std::string library = RecordRegistry::LIBRARY_NAME;
+};
+
 namespace RecordFields {
+
+using TextSet = std::set<std::string>;
 
 template <class F>
 struct IsVector : std::false_type {};
@@ -58,9 +76,7 @@ struct IsOptional<std::optional<E>> : std::true_type {
 template <class F>
 constexpr Nrbf::PrimitiveType PrimitiveOf() {
     using P = Nrbf::PrimitiveType;
-    if constexpr (std::is_enum_v<F>)
-        return PrimitiveOf<std::underlying_type_t<F>>();
-    else if constexpr (std::is_same_v<F, bool>)
+    if constexpr (std::is_same_v<F, bool>)
         return P::Boolean;
     else if constexpr (std::is_same_v<F, uint8_t>)
         return P::Byte;
@@ -128,26 +144,46 @@ F FromBits(uint64_t bits) {
         return static_cast<F>(static_cast<std::make_unsigned_t<F>>(bits));
 }
 
+// The capacity of a list grown one element at a time from empty.
+constexpr size_t ListCapacity(size_t size) {
+    return size == 0 ? 0 : size <= 4 ? 4 : std::bit_ceil(size);
+}
+
 template <class F>
 Nrbf::MemberType MemberTypeOf() {
     using namespace Nrbf;
     if constexpr (IS_PRIMITIVE<F>) {
-        return {BinaryType::Primitive, PrimitiveOf<F>(), {}};
+        return {BinaryType::Primitive, PrimitiveOf<F>(), {}, {}};
     } else if constexpr (std::is_same_v<F, std::string>) {
-        return {BinaryType::String, PrimitiveType::None, {}};
+        return {BinaryType::String, PrimitiveType::None, {}, {}};
+    } else if constexpr (std::is_same_v<F, TextSet>) {
+        const RecordSchema& set = RecordRegistry::SetOfTexts();
+        return {BinaryType::Class, PrimitiveType::None, set.className, set.library};
     } else if constexpr (IsVector<F>::value) {
         using E = typename IsVector<F>::Element;
+        static_assert(!std::is_enum_v<E> && !IsOptional<E>::value && !IsVector<E>::value,
+                      "not a member type of the save files");
         if constexpr (IS_PRIMITIVE<E>)
-            return {BinaryType::PrimitiveArray, PrimitiveOf<E>(), {}};
+            return {BinaryType::PrimitiveArray, PrimitiveOf<E>(), {}, {}};
         else if constexpr (std::is_same_v<E, std::string>)
-            return {BinaryType::StringArray, PrimitiveType::None, {}};
+            return {BinaryType::StringArray, PrimitiveType::None, {}, {}};
         else
-            return {BinaryType::SystemClass, PrimitiveType::None,
-                    RecordRegistry::ListOf(RecordType<E>::Name()).className};
+            return {BinaryType::SystemClass,
+                    PrimitiveType::None,
+                    RecordRegistry::ListOf(RecordType<E>::Schema()).className,
+                    {}};
     } else if constexpr (IsOptional<F>::value) {
-        return {BinaryType::Class, PrimitiveType::None, RecordType<typename IsOptional<F>::Element>::Name()};
+        using E = typename IsOptional<F>::Element;
+        static_assert(!IS_PRIMITIVE<E> && !std::is_enum_v<E> && !IsVector<E>::value,
+                      "only texts, sets and records may be null");
+        if constexpr (!std::is_same_v<E, std::string> && !std::is_same_v<E, TextSet>) {
+            if (RecordType<E>::Schema().valueType)
+                throw std::logic_error("a value record cannot be null: " + RecordType<E>::Name());
+        }
+        return MemberTypeOf<E>();
     } else {
-        return {BinaryType::Class, PrimitiveType::None, RecordType<F>::Name()};
+        const RecordSchema& schema = RecordType<F>::Schema();
+        return {BinaryType::Class, PrimitiveType::None, schema.className, schema.library};
     }
 }
 
@@ -167,6 +203,8 @@ inline SerialValue Text(const std::string& text) {
 }
 
 bool ReadText(const SerialValue& v, std::string& out, BindContext& c);
+SerialValue WriteSet(const TextSet& set);
+bool ReadSet(const SerialValue& v, TextSet& out, BindContext& c);
 
 template <class F>
 SerialValue Write(const F& field) {
@@ -174,6 +212,8 @@ SerialValue Write(const F& field) {
         return Primitive(PrimitiveOf<F>(), ToBits(field));
     } else if constexpr (std::is_same_v<F, std::string>) {
         return Text(field);
+    } else if constexpr (std::is_same_v<F, TextSet>) {
+        return WriteSet(field);
     } else if constexpr (IsVector<F>::value) {
         using E = typename IsVector<F>::Element;
         SerialValue v;
@@ -187,21 +227,22 @@ SerialValue Write(const F& field) {
             v.items.reserve(field.size());
             for (const auto& e : field) v.items.push_back(Text(e));
         } else {
-            const RecordSchema& list = RecordRegistry::ListOf(RecordType<E>::Name());
+            const RecordSchema& element = RecordType<E>::Schema();
             v.kind = SerialValue::Kind::Object;
-            v.schema = &list;
-            SerialValue items;
+            v.schema = &RecordRegistry::ListOf(element);
+            v.items.resize(3);
+            SerialValue& items = v.items[0];
             items.kind = SerialValue::Kind::ObjectArray;
-            items.text = RecordType<E>::Name();
-            items.items.reserve(field.size());
+            items.schema = &element;
+            items.items.reserve(ListCapacity(field.size()));
             for (const E& e : field) items.items.push_back(RecordType<E>::Write(e));
-            v.items.push_back(std::move(items));
-            v.items.push_back(Primitive(Nrbf::PrimitiveType::Int32, uint32_t(field.size())));
-            v.items.push_back(Primitive(Nrbf::PrimitiveType::Int32, 0));
+            items.items.resize(ListCapacity(field.size()));
+            v.items[1] = Primitive(Nrbf::PrimitiveType::Int32, uint32_t(field.size()));
+            v.items[2] = Primitive(Nrbf::PrimitiveType::Int32, uint32_t(field.size()));
         }
         return v;
     } else if constexpr (IsOptional<F>::value) {
-        return field ? RecordType<typename IsOptional<F>::Element>::Write(*field) : SerialValue{};
+        return field ? Write(*field) : SerialValue{};
     } else {
         return RecordType<F>::Write(field);
     }
@@ -217,6 +258,8 @@ bool Read(const SerialValue& value, F& out, BindContext& c) {
         return true;
     } else if constexpr (std::is_same_v<F, std::string>) {
         return ReadText(value, out, c);
+    } else if constexpr (std::is_same_v<F, TextSet>) {
+        return ReadSet(value, out, c);
     } else if constexpr (IsVector<F>::value) {
         using E = typename IsVector<F>::Element;
         const SerialValue* v = c.Resolve(value);
@@ -236,15 +279,15 @@ bool Read(const SerialValue& value, F& out, BindContext& c) {
             for (size_t i = 0; i < out.size(); ++i)
                 if (!ReadText(v->items[i], out[i], c)) return false;
         } else {
-            const RecordSchema& list = RecordRegistry::ListOf(RecordType<E>::Name());
-            if (v->kind != Kind::Object || v->schema != &list)
-                return c.Fail("list of " + RecordType<E>::Name() + " expected");
+            const RecordSchema& element = RecordType<E>::Schema();
+            if (v->kind != Kind::Object || v->schema != &RecordRegistry::ListOf(element))
+                return c.Fail("list of " + element.className + " expected");
             const SerialValue* items = c.Resolve(v->items[0]);
             if (!items) return false;
             uint32_t size = uint32_t(v->items[1].bits);
             size_t available = items->kind == Kind::ObjectArray ? items->items.size() : 0;
-            if (items->kind != Kind::Null && (items->kind != Kind::ObjectArray ||
-                                              (!items->text.empty() && items->text != RecordType<E>::Name())))
+            if (items->kind != Kind::Null &&
+                (items->kind != Kind::ObjectArray || (items->schema && items->schema != &element)))
                 return c.Fail("list items of another class");
             if (size > available) return c.Fail("list size past its items");
             out.resize(size);
@@ -260,7 +303,7 @@ bool Read(const SerialValue& value, F& out, BindContext& c) {
             return true;
         }
         typename IsOptional<F>::Element e{};
-        if (!RecordType<typename IsOptional<F>::Element>::Read(*v, e, c)) return false;
+        if (!Read(*v, e, c)) return false;
         out = std::move(e);
         return true;
     } else {
@@ -292,14 +335,23 @@ template <class T>
 class RecordType {
 public:
     // Registers the class once; again with the same members is harmless.
-    static void Register(std::string className, std::vector<RecordField<T>> fields) {
-        RecordSchema schema;
-        schema.className = std::move(className);
+    static void Register(std::string className, std::vector<RecordField<T>> fields,
+                         RecordOptions options = {}) requires(!std::is_enum_v<T>) {
+        RecordSchema schema{std::move(className), std::move(options.library), options.valueType, {}, 0};
         for (auto& f : fields) schema.members.push_back({f.name, f.type()});
         const RecordSchema& added = RecordRegistry::Add(std::move(schema));
         if (S().schema) return;
         S().fields = std::move(fields);
         S().schema = &added;
+    }
+    // An enumeration: a value record with the one member value__.
+    static void Register(std::string className,
+                         std::string library = RecordRegistry::LIBRARY_NAME) requires std::is_enum_v<T> {
+        using U = std::underlying_type_t<T>;
+        RecordSchema schema{std::move(className), std::move(library), true, {}, 0};
+        schema.members.push_back({"value__", RecordFields::MemberTypeOf<U>()});
+        const RecordSchema& added = RecordRegistry::Add(std::move(schema));
+        if (!S().schema) S().schema = &added;
     }
     static bool IsRegistered() { return S().schema != nullptr; }
     static const std::string& Name() { return Schema().className; }
@@ -313,8 +365,12 @@ public:
         SerialValue v;
         v.kind = SerialValue::Kind::Object;
         v.schema = &Schema();
-        v.items.reserve(S().fields.size());
-        for (auto& f : S().fields) v.items.push_back(f.write(record));
+        if constexpr (std::is_enum_v<T>) {
+            v.items.push_back(RecordFields::Write(static_cast<std::underlying_type_t<T>>(record)));
+        } else {
+            v.items.reserve(S().fields.size());
+            for (auto& f : S().fields) v.items.push_back(f.write(record));
+        }
         return v;
     }
 
@@ -327,11 +383,18 @@ public:
                                                                                   : "another kind of value";
             return c.Fail(Name() + " expected, found " + found);
         }
-        if (!c.Spend(1) || !c.Enter()) return false;
-        bool ok = true;
-        for (size_t i = 0; ok && i < S().fields.size(); ++i) ok = S().fields[i].read(v->items[i], out, c);
-        c.Leave();
-        return ok;
+        if constexpr (std::is_enum_v<T>) {
+            std::underlying_type_t<T> raw{};
+            if (!RecordFields::Read(v->items[0], raw, c)) return false;
+            out = static_cast<T>(raw);
+            return true;
+        } else {
+            if (!c.Spend(1) || !c.Enter()) return false;
+            bool ok = true;
+            for (size_t i = 0; ok && i < S().fields.size(); ++i) ok = S().fields[i].read(v->items[i], out, c);
+            c.Leave();
+            return ok;
+        }
     }
 
 private:

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/Button.h"
@@ -59,8 +61,8 @@ TEST_F(ControlsTest, ToggleGroupKeepsOneOn) {
     std::vector<Toggle*> toggles;
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i) {
-        auto& r = MakeRect("T" + std::to_string(i), *canvas, {0, 0}, {0, 0},
-                           {100.0f + 200.0f * float(i), 100}, {100, 100});
+        auto& r = MakeRect(fmt::format("T{}", i), *canvas, {0, 0}, {0, 0}, {100.0f + 200.0f * float(i), 100},
+                           {100, 100});
         auto& check = MakeRect("Check", r, {0, 0}, {1, 1}, {}, {});
         auto& t = r.GetGameObject().AddComponent<Toggle>();
         t.SetGraphic(check.GetGameObject().GetComponent<Image>());

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/AspectRatioFitter.h"
@@ -23,7 +25,7 @@ protected:
     std::vector<RectTransform*> Children(int n, Vector2 size = {10, 10}) {
         std::vector<RectTransform*> out;
         for (int i = 0; i < n; ++i)
-            out.push_back(&MakeRect("C" + std::to_string(i), *box, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size));
+            out.push_back(&MakeRect(fmt::format("C{}", i), *box, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, size));
         return out;
     }
     // A child's upper-left corner relative to the box's upper-left corner (y down).

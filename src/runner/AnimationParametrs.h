@@ -1,28 +1,14 @@
 #pragma once
 // The characters' animator parameter names (binding, as AnimationState).
-#include <array>
-#include <utility>
+#include "engine/core/EnumNames.h"
 
-enum class AnimationParametrs {
-    AnimSpeed = 0,
-    Run_id = 1,
-    Run_Speed = 2,
-    Hit_Num = 3,
-    RunWin = 4,
-    AssSize = 5,
-    ID = 6,
-    DroneTurn = 7,
-};
-
-constexpr auto EnumNames(AnimationParametrs) {
-    return std::array{
-        std::pair{"AnimSpeed", AnimationParametrs::AnimSpeed},
-        std::pair{"Run_id", AnimationParametrs::Run_id},
-        std::pair{"Run_Speed", AnimationParametrs::Run_Speed},
-        std::pair{"Hit_Num", AnimationParametrs::Hit_Num},
-        std::pair{"RunWin", AnimationParametrs::RunWin},
-        std::pair{"AssSize", AnimationParametrs::AssSize},
-        std::pair{"ID", AnimationParametrs::ID},
-        std::pair{"DroneTurn", AnimationParametrs::DroneTurn},
-    };
-}
+#define ANIMATION_PARAMETRS_LIST(X) \
+    X(AnimSpeed, 0)                 \
+    X(Run_id, 1)                    \
+    X(Run_Speed, 2)                 \
+    X(Hit_Num, 3)                   \
+    X(RunWin, 4)                    \
+    X(AssSize, 5)                   \
+    X(ID, 6)                        \
+    X(DroneTurn, 7)
+ENGINE_ENUM_WITH_NAMES(AnimationParametrs, ANIMATION_PARAMETRS_LIST)

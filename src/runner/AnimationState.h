@@ -2,179 +2,90 @@
 // The characters' animator triggers and states. A value's name is the name
 // used in the animation controllers, so the names are binding. None means no
 // animation.
-#include <array>
-#include <utility>
+#include "engine/core/EnumNames.h"
 
-enum class AnimationState {
-    Idle = 0,
-    Walk = 1,
-    Jolvo = 2,
-    Run = 3,
-    StepJump = 4,
-    StepFall = 5,
-    HitFall = 6,
-    Fall = 7,
-    HoleJump = 8,
-    HoleGetStuck = 9,
-    Sneak = 10,
-    Jump = 11,
-    JumpGround = 12,
-    PunchinWall = 13,
-    BeamWalk = 14,
-    BeamFallRight = 15,
-    BeamFallLeft = 16,
-    TrampolineStart = 17,
-    TrampolineStop = 18,
-    TrampolineGround = 19,
-    StandUp = 20,
-    PunchAssLeft = 21,
-    PunchAssRight = 22,
-    HitAssLeft = 23,
-    HitAssRight = 24,
-    Enemy_SexyDance = 25,
-    RunTreadmill = 26,
-    SlideChute_Begin = 27,
-    SlideChute_End = 28,
-    Play = 29,
-    Stop = 30,
-    Punch = 31,
-    PunchLeft = 32,
-    PunchRight = 33,
-    HitLeft = 34,
-    HitRight = 35,
-    StrafeLeft = 36,
-    StrafeRight = 37,
-    Jolvo_SexyDance = 38,
-    Roll = 39,
-    FallFront = 40,
-    FallFrontStandUp = 41,
-    FallFrontJump = 42,
-    FallFan = 43,
-    Get = 44,
-    Open_Pose = 45,
-    Open = 46,
-    Complete = 47,
-    CompleteModel = 48,
-    OpenBox = 49,
-    CompleteIdle = 50,
-    Hit = 51,
-    IsSlide = 52,
-    WalkMeta = 53,
-    Idle_Bottle = 54,
-    Run_Bottle = 55,
-    Idle_LittleBottle = 56,
-    Walk_LittleBottle = 57,
-    Seat_Sofa = 58,
-    Assistant_IdlePlanshet = 59,
-    AssistantRun = 60,
-    Assistant_RunBottle = 61,
-    Idle_Bottle_Error = 62,
-    SecretarComputer = 63,
-    Idle_Error = 64,
-    Idle_v03 = 65,
-    Sit_sofa_idle = 66,
-    None = 67,
-    DroneMount = 68,
-    DroneDismount = 69,
-    DroneFly = 70,
-    DroneIdle = 71,
-    TrolleyMount = 72,
-    TrolleyDismount = 73,
-    TrolleyMove = 74,
-    TrolleyIdle = 75,
-    SwimPush = 76,
-    SwimMount = 77,
-    SwimDismount = 78,
-    SwimMove = 79,
-    SwimSwim = 80,
-    SwimDive = 81,
-    SwimEmerge = 82,
-};
-
-constexpr auto EnumNames(AnimationState) {
-    return std::array{
-        std::pair{"Idle", AnimationState::Idle},
-        std::pair{"Walk", AnimationState::Walk},
-        std::pair{"Jolvo", AnimationState::Jolvo},
-        std::pair{"Run", AnimationState::Run},
-        std::pair{"StepJump", AnimationState::StepJump},
-        std::pair{"StepFall", AnimationState::StepFall},
-        std::pair{"HitFall", AnimationState::HitFall},
-        std::pair{"Fall", AnimationState::Fall},
-        std::pair{"HoleJump", AnimationState::HoleJump},
-        std::pair{"HoleGetStuck", AnimationState::HoleGetStuck},
-        std::pair{"Sneak", AnimationState::Sneak},
-        std::pair{"Jump", AnimationState::Jump},
-        std::pair{"JumpGround", AnimationState::JumpGround},
-        std::pair{"PunchinWall", AnimationState::PunchinWall},
-        std::pair{"BeamWalk", AnimationState::BeamWalk},
-        std::pair{"BeamFallRight", AnimationState::BeamFallRight},
-        std::pair{"BeamFallLeft", AnimationState::BeamFallLeft},
-        std::pair{"TrampolineStart", AnimationState::TrampolineStart},
-        std::pair{"TrampolineStop", AnimationState::TrampolineStop},
-        std::pair{"TrampolineGround", AnimationState::TrampolineGround},
-        std::pair{"StandUp", AnimationState::StandUp},
-        std::pair{"PunchAssLeft", AnimationState::PunchAssLeft},
-        std::pair{"PunchAssRight", AnimationState::PunchAssRight},
-        std::pair{"HitAssLeft", AnimationState::HitAssLeft},
-        std::pair{"HitAssRight", AnimationState::HitAssRight},
-        std::pair{"Enemy_SexyDance", AnimationState::Enemy_SexyDance},
-        std::pair{"RunTreadmill", AnimationState::RunTreadmill},
-        std::pair{"SlideChute_Begin", AnimationState::SlideChute_Begin},
-        std::pair{"SlideChute_End", AnimationState::SlideChute_End},
-        std::pair{"Play", AnimationState::Play},
-        std::pair{"Stop", AnimationState::Stop},
-        std::pair{"Punch", AnimationState::Punch},
-        std::pair{"PunchLeft", AnimationState::PunchLeft},
-        std::pair{"PunchRight", AnimationState::PunchRight},
-        std::pair{"HitLeft", AnimationState::HitLeft},
-        std::pair{"HitRight", AnimationState::HitRight},
-        std::pair{"StrafeLeft", AnimationState::StrafeLeft},
-        std::pair{"StrafeRight", AnimationState::StrafeRight},
-        std::pair{"Jolvo_SexyDance", AnimationState::Jolvo_SexyDance},
-        std::pair{"Roll", AnimationState::Roll},
-        std::pair{"FallFront", AnimationState::FallFront},
-        std::pair{"FallFrontStandUp", AnimationState::FallFrontStandUp},
-        std::pair{"FallFrontJump", AnimationState::FallFrontJump},
-        std::pair{"FallFan", AnimationState::FallFan},
-        std::pair{"Get", AnimationState::Get},
-        std::pair{"Open_Pose", AnimationState::Open_Pose},
-        std::pair{"Open", AnimationState::Open},
-        std::pair{"Complete", AnimationState::Complete},
-        std::pair{"CompleteModel", AnimationState::CompleteModel},
-        std::pair{"OpenBox", AnimationState::OpenBox},
-        std::pair{"CompleteIdle", AnimationState::CompleteIdle},
-        std::pair{"Hit", AnimationState::Hit},
-        std::pair{"IsSlide", AnimationState::IsSlide},
-        std::pair{"WalkMeta", AnimationState::WalkMeta},
-        std::pair{"Idle_Bottle", AnimationState::Idle_Bottle},
-        std::pair{"Run_Bottle", AnimationState::Run_Bottle},
-        std::pair{"Idle_LittleBottle", AnimationState::Idle_LittleBottle},
-        std::pair{"Walk_LittleBottle", AnimationState::Walk_LittleBottle},
-        std::pair{"Seat_Sofa", AnimationState::Seat_Sofa},
-        std::pair{"Assistant_IdlePlanshet", AnimationState::Assistant_IdlePlanshet},
-        std::pair{"AssistantRun", AnimationState::AssistantRun},
-        std::pair{"Assistant_RunBottle", AnimationState::Assistant_RunBottle},
-        std::pair{"Idle_Bottle_Error", AnimationState::Idle_Bottle_Error},
-        std::pair{"SecretarComputer", AnimationState::SecretarComputer},
-        std::pair{"Idle_Error", AnimationState::Idle_Error},
-        std::pair{"Idle_v03", AnimationState::Idle_v03},
-        std::pair{"Sit_sofa_idle", AnimationState::Sit_sofa_idle},
-        std::pair{"None", AnimationState::None},
-        std::pair{"DroneMount", AnimationState::DroneMount},
-        std::pair{"DroneDismount", AnimationState::DroneDismount},
-        std::pair{"DroneFly", AnimationState::DroneFly},
-        std::pair{"DroneIdle", AnimationState::DroneIdle},
-        std::pair{"TrolleyMount", AnimationState::TrolleyMount},
-        std::pair{"TrolleyDismount", AnimationState::TrolleyDismount},
-        std::pair{"TrolleyMove", AnimationState::TrolleyMove},
-        std::pair{"TrolleyIdle", AnimationState::TrolleyIdle},
-        std::pair{"SwimPush", AnimationState::SwimPush},
-        std::pair{"SwimMount", AnimationState::SwimMount},
-        std::pair{"SwimDismount", AnimationState::SwimDismount},
-        std::pair{"SwimMove", AnimationState::SwimMove},
-        std::pair{"SwimSwim", AnimationState::SwimSwim},
-        std::pair{"SwimDive", AnimationState::SwimDive},
-        std::pair{"SwimEmerge", AnimationState::SwimEmerge},
-    };
-}
+#define ANIMATION_STATE_LIST(X)   \
+    X(Idle, 0)                    \
+    X(Walk, 1)                    \
+    X(Jolvo, 2)                   \
+    X(Run, 3)                     \
+    X(StepJump, 4)                \
+    X(StepFall, 5)                \
+    X(HitFall, 6)                 \
+    X(Fall, 7)                    \
+    X(HoleJump, 8)                \
+    X(HoleGetStuck, 9)            \
+    X(Sneak, 10)                  \
+    X(Jump, 11)                   \
+    X(JumpGround, 12)             \
+    X(PunchinWall, 13)            \
+    X(BeamWalk, 14)               \
+    X(BeamFallRight, 15)          \
+    X(BeamFallLeft, 16)           \
+    X(TrampolineStart, 17)        \
+    X(TrampolineStop, 18)         \
+    X(TrampolineGround, 19)       \
+    X(StandUp, 20)                \
+    X(PunchAssLeft, 21)           \
+    X(PunchAssRight, 22)          \
+    X(HitAssLeft, 23)             \
+    X(HitAssRight, 24)            \
+    X(Enemy_SexyDance, 25)        \
+    X(RunTreadmill, 26)           \
+    X(SlideChute_Begin, 27)       \
+    X(SlideChute_End, 28)         \
+    X(Play, 29)                   \
+    X(Stop, 30)                   \
+    X(Punch, 31)                  \
+    X(PunchLeft, 32)              \
+    X(PunchRight, 33)             \
+    X(HitLeft, 34)                \
+    X(HitRight, 35)               \
+    X(StrafeLeft, 36)             \
+    X(StrafeRight, 37)            \
+    X(Jolvo_SexyDance, 38)        \
+    X(Roll, 39)                   \
+    X(FallFront, 40)              \
+    X(FallFrontStandUp, 41)       \
+    X(FallFrontJump, 42)          \
+    X(FallFan, 43)                \
+    X(Get, 44)                    \
+    X(Open_Pose, 45)              \
+    X(Open, 46)                   \
+    X(Complete, 47)               \
+    X(CompleteModel, 48)          \
+    X(OpenBox, 49)                \
+    X(CompleteIdle, 50)           \
+    X(Hit, 51)                    \
+    X(IsSlide, 52)                \
+    X(WalkMeta, 53)               \
+    X(Idle_Bottle, 54)            \
+    X(Run_Bottle, 55)             \
+    X(Idle_LittleBottle, 56)      \
+    X(Walk_LittleBottle, 57)      \
+    X(Seat_Sofa, 58)              \
+    X(Assistant_IdlePlanshet, 59) \
+    X(AssistantRun, 60)           \
+    X(Assistant_RunBottle, 61)    \
+    X(Idle_Bottle_Error, 62)      \
+    X(SecretarComputer, 63)       \
+    X(Idle_Error, 64)             \
+    X(Idle_v03, 65)               \
+    X(Sit_sofa_idle, 66)          \
+    X(None, 67)                   \
+    X(DroneMount, 68)             \
+    X(DroneDismount, 69)          \
+    X(DroneFly, 70)               \
+    X(DroneIdle, 71)              \
+    X(TrolleyMount, 72)           \
+    X(TrolleyDismount, 73)        \
+    X(TrolleyMove, 74)            \
+    X(TrolleyIdle, 75)            \
+    X(SwimPush, 76)               \
+    X(SwimMount, 77)              \
+    X(SwimDismount, 78)           \
+    X(SwimMove, 79)               \
+    X(SwimSwim, 80)               \
+    X(SwimDive, 81)               \
+    X(SwimEmerge, 82)
+ENGINE_ENUM_WITH_NAMES(AnimationState, ANIMATION_STATE_LIST)

@@ -3,15 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "core/ui/DataProvider.h"
-#include "engine/anim/AnimationAssets.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
+#include "engine/testing/AnimatorTestHelpers.h"
 #include "engine/testing/EngineTest.h"
 #include "runner/BeamMovement.h"
 #include "runner/DroneMovement.h"
@@ -50,11 +49,7 @@ protected:
     }
 
     void DeliverController() {
-        const std::string content = Engine::Application::ContentPath();
-        const char* dir = std::getenv("JOLVO_CONTENT_DIR");
-        Engine::Application::SetContentPath(dir ? dir : "content");
-        auto controller = Engine::AnimationAssets::LoadController("Character");
-        Engine::Application::SetContentPath(content);
+        auto controller = Engine::Testing::SampleCharacterController();
         ASSERT_TRUE(controller);
         animator->SetRuntimeAnimatorController(controller);
     }

@@ -6,11 +6,11 @@
 using Modules::Saves::Saves;
 
 void EventsAnalytics::Awake() {
-    if (!s_instance) s_instance = this;
+    Engine::SceneSingleton<EventsAnalytics>::Claim(this);
 }
 
 void EventsAnalytics::OnDestroy() {
-    if (s_instance.Get() == this) s_instance.Reset();
+    Engine::SceneSingleton<EventsAnalytics>::Release(this);
 }
 
 void EventsAnalytics::AnalyticsEventMetaTotalDollars(const std::string& dollars) {

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/scene/Behaviour.h"
-#include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 
 class EventsAnalytics : public Engine::Behaviour {
 public:
     // The one persistent analytics component, or null when it does not exist.
-    static EventsAnalytics* Instance() { return s_instance.Get(); }
+    static EventsAnalytics* Instance() { return Engine::SceneSingleton<EventsAnalytics>::Current(); }
 
     // "total_dollars" with "level_number" and "dollars_count" = the given text.
     void AnalyticsEventMetaTotalDollars(const std::string& dollars);
@@ -23,7 +23,4 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    static inline Engine::Ref<EventsAnalytics> s_instance;
 };

@@ -7,15 +7,13 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 
 class GameAssets : public Engine::Behaviour {
 public:
     // The stored instance; when none is stored (or it was destroyed), the first
     // one in the loaded scenes is looked up and stored.
-    static GameAssets* Instance() {
-        if (!s_instance) s_instance = Engine::GameObject::FindObjectOfType<GameAssets>(true);
-        return s_instance.Get();
-    }
+    static GameAssets* Instance() { return Engine::SceneSingleton<GameAssets>::CurrentOrFind(); }
 
     Engine::AssetReference PfPlayerTransform;  // the player character
     Engine::AssetReference PMSLide;            // the balance beam's slide material
@@ -32,13 +30,6 @@ public:
     // The interface camera.
     Engine::Ref<Engine::GameObject> CameraUI;
 
-    void Awake() override {
-        if (!s_instance) s_instance = this;
-    }
-    void OnDestroy() override {
-        if (s_instance.Get() == this) s_instance.Reset();
-    }
-
-private:
-    static inline Engine::Ref<GameAssets> s_instance;
+    void Awake() override { Engine::SceneSingleton<GameAssets>::Claim(this); }
+    void OnDestroy() override { Engine::SceneSingleton<GameAssets>::Release(this); }
 };

@@ -18,7 +18,7 @@
 
 class PlayerHandler;
 class ActiveObject;
-class GameSettings;
+struct GameSettings;
 namespace Engine {
 class AsyncOperation;
 }

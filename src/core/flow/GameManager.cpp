@@ -10,6 +10,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
+#include "engine/scene/SceneSingleton.h"
 #include "runner/skins/SelectedSkin.h"
 #include "services/EventsAnalytics.h"
 
@@ -18,12 +19,11 @@ using Modules::Saves::Saves;
 namespace JolvoManager {
 
 GameManager* GameManager::Instance() {
-    if (!s_instance) s_instance = Engine::GameObject::FindObjectOfType<GameManager>(true);
-    return s_instance.Get();
+    return Engine::SceneSingleton<GameManager>::CurrentOrFind();
 }
 
 void GameManager::Awake() {
-    s_instance = this;
+    Engine::SceneSingleton<GameManager>::Replace(this);
     GameEvents::OnGamePalitra.Invoke();
 }
 
@@ -50,7 +50,7 @@ void GameManager::OnDestroy() {
     _levelLoaded.Unsubscribe();
     _dollarsChanged.Unsubscribe();
     _selectedSkinChanged.Unsubscribe();
-    if (s_instance.Get() == this) s_instance.Reset();
+    Engine::SceneSingleton<GameManager>::Release(this);
 }
 
 void GameManager::CheckSkin() {

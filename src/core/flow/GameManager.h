@@ -73,7 +73,6 @@ private:
     Engine::Subscription _levelLoaded;
     Engine::Subscription _dollarsChanged;
     Engine::Subscription _selectedSkinChanged;
-    static inline Engine::Ref<GameManager> s_instance;
 };
 
 }  // namespace JolvoManager

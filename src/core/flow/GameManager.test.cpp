@@ -9,9 +9,8 @@
 #include "services/EventsAnalytics.h"
 
 #include <array>
-#include <cstdlib>
 
-#include "engine/anim/AnimationAssets.h"
+#include "engine/testing/AnimatorTestHelpers.h"
 
 using JolvoManager::GameManager;
 using Modules::Saves::Saves;
@@ -96,11 +95,7 @@ TEST_F(GameManagerTest, ThePlayerSpawnsAtRespawnAndTheStateMachineWaitsForTheSki
     EXPECT_EQ(loaded, 0);
 
     // The skin delivers its animation controller: the level-loaded event follows once.
-    const std::string content = Engine::Application::ContentPath();
-    const char* dir = std::getenv("JOLVO_CONTENT_DIR");
-    Engine::Application::SetContentPath(dir ? dir : "content");
-    auto controller = Engine::AnimationAssets::LoadController("Character");
-    Engine::Application::SetContentPath(content);
+    auto controller = Engine::Testing::SampleCharacterController();
     ASSERT_TRUE(controller);
     player->GetComponentInChildren<Engine::Animator>(true)->SetRuntimeAnimatorController(controller);
     StepFrames(3);

@@ -2,14 +2,14 @@
 
 #include "core/saves/Saves.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/SceneSingleton.h"
 
 using Modules::Saves::Saves;
 
 namespace JolvoManager {
 
 GameSettingsManager* GameSettingsManager::Instance() {
-    if (!s_instance) s_instance = Engine::GameObject::FindObjectOfType<GameSettingsManager>(true);
-    return s_instance.Get();
+    return Engine::SceneSingleton<GameSettingsManager>::CurrentOrFind();
 }
 
 const SettingsAssetRef<Jolvek::LevelSettings>& GameSettingsManager::LevelSettingsRef() const {
@@ -37,7 +37,7 @@ void GameSettingsManager::OpenAllItemsInStore() {
 }
 
 void GameSettingsManager::Awake() {
-    s_instance = this;
+    Engine::SceneSingleton<GameSettingsManager>::Replace(this);
     if (::GameSettings* settings = GameSettings())
         settings->SetAdsWatchLevel(Saves::GetNumberInterstitialLevel());
 }
@@ -59,7 +59,7 @@ void GameSettingsManager::ApplyRateUs() {
 
 void GameSettingsManager::OnDestroy() {
     _rateUsChanged.Unsubscribe();
-    if (s_instance.Get() == this) s_instance.Reset();
+    Engine::SceneSingleton<GameSettingsManager>::Release(this);
 }
 
 }  // namespace JolvoManager

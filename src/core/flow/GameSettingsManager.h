@@ -58,7 +58,6 @@ private:
     void ApplyRateUs();
 
     Engine::Subscription _rateUsChanged;
-    static inline Engine::Ref<GameSettingsManager> s_instance;
 };
 
 }  // namespace JolvoManager

@@ -7,35 +7,37 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Templates.h"
 
 using JolvoManager::GameSettingsManager;
 using Modules::Saves::Saves;
 
+using Singleton = Engine::SceneSingleton<LevelManager>;
+
 LevelManager* LevelManager::Instance() {
-    if (!s_instance) {
+    if (!Singleton::Current()) {
         for (LevelManager* m : Engine::GameObject::FindObjectsOfType<LevelManager>(true))
             if (!m->_isCopy) {
-                s_instance = m;
+                Singleton::Replace(m);
                 break;
             }
     }
-    return s_instance.Get();
+    return Singleton::Current();
 }
 
 void LevelManager::ResetStatics() {
-    s_instance.Reset();
+    Singleton::Reset();
     s_namelevel.clear();
     OnLevelLoadAsync.Clear();
 }
 
 void LevelManager::Awake() {
-    if (s_instance && s_instance.Get() != this) {
+    if (!Singleton::Claim(this)) {
         _isCopy = true;
         Engine::Object::Destroy(&GetGameObject());
         return;
     }
-    s_instance = this;
     if (!GetTransform().Parent()) Engine::Object::DontDestroyOnLoad(&GetGameObject());
 }
 
@@ -46,7 +48,7 @@ void LevelManager::Start() {
 }
 
 void LevelManager::OnDestroy() {
-    if (s_instance.Get() == this) s_instance.Reset();
+    Singleton::Release(this);
 }
 
 int LevelManager::LevelIndex(int n, int size, int loop) {

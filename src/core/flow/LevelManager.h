@@ -60,6 +60,5 @@ private:
     bool _isAutoGeneration = false;
     bool _isCopy = false;
 
-    static inline Engine::Ref<LevelManager> s_instance;
     static inline std::string s_namelevel;
 };

@@ -14,6 +14,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Templates.h"
+#include "engine/testing/AnimatorTestHelpers.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 
@@ -23,19 +24,6 @@ namespace {
 
 constexpr const char* NUMBER = "Test/BadgeNumber";
 constexpr const char* BOSS = "Test/BadgeAss";
-
-std::shared_ptr<const Engine::AnimatorController> BadgeController() {
-    auto controller = std::make_shared<Engine::AnimatorController>("Badge");
-    for (const char* name : {"Play", "Stop"})
-        controller->AddParameter({name, Engine::AnimatorControllerParameterType::Trigger});
-    Engine::AnimatorControllerLayer layer;
-    layer.name = "Base";
-    Engine::AnimatorState idle;
-    idle.name = "Idle";
-    layer.states.push_back(idle);
-    controller->AddLayer(layer);
-    return controller;
-}
 
 Engine::GameObject* MakeBadge(Engine::Scene& scene, LevelPanelType type, bool withText) {
     auto* root = Engine::GameObject::CreateWith<Engine::RectTransform>(
@@ -47,7 +35,8 @@ Engine::GameObject* MakeBadge(Engine::Scene& scene, LevelPanelType type, bool wi
     info.OffSprite = Engine::Sprite::Create("Off", Engine::Rect(0, 0, 1, 1));
     info.ImageLevel->SetSprite(info.OffSprite);
     info.Animator = &root->AddComponent<Engine::Animator>();
-    info.Animator->SetRuntimeAnimatorController(BadgeController());
+    info.Animator->SetRuntimeAnimatorController(
+        Engine::Testing::OneStateController("Badge", {"Play", "Stop"}));
     if (withText)
         info.TextLevel =
             &Engine::GameObject::CreateChild("Text", root->GetTransform())->AddComponent<Engine::Text>();

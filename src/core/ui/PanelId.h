@@ -1,27 +1,31 @@
 #pragma once
 // The game scene's screens. 10 is not used.
+#include "engine/core/EnumNames.h"
+
 namespace Modules::UI {
 
-enum class PanelId {
-    Loading = 0,
-    StartPanel = 1,
-    GamePlayPanel = 2,
-    WinPanel = 3,
-    LosePanel = 4,
-    FightJolvek = 5,
-    Store = 6,
-    WinGate = 7,
-    Prize = 8,
-    RateUs = 9,
-    Location = 11,
-    Fade = 12,
-    FinishUpgrades = 13,
-    TryNewSkin = 14,
-    TryNewSkinBuy = 15,
-    Settings = 16,
-};
+#define PANEL_ID_LIST(X)  \
+    X(Loading, 0)         \
+    X(StartPanel, 1)      \
+    X(GamePlayPanel, 2)   \
+    X(WinPanel, 3)        \
+    X(LosePanel, 4)       \
+    X(FightJolvek, 5)     \
+    X(Store, 6)           \
+    X(WinGate, 7)         \
+    X(Prize, 8)           \
+    X(RateUs, 9)          \
+    X(Location, 11)       \
+    X(Fade, 12)           \
+    X(FinishUpgrades, 13) \
+    X(TryNewSkin, 14)     \
+    X(TryNewSkinBuy, 15)  \
+    X(Settings, 16)
+ENGINE_ENUM_WITH_NAMES(PanelId, PANEL_ID_LIST)
 
-// The name of an id ("StartPanel"), or its number as text for other values.
-const char* PanelIdName(int id);
+// The name of an id ("StartPanel"); empty for other values.
+inline const char* PanelIdName(int id) {
+    return Engine::EnumValueName(PanelId(id));
+}
 
 }  // namespace Modules::UI

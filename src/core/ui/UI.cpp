@@ -4,6 +4,7 @@
 #include "core/ui/IDestroyable.h"
 #include "core/ui/PanelId.h"
 #include "engine/core/Trace.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Templates.h"
 
 namespace Modules::UI {
@@ -17,16 +18,15 @@ UI::Entry UI::MakeEntry(IPanel* panel) {
 }
 
 void UI::Awake() {
-    if (UI* other = s_instance.Get(); other && other != this) {
+    if (!Engine::SceneSingleton<UI>::Claim(this)) {
         Engine::Object::Destroy(&GetGameObject());
         return;
     }
-    s_instance = this;
     Initialize();
 }
 
 void UI::OnDestroy() {
-    if (s_instance.Get() == this) s_instance.Reset();
+    Engine::SceneSingleton<UI>::Release(this);
 }
 
 void UI::Initialize() {

@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Task.h"
 
 namespace Modules::UI {
@@ -24,7 +25,7 @@ struct PanelTemplate {
 
 class UI : public Engine::Behaviour {
 public:
-    static UI* Instance() { return s_instance.Get(); }
+    static UI* Instance() { return Engine::SceneSingleton<UI>::Current(); }
 
     // Scene settings.
     int _initPanelId = 0;
@@ -73,7 +74,6 @@ private:
     std::vector<Entry> _stack;
     std::vector<int> _history;
     std::vector<Entry> _panels;
-    static inline Engine::Ref<UI> s_instance;
 };
 
 }  // namespace Modules::UI

@@ -55,10 +55,12 @@ void ServiceLocator::AddInstaller(std::shared_ptr<IServiceInstaller> installer) 
         KitLogger().LogError("Installer cannot be null.");
         return;
     }
-    std::type_index type(typeid(*installer));
+    // The installer's run-time class (read from a reference: the dereference stays outside typeid).
+    const IServiceInstaller& object = *installer;
+    std::type_index type(typeid(object));
     for (auto& [key, info] : _serviceInstallers) {
         if (key == type) {
-            KitLogger().LogWarning("Installer already added: " + ShortTypeName(typeid(*installer)));
+            KitLogger().LogWarning("Installer already added: " + ShortTypeName(typeid(object)));
             return;
         }
     }
@@ -69,16 +71,18 @@ void ServiceLocator::AddInstaller(std::shared_ptr<IServiceInstaller> installer) 
 void ServiceLocator::Install(InstallerInfo& info) {
     if (info.IsInstalled) return;
     auto installer = info.Installer;
+    const IServiceInstaller& object = *installer;
+    const std::string name = ShortTypeName(typeid(object));
     try {
         installer->Install(*this);
         info.IsInstalled = true;
-        Engine::Trace::Write("startup", {{"event", "installed"},
-                                         {"installer", ShortTypeName(typeid(*installer))},
-                                         {"priority", int(installer->Priority())}});
+        Engine::Trace::Write(
+            "startup",
+            {{"event", "installed"}, {"installer", name}, {"priority", int(installer->Priority())}});
     } catch (const std::exception& e) {
-        KitLogger().LogError("Installer " + ShortTypeName(typeid(*installer)) + " failed: " + e.what());
+        KitLogger().LogError("Installer " + name + " failed: " + e.what());
     } catch (...) {
-        KitLogger().LogError("Installer " + ShortTypeName(typeid(*installer)) + " failed.");
+        KitLogger().LogError("Installer " + name + " failed.");
     }
 }
 

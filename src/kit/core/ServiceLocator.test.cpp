@@ -41,7 +41,7 @@ class Backend : public IAnalytics, public IResolvable {
 public:
     using ServiceBases = ServiceBaseList<IAnalytics, IResolvable>;
     Backend() { ++probe->created; }
-    std::string ServiceName() const override { return "B" + std::to_string(N); }
+    std::string ServiceName() const override { return fmt::format("B{}", N); }
     void ResolveDependencies(IServiceLocator& l) override {
         ++probe->injected;
         sawOther = l.Resolve<IOther>() != nullptr;
@@ -74,12 +74,12 @@ private:
 template <int N>
 class Installer : public RecordingInstaller {
 public:
-    Installer(InstallerPriority p) : RecordingInstaller("I" + std::to_string(N), p) {}
+    Installer(InstallerPriority p) : RecordingInstaller(fmt::format("I{}", N), p) {}
 };
 
 std::string Names(ServiceSequence<IAnalytics> seq) {
     std::string out;
-    for (auto& a : seq) out += (out.empty() ? "" : ",") + a->ServiceName();
+    for (auto& a : seq) out.append(out.empty() ? "" : ",").append(a->ServiceName());
     return out;
 }
 

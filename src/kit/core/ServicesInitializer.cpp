@@ -47,7 +47,12 @@ void ServicesInitializer::OnServiceInitialized(IInitializable* service, Initiali
         AvailableServicesOnCollectionChanged();
     } else if (status == InitializationStatus::Failed) {
         _isAnyServiceInitializationFailed = true;
-        std::string text = "Service " + FullTypeName(typeid(*service)) + " initialized with status Failed";
+        std::string name = "null";
+        if (service) {
+            const IInitializable& object = *service;
+            name = FullTypeName(typeid(object));
+        }
+        std::string text = "Service " + name + " initialized with status Failed";
         if (_logger)
             _logger->LogError(text);
         else

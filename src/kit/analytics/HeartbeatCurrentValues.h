@@ -1,0 +1,27 @@
+#pragma once
+// The game's current-value getters per currency name, read at every heartbeat.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace OrvantSDK {
+
+class HeartbeatCurrentValues {
+public:
+    using Getter = std::function<float()>;
+    // Each name is taken once: a second registration keeps the first getter (false).
+    bool Add(const std::string& name, Getter getter) {
+        for (auto& [n, g] : _values)
+            if (n == name) return false;
+        _values.emplace_back(name, std::move(getter));
+        return true;
+    }
+    const std::vector<std::pair<std::string, Getter>>& Values() const { return _values; }
+    void Clear() { _values.clear(); }
+
+private:
+    std::vector<std::pair<std::string, Getter>> _values;
+};
+
+}  // namespace OrvantSDK
