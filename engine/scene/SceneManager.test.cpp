@@ -139,40 +139,41 @@ TEST_F(SceneManagerTest, TemplatesThatPlaceThemselvesOrNestTooDeepAreLeftOut) {
     Testing::LogCapture log;
     EXPECT_NE(Instantiate("Deep2"), nullptr);
     EXPECT_TRUE(log.Lines().empty());
+}
 
-    namespace {
-    // Destroys another root of its scene at once when it goes.
-    struct Dragger : Behaviour {
-        Ref<GameObject> victim;
-        int* destroyed = nullptr;
-        void OnDestroy() override {
-            ++*destroyed;
-            if (GameObject* v = victim.Get()) Object::DestroyImmediate(v);
-        }
-    };
-    }  // namespace
-
-    TEST_F(SceneManagerTest, AnUnloadSurvivesRootsThatDestroyEachOther) {
-        static int destroyed = 0;
-        destroyed = 0;
-        SceneManager::Register(3, "Tangled", [](Scene& s) {
-            GameObject* a = GameObject::Create("a", &s);
-            GameObject* b = GameObject::Create("b", &s);
-            GameObject* c = GameObject::Create("c", &s);
-            auto link = [](GameObject* from, GameObject* to) {
-                auto& d = from->AddComponent<Dragger>();
-                d.victim = to;
-                d.destroyed = &destroyed;
-            };
-            link(a, c);
-            link(b, a);
-            link(c, b);
-        });
-        SceneManager::LoadScene(3, LoadSceneMode::Additive);
-        StepFrame();
-        ASSERT_NE(SceneManager::GetSceneByName("Tangled"), nullptr);
-        SceneManager::UnloadSceneAsync("Tangled");
-        StepFrames(2);
-        EXPECT_EQ(SceneManager::GetSceneByName("Tangled"), nullptr);
-        EXPECT_EQ(destroyed, 3);
+namespace {
+// Destroys another root of its scene at once when it goes.
+struct Dragger : Behaviour {
+    Ref<GameObject> victim;
+    int* destroyed = nullptr;
+    void OnDestroy() override {
+        ++*destroyed;
+        if (GameObject* v = victim.Get()) Object::DestroyImmediate(v);
     }
+};
+}  // namespace
+
+TEST_F(SceneManagerTest, AnUnloadSurvivesRootsThatDestroyEachOther) {
+    static int destroyed = 0;
+    destroyed = 0;
+    SceneManager::Register(3, "Tangled", [](Scene& s) {
+        GameObject* a = GameObject::Create("a", &s);
+        GameObject* b = GameObject::Create("b", &s);
+        GameObject* c = GameObject::Create("c", &s);
+        auto link = [](GameObject* from, GameObject* to) {
+            auto& d = from->AddComponent<Dragger>();
+            d.victim = to;
+            d.destroyed = &destroyed;
+        };
+        link(a, c);
+        link(b, a);
+        link(c, b);
+    });
+    SceneManager::LoadScene(3, LoadSceneMode::Additive);
+    StepFrame();
+    ASSERT_NE(SceneManager::GetSceneByName("Tangled"), nullptr);
+    SceneManager::UnloadSceneAsync("Tangled");
+    StepFrames(2);
+    EXPECT_EQ(SceneManager::GetSceneByName("Tangled"), nullptr);
+    EXPECT_EQ(destroyed, 3);
+}
