@@ -1,5 +1,6 @@
 #include "runner/BaseState.h"
 
+#include "engine/math/Mathf.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "runner/PlayerHandler.h"
@@ -29,4 +30,14 @@ void BaseState::Movement(Engine::Vector3 direction, float speedForward, float sp
 
 void BaseState::ToRotateMovingForward(Engine::Vector3 offset, Engine::Vector3 direction) {
     if (_rotateForward) _rotateForward->ToRotateMovingForward(offset, direction);
+}
+
+void BaseState::ClampBodyX(float left, float right, Engine::Vector3 pendingOffset) {
+    Engine::Rigidbody* body = _player.GetRigitbody();
+    if (!body) return;
+    Engine::Vector3 target = body->Position() + pendingOffset;
+    const float x = Engine::Mathf::Clamp(target.x, left, right);
+    if (x == target.x) return;
+    target.x = x;
+    body->MovePosition(target);
 }

@@ -51,6 +51,9 @@ public:
 protected:
     // Drops the state's subscriptions.
     virtual void DisposeObject() = 0;
+    // Keeps the body's x within [left, right], counting the move this step has
+    // already asked for (`pendingOffset`): an x outside is moved back.
+    void ClampBodyX(float left, float right, Engine::Vector3 pendingOffset = Engine::Vector3::Zero());
 
     PlayerHandler& _player;
     IPlayerStateSwitcher& _stateSwitcher;
