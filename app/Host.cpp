@@ -22,6 +22,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StartupHooks.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/vendor/AudienceNetwork.h"
+#include "engine/vendor/MaxSdk.h"
+#include "kit/ads/AdvertisingModuleConfiguration.h"
 #include "kit/analytics/AnalyticsModuleConfiguration.h"
 #include "kit/core/KitStartupHooks.h"
 #include "kit/core/Orvant.h"
@@ -101,7 +104,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
                                            });
     if (!options.contentDir.empty()) Engine::Application::SetContentPath(options.contentDir);
 
-    // The phone: --profile, else the shipped default profile.
+    // The phone: --profile, else the shipped default profile; the ad mediation simulates from it.
+    std::optional<Engine::Vendor::MaxSimulationProfile> ads;
     {
         std::string profileFile =
             options.profileFile.empty()
@@ -110,6 +114,11 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
         std::string error;
         auto profile = Engine::DeviceProfile::LoadFile(profileFile, &error);
         if (!profile) {
+            err << "jolvo: " << error << "\n";
+            return 2;
+        }
+        ads = Engine::Vendor::MaxSimulationProfile::FromDeviceProfile(*profile, &error);
+        if (!ads) {
             err << "jolvo: " << error << "\n";
             return 2;
         }
@@ -142,11 +151,16 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
         runner->Start();
     }
     Engine::DeviceProfile::ApplyToScreen();
+    Engine::DeviceProfile::ApplyToApplication();
+    Engine::Vendor::MaxSdk::Reset();
+    Engine::Vendor::AudienceNetwork::Reset();
+    Engine::Vendor::MaxSdk::Simulate(*ads);
     OrvantSDK::Orvant::ResetStatics();
     Jolvo::Scenes::ResetStatics();
     Engine::StartupHooks::Clear();
     OrvantSDK::RegisterStartupHooks();
     OrvantSDK::AnalyticsModuleConfiguration::RegisterStartupHooks();
+    OrvantSDK::AdvertisingModuleConfiguration::RegisterStartupHooks();
     if (registerScenes)
         registerScenes();
     else
@@ -174,6 +188,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Application::Quit();
     Engine::Runtime::Shutdown();
     OrvantSDK::Orvant::ResetStatics();
+    Engine::Vendor::MaxSdk::Reset();
     Jolvo::Scenes::ResetStatics();
     Engine::Trace::RemoveListener(listener);
     Engine::Trace::CloseFile();
