@@ -10,6 +10,9 @@
 #include "app/InputScript.h"
 #include "app/InputScriptRunner.h"
 
+#include "engine/anim/AnimationAssets.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -21,6 +24,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StartupHooks.h"
+#include "engine/scene/Templates.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/vendor/AudienceNetwork.h"
 #include "engine/vendor/MaxSdk.h"
@@ -28,6 +32,7 @@
 #include "kit/analytics/AnalyticsModuleConfiguration.h"
 #include "kit/core/KitStartupHooks.h"
 #include "kit/core/Orvant.h"
+#include "scenes/LevelTemplates.h"
 #include "scenes/Scenes.h"
 
 namespace Jolvo::Host {
@@ -155,6 +160,12 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Vendor::MaxSdk::Reset();
     Engine::Vendor::AudienceNetwork::Reset();
     Engine::Vendor::MaxSdk::Simulate(*ads);
+    // Templates and assets of an earlier run in this process (perhaps from other content) are forgotten.
+    Engine::Templates::Clear();
+    Engine::Assets::Reset();
+    Engine::Resources::Reset();
+    Engine::AnimationAssets::ClearCache();
+    Jolvo::Scenes::LevelTemplates::ResetLoggedMissing();
     OrvantSDK::Orvant::ResetStatics();
     Jolvo::Scenes::ResetStatics();
     Engine::StartupHooks::Clear();

@@ -6,6 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/device/DeviceProfile.h"
 
 namespace Engine::Vendor {
@@ -23,13 +24,12 @@ double Number(const nlohmann::json& obj, const char* key, const std::string& pat
         throw ProfileError(fmt::format("field '{}{}' must be a number from {} to {}", path, key, min, max));
     return v.get<double>();
 }
-int Integer(const nlohmann::json& obj, const char* key, const std::string& path, int fallback, int min,
-            int max) {
+int Integer(const nlohmann::json& obj, const char* key, const std::string& path, int fallback, int min, int max) {
     if (!obj.contains(key)) return fallback;
-    const auto& v = obj[key];
-    if (!v.is_number_integer() || v.get<int64_t>() < min || v.get<int64_t>() > max)
+    auto v = JsonNumber::Integer<int>(obj[key]);
+    if (!v || *v < min || *v > max)
         throw ProfileError(fmt::format("field '{}{}' must be an integer from {} to {}", path, key, min, max));
-    return int(v.get<int64_t>());
+    return *v;
 }
 std::string Text(const nlohmann::json& obj, const char* key, const std::string& path, std::string fallback) {
     if (!obj.contains(key)) return fallback;

@@ -298,7 +298,8 @@ void PlayerHandler::OnCollisionEnter(const Engine::Collision& collision) {
     Engine::Ref<PlayerHandler> self = this;
     if (_healthSystem) _healthSystem->OnCriticalDamage();
     if (!self) return;
-    if (PlayerAnimations* animations = _playerAnimations.Get()) animations->Play(AnimationState::StepFall);
+    if (PlayerAnimations* animations = _playerAnimations.Get())
+        animations->PlayAnimation(AnimationState::StepFall);
 }
 
 void PlayerHandler::OnCollisionExit(const Engine::Collision& collision) {

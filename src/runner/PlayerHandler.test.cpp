@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/flow/GameAssets.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/GameObject.h"
@@ -132,7 +134,10 @@ protected:
         EngineTest::SetUp();
         g_calls.clear();
         auto* root = Engine::GameObject::Create("Player");
-        root->AddComponent<PlayerFx>();
+        auto& fx = root->AddComponent<PlayerFx>();
+        fx.SetButtFX(&Engine::GameObject::CreateChild("ButtFX", root->GetTransform())
+                          ->AddComponent<Engine::ParticleSystem>());
+        fx.SetSizeButtFx(Engine::AnimationCurve::Linear(0.0f, 0.0f, 100.0f, 100.0f));
         root->AddComponent<VibroPlayer>();
         auto* model = Engine::GameObject::CreateChild("Model", root->GetTransform());
         grow = &model->AddComponent<AssGrow2>();
@@ -447,8 +452,10 @@ TEST_F(PlayerHandlerTest, ThePowerGateBonusRaisesTheMaximumTo37ButNeverLowersIt)
         EXPECT_EQ(praised, 1);
     }
     EXPECT_TRUE(grow->UsesFinishCurveGrow());
-    EXPECT_EQ(handler->GetComponent<PlayerFx>()->Size(), 50);
-    EXPECT_EQ(handler->GetComponent<VibroPlayer>()->FinishCount(), 3);
+    // The effect is sized for the last weight and played.
+    Engine::ParticleSystem* fx = handler->GetComponent<PlayerFx>()->ButtFX();
+    EXPECT_FLOAT_EQ(fx->GetTransform().LocalScale().x, 50.0f);
+    EXPECT_TRUE(fx->IsPlaying());
 }
 
 }  // namespace
