@@ -181,6 +181,7 @@ TEST_F(MaxSdkSimulationTest, AFaultyProfileIsRefusedNamingItsField) {
              Case{{{"reward", "sometimes"}}, "'ads.reward'"},
              Case{{{"failures", nlohmann::json::array()}}, "'ads.failures'"},
              Case{{{"failures", {{{"code", "x"}}}}}, "'ads.failures[0].code'"},
+             Case{{{"failures", {{{"code", 18446744073709551611u}}}}}, "'ads.failures[0].code'"},
              Case{{{"bannerRefresh", 0}}, "'ads.bannerRefresh'"},
          }) {
         std::string error;

@@ -24,7 +24,8 @@ double Number(const nlohmann::json& obj, const char* key, const std::string& pat
         throw ProfileError(fmt::format("field '{}{}' must be a number from {} to {}", path, key, min, max));
     return v.get<double>();
 }
-int Integer(const nlohmann::json& obj, const char* key, const std::string& path, int fallback, int min, int max) {
+int Integer(const nlohmann::json& obj, const char* key, const std::string& path, int fallback, int min,
+            int max) {
     if (!obj.contains(key)) return fallback;
     auto v = JsonNumber::Integer<int>(obj[key]);
     if (!v || *v < min || *v > max)
