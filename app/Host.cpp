@@ -26,6 +26,9 @@
 #include "engine/scene/StartupHooks.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/vendor/AudienceNetwork.h"
+#include "engine/vendor/MaxSdk.h"
+#include "kit/ads/AdvertisingModuleConfiguration.h"
 #include "kit/analytics/AnalyticsModuleConfiguration.h"
 #include "kit/core/KitStartupHooks.h"
 #include "kit/core/Orvant.h"
@@ -135,7 +138,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
                                                Engine::PlayerPrefs::Save();
                                            });
 
-    // The phone: --profile, else the shipped default profile.
+    // The phone: --profile, else the shipped default profile; the ad mediation simulates from it.
+    std::optional<Engine::Vendor::MaxSimulationProfile> ads;
     {
         std::string profileFile =
             options.profileFile.empty()
@@ -144,6 +148,11 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
         std::string error;
         auto profile = Engine::DeviceProfile::LoadFile(profileFile, &error);
         if (!profile) {
+            err << "jolvo: " << error << "\n";
+            return 2;
+        }
+        ads = Engine::Vendor::MaxSimulationProfile::FromDeviceProfile(*profile, &error);
+        if (!ads) {
             err << "jolvo: " << error << "\n";
             return 2;
         }
@@ -192,6 +201,10 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
         runner->Start();
     }
     Engine::DeviceProfile::ApplyToScreen();
+    Engine::DeviceProfile::ApplyToApplication();
+    Engine::Vendor::MaxSdk::Reset();
+    Engine::Vendor::AudienceNetwork::Reset();
+    Engine::Vendor::MaxSdk::Simulate(*ads);
     // Templates and assets of an earlier run in this process (perhaps from other content) are forgotten.
     Engine::Templates::Clear();
     Engine::Assets::Reset();
@@ -203,6 +216,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::StartupHooks::Clear();
     OrvantSDK::RegisterStartupHooks();
     OrvantSDK::AnalyticsModuleConfiguration::RegisterStartupHooks();
+    OrvantSDK::AdvertisingModuleConfiguration::RegisterStartupHooks();
     if (registerScenes)
         registerScenes();
     else
@@ -236,6 +250,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Application::Quit();
     Engine::Runtime::Shutdown();
     OrvantSDK::Orvant::ResetStatics();
+    Engine::Vendor::MaxSdk::Reset();
     Jolvo::Scenes::ResetStatics();
     Engine::Trace::RemoveListener(listener);
     printDefaults();

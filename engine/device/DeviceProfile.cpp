@@ -2,9 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
+#include "engine/core/Application.h"
 #include "engine/core/JsonNumber.h"
 
 namespace Engine {
@@ -91,6 +94,15 @@ std::optional<DeviceProfile> DeviceProfile::FromJson(const nlohmann::json& json,
             }
             p._preferences = *prefs;
         }
+        if (json.contains("online")) {
+            if (!json["online"].is_boolean()) throw ProfileError("field 'online' must be true or false");
+            p._online = json["online"].get<bool>();
+        }
+        static const char* const OWN[] = {"apiLevel",    "screen",      "safeArea", "insets",
+                                          "orientation", "preferences", "online"};
+        for (auto& [key, value] : json.items())
+            if (std::find(std::begin(OWN), std::end(OWN), key) == std::end(OWN)) p._sections[key] = value;
+        p._source = source;
     } catch (const ProfileError& e) {
         if (error) *error = fmt::format("device profile {}: {}", source, e.what());
         return std::nullopt;
@@ -127,6 +139,16 @@ void DeviceProfile::ApplyToScreen() {
     Screen::SetDpi(p._dpi);
     if (p._safeArea) Screen::SetSafeArea(*p._safeArea);
     Screen::SetOrientation(p._orientation);
+}
+
+void DeviceProfile::ApplyToApplication() {
+    Application::SetInternetReachability(Current()._online ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                                           : NetworkReachability::NotReachable);
+}
+
+const nlohmann::json* DeviceProfile::Section(const std::string& key) const {
+    auto it = _sections.find(key);
+    return it == _sections.end() ? nullptr : &*it;
 }
 
 void DeviceProfile::Reset() {

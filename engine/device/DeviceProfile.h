@@ -9,10 +9,12 @@
 //     "safeArea": { "x": 0, "y": 63, "width": 1080, "height": 2253 },
 //     "insets": { "top": 84, "right": 0, "bottom": 63, "left": 0 },
 //     "orientation": "Portrait",
-//     "preferences": { "IABTCF_TCString": "...", "IABTCF_gdprApplies": 1 } }
+//     "preferences": { "IABTCF_TCString": "...", "IABTCF_gdprApplies": 1 },
+//     "online": true }
 //
 // Every key is optional (missing keys keep the values below); keys of other
-// device facilities are ignored here.
+// device facilities (the simulated vendors' "ads") are kept for them, unread
+// here (Section).
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -42,6 +44,14 @@ public:
     nlohmann::json& MutablePreferences() { return _preferences; }
     void SetInsets(int top, int right, int bottom, int left);
     void SetApiLevel(int level) { _apiLevel = level; }
+    // Whether the phone has a network connection.
+    bool Online() const { return _online; }
+    void SetOnline(bool online) { _online = online; }
+    // A top-level object of the file that another facility reads, or null.
+    const nlohmann::json* Section(const std::string& key) const;
+    void SetSection(const std::string& key, nlohmann::json value) { _sections[key] = std::move(value); }
+    // The file the profile came from ("" when built in code).
+    const std::string& Source() const { return _source; }
 
     // Reads a profile; on failure returns nothing and sets `error` to a message naming the file and the
     // field.
@@ -54,6 +64,8 @@ public:
     static void SetCurrent(DeviceProfile profile);
     // Sets the engine's screen (size, dpi, safe area, orientation) from the current profile.
     static void ApplyToScreen();
+    // Sets the application's network reachability from the current profile.
+    static void ApplyToApplication();
     static void Reset();
 
 private:
@@ -64,6 +76,9 @@ private:
     int _insetTop = 0, _insetRight = 0, _insetBottom = 0, _insetLeft = 0;
     ScreenOrientation _orientation = ScreenOrientation::Portrait;
     nlohmann::json _preferences = nlohmann::json::object();
+    bool _online = true;
+    nlohmann::json _sections = nlohmann::json::object();
+    std::string _source;
 };
 
 }  // namespace Engine

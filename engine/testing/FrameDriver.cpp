@@ -20,6 +20,8 @@
 #include "engine/storage/PlatformPreferences.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/vendor/AudienceNetwork.h"
+#include "engine/vendor/MaxSdk.h"
 
 namespace Engine::Testing {
 
@@ -40,6 +42,8 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     Input::Reset();
     Renderer::SetMainCamera(std::nullopt);
     EventSystem::Reset();
+    Vendor::MaxSdk::Reset();
+    Vendor::AudienceNetwork::Reset();
     // Preference stores open afresh from their files; nothing carries over in memory.
     FileSystem::SetCurrent(nullptr);
     PlayerPrefs::Abandon();
@@ -52,6 +56,7 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
 
 FrameDriver::~FrameDriver() {
     Runtime::Shutdown();
+    Vendor::MaxSdk::Reset();
     Physics::Reset();
     PlayerPrefs::Abandon();
     PlatformPreferences::Abandon();

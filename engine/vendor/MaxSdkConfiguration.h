@@ -5,6 +5,7 @@
 namespace Engine::Vendor {
 
 struct MaxSdkConfiguration {
+    bool IsSuccessfullyInitialized = false;
     std::string CountryCode;
 };
 

@@ -53,7 +53,7 @@ TEST(AdActionParams, DefaultsRevenueFloorAndAppLovinFillers) {
     EXPECT_EQ(log.CountAtLeast(Engine::LogLevel::Warning), 2);
 
     Engine::Vendor::MaxAdInfo info{"unit-1", "BANNER", "AdMob", "np-9", "main_screen", -0.25};
-    Engine::Vendor::MaxSdkConfiguration sdk{"DE"};
+    Engine::Vendor::MaxSdkConfiguration sdk{true, "DE"};
     p.SetBaseParameters(info, sdk);
     p.SetImpressionParameters(info, sdk);
     EXPECT_EQ(p.Placement(), "main_screen");

@@ -124,7 +124,8 @@ void AdvertisingManager::AvailableServicesOnCollectionChanged() {
     for (auto& service : AvailableServices()) {
         auto advertising = std::dynamic_pointer_cast<IAdvertisingService>(service);
         if (!advertising) continue;
-        std::type_index type(typeid(*advertising));
+        const IAdvertisingService& object = *advertising;
+        std::type_index type(typeid(object));
         bool known =
             std::any_of(available.begin(), available.end(), [&](auto& e) { return e.first == type; });
         if (!known) available.emplace_back(type, advertising);

@@ -2,7 +2,6 @@
 // A module of one ad type (Base: its module base) bound to its mediation
 // service T, resolved from the locator; its service name is the service's.
 // The service owns its modules, so a module holds its service weakly.
-// The service owns its modules, so a module holds its service weakly.
 #include <memory>
 #include <string>
 

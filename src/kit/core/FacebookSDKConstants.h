@@ -1,0 +1,17 @@
+#pragma once
+// What the Facebook audience network (ads) and the Facebook SDK (analytics) are told about data processing.
+#include <string>
+#include <vector>
+
+namespace OrvantSDK {
+
+class FacebookSDKConstants {
+public:
+    // Limited data use.
+    static const std::vector<std::string>& DataProcessingStrings() {
+        static const std::vector<std::string> strings{"LDU"};
+        return strings;
+    }
+};
+
+}  // namespace OrvantSDK
