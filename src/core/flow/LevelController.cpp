@@ -1,9 +1,11 @@
 #include "core/flow/LevelController.h"
 
 #include "core/flow/GameAssets.h"
+#include "core/flow/LevelGenerator.h"
 #include "core/saves/Saves.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -51,8 +53,28 @@ void LevelController::Start() {
 }
 
 void LevelController::GenerateNewLevel() {
-    Engine::Log::Warningf("Level '{}': no generator, the level has no segments", GetGameObject().Name());
-    GenerateFinish(_offsetFinish);
+    if (!_levelSegmentsConfig) {
+        Engine::Log::Errorf("Level '{}' has no segment config: the level has no segments",
+                            GetGameObject().Name());
+        GenerateFinish(_offsetFinish);
+        return;
+    }
+    Saves::CurrentLevelAutoGenerate().SetValue(Saves::LevelComplete().Value());
+    LevelGenerator generator(*_levelSegmentsConfig, Engine::Random::Shared(), GetGameObject().Name(),
+                             [this](const SegmentLevelAddressed& segment, bool isUp) {
+                                 LayConstructorSegment(segment, isUp, _laid == 0);
+                             });
+    generator.Generate();
+    if (generator.StartsUp() && _pointStart)
+        _pointStart->SetPosition(Engine::Vector3(0.0f, _heightOffset, 0.0f));
+    _positionFinish = _laid > 0 ? _sumPosition + _offsetFinish - _offsetFloor : _offsetFinish;
+    Engine::Trace::Write("level", {{"event", "generated"},
+                                   {"name", GetGameObject().Name()},
+                                   {"segments", _levelSegmentsConfig->SegmentsLastLevel().size()},
+                                   {"lengthTarget", generator._segmentFullLenght},
+                                   {"length", generator._segmentCount},
+                                   {"assHealth", generator._healthEat}});
+    GenerateFinish(_positionFinish);
 }
 
 bool LevelController::LayConstructorSegment(const SegmentLevelAddressed& segment, bool isUp, bool first) {
@@ -69,6 +91,7 @@ bool LevelController::LayConstructorSegment(const SegmentLevelAddressed& segment
     Engine::Trace::Write("level", {{"event", "segment"},
                                    {"name", GetGameObject().Name()},
                                    {"address", address},
+                                   {"floor", isUp ? "upper" : "ground"},
                                    {"position", Xyz(position)}});
     _sumPosition += _offsetFloor * float(segment.LenghtSegment());
     if (first) _sumPosition += _offsetFloor;

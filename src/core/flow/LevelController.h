@@ -5,8 +5,9 @@
 // config's first constructor list; SegmentsRestartLevel (and AutoGenerate
 // while the level count has not changed since the last generated level) lays
 // the recorded segments of the last generated level again; AutoGenerate
-// otherwise generates a new level. Segments are laid end to end along +z, each
-// created asynchronously by address as a child of the level object.
+// otherwise generates a new level (LevelGenerator, seeded from the engine's
+// shared random generator) and records it on the config for a retry. Segments are laid end to end along +z,
+// each created asynchronously by address as a child of the level object.
 //
 // Content faults are mended, never fatal: an empty segment list or a segment
 // whose address has no template is logged with the level's name and skipped,
@@ -57,12 +58,10 @@ public:
 
     void Start() override;
 
-protected:
-    // A new generated level; ends by placing the finish. Until the generator
-    // is built it lays nothing and places the finish at the finish offset.
-    virtual void GenerateNewLevel();
-
 private:
+    // A new generated level; ends by placing the finish. Without a config it
+    // lays nothing (logged) and places the finish at the finish offset.
+    void GenerateNewLevel();
     // The constructor rule for one segment; false (logged) when its template is missing.
     bool LayConstructorSegment(const SegmentLevelAddressed& segment, bool isUp, bool first);
     void FinishConstructor(size_t listed);
