@@ -49,6 +49,8 @@ void LevelManager::Start() {
 }
 
 void LevelManager::OnDestroy() {
+    // The generator's lists and counts end with the launch.
+    _levelSegmentsConfig.Release();
     Singleton::Release(this);
 }
 
