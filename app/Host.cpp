@@ -10,6 +10,9 @@
 #include "app/InputScript.h"
 #include "app/InputScriptRunner.h"
 
+#include "engine/anim/AnimationAssets.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -21,10 +24,12 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StartupHooks.h"
+#include "engine/scene/Templates.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "kit/analytics/AnalyticsModuleConfiguration.h"
 #include "kit/core/KitStartupHooks.h"
 #include "kit/core/Orvant.h"
+#include "scenes/LevelTemplates.h"
 #include "scenes/Scenes.h"
 
 namespace Jolvo::Host {
@@ -70,7 +75,7 @@ std::string Describe(const nlohmann::ordered_json& line) {
 }
 
 int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
-            const std::function<void()>& registerScenes) {
+            const std::function<void()>& registerScenes, const FrameLoop& loop) {
     namespace fs = std::filesystem;
     // A bad script is refused before anything runs.
     std::optional<InputScript> script;
@@ -142,6 +147,12 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
         runner->Start();
     }
     Engine::DeviceProfile::ApplyToScreen();
+    // Templates and assets of an earlier run in this process (perhaps from other content) are forgotten.
+    Engine::Templates::Clear();
+    Engine::Assets::Reset();
+    Engine::Resources::Reset();
+    Engine::AnimationAssets::ClearCache();
+    Jolvo::Scenes::LevelTemplates::ResetLoggedMissing();
     OrvantSDK::Orvant::ResetStatics();
     Jolvo::Scenes::ResetStatics();
     Engine::StartupHooks::Clear();
@@ -160,12 +171,18 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     // The first frame completes the first scene's load; its objects exist before their first frame.
     Engine::Runtime::Frame(0.0f);
     Engine::StartupHooks::Run(Engine::StartupMoment::AfterFirstSceneLoaded);
-    int ran = 0;
     auto scriptFailed = [&] { return runner && runner->Failed(); };
-    for (; ran < frames && !Engine::Application::IsQuitting() && !scriptFailed(); ++ran) {
+    auto step = [&] {
+        if (Engine::Application::IsQuitting() || scriptFailed()) return false;
         clock->Advance(delta);
         Engine::Runtime::Frame(delta);
-    }
+        return true;
+    };
+    int ran = 0;
+    if (loop)
+        ran = loop(step);
+    else
+        while (ran < frames && step()) ++ran;
     std::string scriptError = scriptFailed() ? runner->Error() : std::string();
     if (runner && !runner->Failed() && runner->Pending() > 0)
         Engine::Log::Warningf("Input script: {} action(s) after the end of the run did not run",
@@ -185,6 +202,17 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     out << fmt::format("Ran {} frames ({:.2f} s of game time) at {} fps; data in {}\n", ran,
                        ran * double(delta), options.fps, dataDir);
     return 0;
+}
+
+int RunGuarded(const std::function<int()>& body, std::ostream& err) {
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        err << "jolvo: internal error: " << e.what() << "\n";
+    } catch (...) {
+        err << "jolvo: internal error of an unknown kind\n";
+    }
+    return EXIT_INTERNAL_ERROR;
 }
 
 }  // namespace Jolvo::Host

@@ -1,5 +1,5 @@
 // The game from the first scene to a standing character: the level loads,
-// the character is created and set up, its skin delivers the animation
+// the camera is set up on the character, the character is set up, its skin delivers the animation
 // controller, the level-loaded event follows once and the idle state starts.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -38,9 +38,11 @@ TEST(PlayerScenario, ALoadedLevelEndsWithTheCharacterStandingIdle) {
         if (kind == "player") story.push_back("player " + line.value("event", ""));
         if (kind == "event" && line.value("name", "") == "OnGameLoad") story.push_back("OnGameLoad");
         if (kind == "state") story.push_back("state " + line.value("from", "") + ">" + line.value("to", ""));
+        if (kind == "camera")
+            story.push_back("camera " + line.value("event", "") + " " + line.value("state", ""));
     }
-    EXPECT_EQ(story,
-              (std::vector<std::string>{"level Level_01", "player setup", "OnGameLoad", "state >IdleState"}))
+    EXPECT_EQ(story, (std::vector<std::string>{"level Level_01", "camera setup None", "player setup",
+                                               "OnGameLoad", "state >IdleState"}))
         << out.str();
 }
 

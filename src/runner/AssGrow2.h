@@ -15,6 +15,12 @@ public:
         _stateAssGrow = stateAssGrow;
         ++_switchCount;
     }
+    // A bounce at the current size (an upgrade was bought): the direction becomes Up.
+    void BounceAss() {
+        _stateAssGrow = ::StateAssGrow::Up;
+        ++_bounceCount;
+    }
+    int BounceCount() const { return _bounceCount; }
     // The grow easing becomes the skin's finish grow curve (the power-gate bonus).
     void ReplaceFinishCurveGrow() { _finishCurveGrow = true; }
 
@@ -31,5 +37,6 @@ private:
     float _assSize = 0.0f;
     float _assSizeOld = 0.0f;
     int _switchCount = 0;
+    int _bounceCount = 0;
     bool _finishCurveGrow = false;
 };

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/flow/GameAssets.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/GameObject.h"
@@ -45,12 +48,14 @@ class TestObstacle : public Engine::Behaviour, public IObstacle {
 public:
     bool deadly = false;
     std::vector<int> weights;
+    std::function<void(PlayerHandler&)> onImpact;
     bool IsDeath() const override { return _isDeath; }
     void SetIsDeath(bool v) override { _isDeath = v; }
-    void Impact(int weight, PlayerHandler&) override {
+    void Impact(int weight, PlayerHandler& player) override {
         g_calls.push_back("IObstacle");
         weights.push_back(weight);
         _isDeath = deadly;
+        if (onImpact) onImpact(player);
     }
     void Deactivation() override { g_calls.push_back("Deactivation"); }
 
@@ -129,7 +134,10 @@ protected:
         EngineTest::SetUp();
         g_calls.clear();
         auto* root = Engine::GameObject::Create("Player");
-        root->AddComponent<PlayerFx>();
+        auto& fx = root->AddComponent<PlayerFx>();
+        fx.SetButtFX(&Engine::GameObject::CreateChild("ButtFX", root->GetTransform())
+                          ->AddComponent<Engine::ParticleSystem>());
+        fx.SetSizeButtFx(Engine::AnimationCurve::Linear(0.0f, 0.0f, 100.0f, 100.0f));
         root->AddComponent<VibroPlayer>();
         auto* model = Engine::GameObject::CreateChild("Model", root->GetTransform());
         grow = &model->AddComponent<AssGrow2>();
@@ -385,6 +393,20 @@ TEST_F(PlayerHandlerTest, TheRememberedObstacleFeelsEveryWeightUntilLeftOrSwitch
     EXPECT_EQ(handler->LastObstacle(), nullptr);
 }
 
+TEST_F(PlayerHandlerTest, AnImpactThatChangesTheHealthIsReimpactedOnceNotFromInsideItself) {
+    auto& crusher = Obstacle("Crusher")->AddComponent<TestObstacle>();
+    // Each impact costs health (at the minimum the change is still raised).
+    crusher.onImpact = [](PlayerHandler& player) { player.GetHealthSystem()->Damage(1.0f); };
+    Health().Heal(3.0f);
+    handler->OnTriggerEnter(*collider);
+    EXPECT_EQ(crusher.weights, (std::vector<int>{3, 2})) << "the contact, then once for its own change";
+    Health().Heal(4.0f);
+    EXPECT_EQ(crusher.weights, (std::vector<int>{3, 2, 5}));
+    Health().Damage(100.0f);
+    Health().Damage(100.0f);  // unchanged at the minimum, still a change event
+    EXPECT_EQ(crusher.weights.size(), 5u);
+}
+
 TEST_F(PlayerHandlerTest, SizeChangesSetTheGrowDirection) {
     handler->HealthUpate(-1);
     EXPECT_EQ(grow->GetStateAssGrow(), StateAssGrow::Down);
@@ -430,8 +452,10 @@ TEST_F(PlayerHandlerTest, ThePowerGateBonusRaisesTheMaximumTo37ButNeverLowersIt)
         EXPECT_EQ(praised, 1);
     }
     EXPECT_TRUE(grow->UsesFinishCurveGrow());
-    EXPECT_EQ(handler->GetComponent<PlayerFx>()->Size(), 50);
-    EXPECT_EQ(handler->GetComponent<VibroPlayer>()->FinishCount(), 3);
+    // The effect is sized for the last weight and played.
+    Engine::ParticleSystem* fx = handler->GetComponent<PlayerFx>()->ButtFX();
+    EXPECT_FLOAT_EQ(fx->GetTransform().LocalScale().x, 50.0f);
+    EXPECT_TRUE(fx->IsPlaying());
 }
 
 }  // namespace

@@ -53,16 +53,17 @@ void PlayerSystem::Build(PlayerHandler& player) {
     auto play = [&player](AnimationState state) {
         return [ref = Engine::Ref<PlayerHandler>(&player), state] {
             if (ref)
-                if (PlayerAnimations* animations = ref->ToPlayerAnimations()) animations->Play(state);
+                if (PlayerAnimations* animations = ref->ToPlayerAnimations())
+                    animations->PlayAnimation(state);
         };
     };
     auto land = [this, &player] {
         return [this, ref = Engine::Ref<PlayerHandler>(&player)] {
             if (!ref) return;
             TouchInput* input = _touchInput.Get();
-            bool still = !input || input->DragDirection() == Engine::Vector3::Zero();
+            const bool still = !input || TouchInput::IsNoDirection(input->GetDirection());
             if (PlayerAnimations* animations = ref->ToPlayerAnimations())
-                animations->Play(still ? AnimationState::Idle : AnimationState::Run);
+                animations->PlayAnimation(still ? AnimationState::Idle : AnimationState::Run);
             if (CameraController* camera = _cameraController.Get()) camera->NotLockYPositionCamera();
         };
     };
@@ -70,7 +71,7 @@ void PlayerSystem::Build(PlayerHandler& player) {
         return [this, ref = Engine::Ref<PlayerHandler>(&player)] {
             if (!ref) return;
             if (PlayerAnimations* animations = ref->ToPlayerAnimations())
-                animations->Play(AnimationState::HoleGetStuck);
+                animations->PlayAnimation(AnimationState::HoleGetStuck);
             if (CameraController* camera = _cameraController.Get()) camera->NotLockYPositionCamera();
         };
     };

@@ -1,13 +1,20 @@
 #pragma once
-// The character's haptic cues. So far its interface; the patterns come with
-// the character's animation and effects.
+// The character's finish haptic.
+#include "core/settings/SettingsAssetRef.h"
+#include "core/settings/VibrationConfig.h"
 #include "engine/scene/Behaviour.h"
 
 class VibroPlayer : public Engine::Behaviour {
 public:
-    void PlayVibrationFinish() { ++_finishCount; }
-    int FinishCount() const { return _finishCount; }
+    // Set in the template (a shared record, so its cool-down is shared).
+    void SetVibrationConfigFinish(Engine::AssetReference config) {
+        _vibrationConfigFinish.SetReference(std::move(config));
+    }
+    // Plays the finish cue (nothing without one).
+    void PlayVibrationFinish() {
+        if (VibrationConfig* config = _vibrationConfigFinish.Get()) config->Vibrate();
+    }
 
 private:
-    int _finishCount = 0;
+    SettingsAssetRef<VibrationConfig> _vibrationConfigFinish;
 };

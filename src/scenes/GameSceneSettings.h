@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/SettingsFields.h"
+#include "engine/math/Vector3.h"
 
 namespace Jolvo::Scenes {
 
@@ -11,11 +12,26 @@ struct GameSceneSettings {
     int _numberlevelLoop = 0;           // LevelManager: the level list loops from this entry
     int _numberLevelAutoGenerate = 30;  // LevelManager: generated levels from this LevelComplete on
     std::string _selectedPlayerAndroid = "Skin_Default";  // GameManager: the default skin
+    // The camera rig: the follow camera's place relative to the spawn point and
+    // its angles; the intro camera's place and angles; the framing distance
+    // and the blend from the intro camera to the follow camera.
+    Engine::Vector3 _cameraPosition{0.0f, 7.0f, -9.0f};
+    Engine::Vector3 _cameraRotation{25.0f, 0.0f, 0.0f};
+    Engine::Vector3 _cameraStartPosition{0.0f, 2.5f, 5.0f};
+    Engine::Vector3 _cameraStartRotation{10.0f, 180.0f, 0.0f};
+    float _cameraDistance = 11.0f;
+    float _cameraBlendSeconds = 1.0f;
 
     void DeclareFields(Engine::SettingsFields& f) {
         ENGINE_SETTINGS_FIELD(f, _numberlevelLoop);
         ENGINE_SETTINGS_FIELD(f, _numberLevelAutoGenerate);
         ENGINE_SETTINGS_FIELD(f, _selectedPlayerAndroid);
+        ENGINE_SETTINGS_FIELD(f, _cameraPosition);
+        ENGINE_SETTINGS_FIELD(f, _cameraRotation);
+        ENGINE_SETTINGS_FIELD(f, _cameraStartPosition);
+        ENGINE_SETTINGS_FIELD(f, _cameraStartRotation);
+        ENGINE_SETTINGS_FIELD(f, _cameraDistance);
+        ENGINE_SETTINGS_FIELD(f, _cameraBlendSeconds);
     }
 };
 

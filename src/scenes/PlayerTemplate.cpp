@@ -1,5 +1,7 @@
 #include "scenes/PlayerTemplate.h"
 
+#include "engine/fx/ParticleSystem.h"
+#include "engine/math/AnimationCurve.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -7,9 +9,11 @@
 #include "engine/scene/Templates.h"
 #include "runner/AssGrow2.h"
 #include "runner/InventoryEat.h"
+#include "runner/JumpFx.h"
 #include "runner/PlayerAnimations.h"
 #include "runner/PlayerFx.h"
 #include "runner/PlayerHandler.h"
+#include "runner/PlayerPraise.h"
 #include "runner/SurfaceSlider.h"
 #include "runner/VibroPlayer.h"
 #include "runner/obstacles/BeamFall.h"
@@ -46,8 +50,20 @@ void RegisterPlayerTemplate() {
         skin.SetRigReferences(&rigBones);
 
         root->AddComponent<InventoryEat>();
-        root->AddComponent<PlayerFx>();
-        root->AddComponent<VibroPlayer>();
+        auto* buttFx = GameObject::CreateChild("ButtFX", root->GetTransform());
+        auto& fx = root->AddComponent<PlayerFx>();
+        fx.SetRigRefs(&rigBones);
+        fx.SetButtFX(&buttFx->AddComponent<Engine::ParticleSystem>());
+        fx.SetSizeButtFx(Engine::AnimationCurve::Linear(0.0f, 0.5f, 100.0f, 3.0f));
+        fx.SetOffsetYAssSlide(Engine::AnimationCurve::Linear(0.0f, 0.0f, 100.0f, 0.5f));
+        fx.SetFxOffset(Engine::Vector3(0.0f, 0.0f, -0.3f));
+        root->AddComponent<VibroPlayer>().SetVibrationConfigFinish(
+            Engine::AssetReference("Settings/Vibration/HeavyImpact"));
+        root->AddComponent<PlayerPraise>().SetPraiseSettings(
+            Engine::AssetReference("Settings/PraiseSettings"));
+        auto& jump = root->AddComponent<JumpFx>();
+        jump.SetYAnimation(Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 0.0f));
+        jump.SetHeight(2.0f);
         auto& slider = root->AddComponent<SurfaceSlider>();
         auto& animations = root->AddComponent<PlayerAnimations>();
         model->AddComponent<AssGrow2>();

@@ -11,10 +11,17 @@
 #include "core/saves/Saves.h"
 #include "engine/assets/Assets.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/CameraOffset.h"
+#include "engine/camera/FramingBody.h"
+#include "engine/camera/Recomposer.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "kit/core/Orvant.h"
 #include "runner/CameraController.h"
+#include "runner/LockCameraX.h"
+#include "runner/LockCameraY.h"
 #include "runner/PlayerSystem.h"
 #include "runner/TouchInput.h"
 #include "scenes/GameSceneSettings.h"
@@ -33,6 +40,48 @@ void BuildLoading(Engine::Scene& scene) {
     load._isAutoInit = true;
     loader->AddComponent<ConfigGame>();
 }
+
+namespace {
+
+// The main camera with its brain (before the interface camera), then the intro
+// camera shown until the run starts and the follow camera that the camera
+// controller drives.
+Engine::GameObject* BuildMainCamera(Engine::Scene& scene, const GameSceneSettings& v) {
+    auto* main = Engine::GameObject::Create("Main Camera", &scene);
+    main->SetTag(Engine::Camera::MAIN_CAMERA_TAG);
+    main->AddComponent<Engine::Camera>();
+    main->AddComponent<Engine::CameraBrain>().SetDefaultBlend(
+        {Engine::CameraBlendStyle::EaseInOut, v._cameraBlendSeconds});
+    return main;
+}
+
+CameraController& BuildCameraRig(Engine::Scene& scene, const GameSceneSettings& v) {
+    using Engine::GameObject;
+    auto* start = GameObject::Create("CameraStart", &scene);
+    start->GetTransform().SetPositionAndRotation(v._cameraStartPosition,
+                                                 Engine::Quaternion::Euler(v._cameraStartRotation));
+    start->AddComponent<Engine::VirtualCamera>().SetPriority(20);
+
+    auto* follow = GameObject::Create("CameraFollow", &scene);
+    follow->GetTransform().SetRotation(Engine::Quaternion::Euler(v._cameraRotation));
+    auto& camera = follow->AddComponent<Engine::VirtualCamera>();
+    camera.SetPriority(10);
+    camera.AddBody<Engine::FramingBody>().SetCameraDistance(v._cameraDistance);
+    auto& recomposer = follow->AddComponent<Engine::Recomposer>();
+    auto& offset = follow->AddComponent<Engine::CameraOffset>();
+    follow->AddComponent<LockCameraX>();
+    follow->AddComponent<LockCameraY>();
+
+    auto* object = GameObject::Create("CameraController", &scene);
+    object->GetTransform().SetPosition(v._cameraPosition);
+    auto& controller = object->AddComponent<CameraController>();
+    controller.SetRig(&camera, &recomposer, &offset);
+    controller.SetCameraStart(start);
+    controller.SetGameCameraSettings(Engine::AssetReference("Settings/GameCameraSettings"));
+    return controller;
+}
+
+}  // namespace
 
 void BuildGame(Engine::Scene& scene) {
     using Engine::GameObject;
@@ -57,14 +106,14 @@ void BuildGame(Engine::Scene& scene) {
     settings._levelSettings.SetReference(Engine::AssetReference("Settings/LevelSettings"));
     settings._levelSettingsEasier.SetReference(Engine::AssetReference("Settings/LevelSettingsEasier"));
 
-    auto* camera = GameObject::Create("Main Camera", &scene);
-    camera->SetTag("MainCamera");
-    camera->AddComponent<Engine::Camera>();
+    BuildMainCamera(scene, v);
     auto* uiCamera = GameObject::Create("CameraUI", &scene);
     uiCamera->AddComponent<Engine::Camera>();
-    auto& cameraController = GameObject::Create("CameraController", &scene)->AddComponent<CameraController>();
+    auto& cameraController = BuildCameraRig(scene, v);
     auto& playerSystem = GameObject::Create("PlayerSystem", &scene)->AddComponent<PlayerSystem>();
+    cameraController.SetMovementSystem(&playerSystem);
     auto& touchInput = GameObject::Create("TouchInput", &scene)->AddComponent<TouchInput>();
+    touchInput.SetTouchSettings(Engine::AssetReference("Settings/TouchSettings"));
     playerSystem.SetTouchInput(&touchInput);
     playerSystem.SetCameraController(&cameraController);
     playerSystem.SetPlayerSettings(Engine::AssetReference("Settings/PlayerSettings"));

@@ -11,6 +11,7 @@
 #include "core/flow/GameAssets.h"
 #include "core/flow/LevelGenerator.h"
 #include "core/flow/SegmentLevel.h"
+#include "core/flow/TestSegmentRecord.h"
 #include "core/saves/Saves.h"
 #include "core/saves/SavesTestStore.h"
 #include "engine/scene/GameObject.h"
@@ -220,13 +221,7 @@ protected:
     }
 
     static SegmentRef Record(SegmentType type, int assHealth, bool connect = true, int length = 2) {
-        auto s = std::make_shared<SegmentLevelAddressed>();
-        s->_segmentTemplate = Engine::AssetReference("Test/" + std::string(SegmentTypeName(type)));
-        s->_segmentType = type;
-        s->_lenghtSegment = length;
-        s->_assHealthSegment = assHealth;
-        s->_isAfterSegmentConnect = connect;
-        return s;
+        return TestSegmentRecord(type, assHealth, SegmentEntrance::None, connect, length);
     }
 
     struct Track {

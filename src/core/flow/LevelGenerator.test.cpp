@@ -2,6 +2,7 @@
 // the two ratios, the level budgets, the resting of types across levels, and
 // whole levels of the shipped catalogue over a table of seeds.
 #include "core/flow/LevelGenerator.h"
+#include "core/flow/TestSegmentRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -22,16 +23,8 @@ namespace {
 
 using Types = std::set<SegmentType>;
 
-SegmentRef Record(SegmentType type, int assHealth = 0, SegmentEntrance start = SegmentEntrance::None,
-                  int length = 2) {
-    auto s = std::make_shared<SegmentLevelAddressed>();
-    s->_segmentTemplate = Engine::AssetReference("Test/" + std::string(SegmentTypeName(type)));
-    s->_segmentType = type;
-    s->_lenghtSegment = length;
-    s->_assHealthSegment = assHealth;
-    s->_startEntrance = start;
-    s->_isAfterSegmentConnect = false;
-    return s;
+SegmentRef Record(SegmentType type, int assHealth = 0, SegmentEntrance start = SegmentEntrance::None) {
+    return TestSegmentRecord(type, assHealth, start);
 }
 
 Types TypesOf(const SegmentList& list) {
