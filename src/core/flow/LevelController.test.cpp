@@ -1,7 +1,9 @@
 // Level assembly: the constructor rule's positions, the rebuild, the finish
-// variant by level number and the mends for missing segments.
+// variant by level number, the mends for missing segments, and generated
+// levels: the same seed, the retry, the floors and a catalogue missing a kind.
 #include "core/flow/LevelController.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -198,7 +200,7 @@ protected:
     void SetUp() override {
         LevelControllerTest::SetUp();
         for (int t = 0; t < SEGMENT_TYPE_COUNT; ++t) {
-            std::string address = "Test/" + std::string(SegmentTypeName(SegmentType(t)));
+            std::string address = fmt::format("Test/{}", SegmentTypeName(SegmentType(t)));
             Engine::Templates::Register(address, [address](Engine::Scene& scene) {
                 return Engine::GameObject::Create(address, &scene);
             });
