@@ -6,6 +6,7 @@
 
 #include "core/flow/ILevelObjectFields.h"
 #include "core/flow/LevelController.h"
+#include "core/flow/LevelSegmentsConfig.h"
 #include "core/flow/SegmentLevel.h"
 #include "core/flow/SegmentTrack.h"
 #include "duels/FinishAltertativeLogic.h"
@@ -249,6 +250,7 @@ Engine::GameObject* BuildLevel(const LevelDescription& level, Engine::Scene& sce
                              {{"event", "segment"},
                               {"name", level.name},
                               {"address", address},
+                              {"floor", placed.isUp ? "upper" : "ground"},
                               {"position", {placed.position.x, placed.position.y, placed.position.z}}});
     }
     Vector3 finishAt = track.FinishPosition(controller._offsetFinish);
@@ -339,6 +341,25 @@ int LevelTemplates::RegisterLevelTemplates() {
         for (const auto& level : ListedLevels(list))
             if (registered.insert(level).second) RegisterLevel(level);
     return int(registered.size());
+}
+
+int LevelTemplates::RegisterGeneratorSegments(const std::string& configAddress) {
+    auto handle = Engine::Assets::LoadAsset<LevelSegmentsConfig>(configAddress);
+    int registered = 0;
+    if (const LevelSegmentsConfig* config = handle.Result()) {
+        std::vector<SegmentRef> named = config->_segmentsFull;
+        for (const auto& start : config->_startSegment) named.push_back(start.SegmentLevelStart);
+        named.push_back(config->_segmentConnect);
+        named.push_back(config->_finishConnect);
+        for (const SegmentRef& segment : named) {
+            if (!segment) continue;
+            const std::string& address = segment->SegmentTemplate().Address();
+            if (!address.empty() && !Engine::Templates::Has(address) && Engine::Assets::Exists(address))
+                registered += RegisterSegment(address) ? 1 : 0;
+        }
+    }
+    handle.Release();
+    return registered;
 }
 
 void LevelTemplates::ResetLoggedMissing() {

@@ -50,6 +50,9 @@ public:
     static int RegisterLevelTemplates();
     // Registers one level (reading its file when it is built) and the segments it names.
     static void RegisterLevel(const std::string& address);
+    // Registers every segment the level generator's settings asset names (start
+    // segments, connectors, catalogue) that is not a template yet; the count registered.
+    static int RegisterGeneratorSegments(const std::string& configAddress);
     // Registers one segment from its file; false (logged) when it cannot be read.
     static bool RegisterSegment(const std::string& address);
     // A floor piece of the length (z), centred on its position, its top at y 0.

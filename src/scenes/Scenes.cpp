@@ -91,6 +91,7 @@ void BuildGame(Engine::Scene& scene) {
     // The level manager first: its first-frame step also runs first (ExecutionOrder).
     auto& levels = GameObject::Create("LevelManager", &scene)->AddComponent<LevelManager>();
     levels._levelAutoGenerat = Engine::AssetReference(LEVEL_AUTO_GENERATE_TEMPLATE);
+    levels._levelSegmentsConfig.SetReference(Engine::AssetReference(LEVEL_SEGMENTS_CONFIG));
     levels._numberlevelLoop = v._numberlevelLoop;
     levels._numberLevelAutoGenerate = v._numberLevelAutoGenerate;
 

@@ -18,6 +18,8 @@ constexpr const char* GAME_SCENE_NAME = "Game";
 // Template addresses.
 constexpr const char* PLAYER_TEMPLATE = "Player/PlayerCharacter";
 constexpr const char* LEVEL_AUTO_GENERATE_TEMPLATE = "Levels/LevelAutoGenerate";
+// The level generator's settings asset (its segments become templates too).
+constexpr const char* LEVEL_SEGMENTS_CONFIG = "Settings/LevelSegmentsConfig";
 // The values the game scene's builder sets on its managers.
 constexpr const char* GAME_SCENE_SETTINGS = "Scenes/Game";
 

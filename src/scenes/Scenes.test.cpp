@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "core/flow/LevelController.h"
+#include "core/flow/LevelSegmentsConfig.h"
+#include "core/flow/SegmentLevel.h"
 #include "core/settings/ArenaConfig.h"
 #include "core/settings/LevelSettings.h"
 #include "core/settings/Location.h"
@@ -70,6 +73,49 @@ TEST_F(ShippedGameSceneTest, RecordsLoadAndLevelsHaveTheirSpawnPoint) {
     Engine::GameObject* generated = Engine::Instantiate(Jolvo::Scenes::LEVEL_AUTO_GENERATE_TEMPLATE);
     ASSERT_NE(generated, nullptr);
     EXPECT_EQ(generated->GetComponent<LevelController>()->_levelType, LevelType::AutoGenerate);
+    EXPECT_EQ(_log.CountAtLeast(Engine::LogLevel::Warning), 0);
+}
+
+// The generator's catalogue, start segments and connectors describe their
+// segment files, and it holds every kind the generator draws on either floor.
+TEST_F(ShippedGameSceneTest, TheGeneratorCatalogueMatchesItsSegmentsAndHoldsEveryKind) {
+    auto* config = Load<LevelSegmentsConfig>(Jolvo::Scenes::LEVEL_SEGMENTS_CONFIG);
+    ASSERT_TRUE(config);
+    ASSERT_TRUE(config->_segmentConnect && config->_finishConnect);
+    SegmentList named = config->_segmentsFull;
+    std::set<SegmentType> starts;
+    for (const auto& start : config->_startSegment) {
+        ASSERT_TRUE(start.SegmentLevelStart);
+        named.push_back(start.SegmentLevelStart);
+        starts.insert(start.SegmentLevelStart->SegmentType());
+    }
+    EXPECT_EQ(config->_startSegment.front().percentSegment, 0);
+    EXPECT_EQ(starts, (std::set<SegmentType>{SegmentType::Start, SegmentType::Up}));  // both floors
+    named.push_back(config->_segmentConnect);
+    named.push_back(config->_finishConnect);
+    for (const SegmentRef& record : named) {
+        ASSERT_TRUE(record);
+        const std::string& address = record->SegmentTemplate().Address();
+        Engine::GameObject* segment = Engine::Instantiate(address);
+        ASSERT_NE(segment, nullptr) << address;
+        const auto* card = segment->GetComponent<SegmentLevel>();
+        ASSERT_NE(card, nullptr) << address;
+        EXPECT_EQ(card->SegmentType(), record->SegmentType()) << address;
+        EXPECT_EQ(card->LenghtSegment(), record->LenghtSegment()) << address;
+        EXPECT_EQ(card->AssHealthSegment(), record->AssHealthSegment()) << address;
+        EXPECT_EQ(card->StartEntrance(), record->StartEntrance()) << address;
+        EXPECT_EQ(card->EndEntrance(), record->EndEntrance()) << address;
+        EXPECT_EQ(card->IsAfterSegmentConnect(), record->IsAfterSegmentConnect()) << address;
+        Engine::Object::DestroyImmediate(segment);
+    }
+    std::set<SegmentType> kinds;
+    for (const SegmentRef& record : config->_segmentsFull) kinds.insert(record->SegmentType());
+    for (int t = 0; t < SEGMENT_TYPE_COUNT; ++t) {
+        auto type = SegmentType(t);
+        bool drawn =
+            type != SegmentType::Start && type != SegmentType::Nothing && type != SegmentType::FinishConnect;
+        EXPECT_EQ(kinds.count(type) == 1, drawn) << SegmentTypeName(type);
+    }
     EXPECT_EQ(_log.CountAtLeast(Engine::LogLevel::Warning), 0);
 }
 

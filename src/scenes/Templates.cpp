@@ -37,6 +37,7 @@ void RegisterTemplates() {
     RegisterPlayerTemplate();
     // The hand-made levels of the level lists, their segments and the finishes are content.
     LevelTemplates::RegisterLevelTemplates();
+    LevelTemplates::RegisterGeneratorSegments(LEVEL_SEGMENTS_CONFIG);
     Engine::Templates::Register(LEVEL_AUTO_GENERATE_TEMPLATE, BuildGeneratedLevel);
 }
 

@@ -1,9 +1,11 @@
 #include "core/flow/LevelController.h"
 
 #include "core/flow/GameAssets.h"
+#include "core/flow/LevelGenerator.h"
 #include "core/saves/Saves.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -51,8 +53,30 @@ void LevelController::Start() {
 }
 
 void LevelController::GenerateNewLevel() {
-    Engine::Log::Warningf("Level '{}': no generator, the level has no segments", GetGameObject().Name());
-    GenerateFinish(_offsetFinish);
+    if (!_levelSegmentsConfig) {
+        Engine::Log::Errorf("Level '{}' has no segment config: the level has no segments",
+                            GetGameObject().Name());
+        GenerateFinish(_offsetFinish);
+        return;
+    }
+    Saves::CurrentLevelAutoGenerate().SetValue(Saves::LevelComplete().Value());
+    // Every segment stands on the floor the generator gives it, as a rebuild lays it again.
+    SegmentTrack track(_offsetFloor, _heightOffset);
+    LevelGenerator generator(*_levelSegmentsConfig, Engine::Random::Shared(), GetGameObject().Name(),
+                             [this, &track](const SegmentLevelAddressed& segment, bool isUp) {
+                                 LayConstructorSegment(track, segment, &isUp);
+                             });
+    generator.Generate();
+    if (generator.StartsUp() && _pointStart)
+        _pointStart->SetPosition(Engine::Vector3(0.0f, _heightOffset, 0.0f));
+    _positionFinish = track.FinishPosition(_offsetFinish);
+    Engine::Trace::Write("level", {{"event", "generated"},
+                                   {"name", GetGameObject().Name()},
+                                   {"segments", _levelSegmentsConfig->SegmentsLastLevel().size()},
+                                   {"lengthTarget", generator._segmentFullLenght},
+                                   {"length", generator._segmentCount},
+                                   {"assHealth", generator._healthEat}});
+    GenerateFinish(_positionFinish);
 }
 
 bool LevelController::LayConstructorSegment(SegmentTrack& track, const SegmentLevelAddressed& segment,
@@ -70,6 +94,7 @@ bool LevelController::LayConstructorSegment(SegmentTrack& track, const SegmentLe
     Engine::Trace::Write("level", {{"event", "segment"},
                                    {"name", GetGameObject().Name()},
                                    {"address", address},
+                                   {"floor", placed.isUp ? "upper" : "ground"},
                                    {"position", Xyz(placed.position)}});
     _sumPosition = track.SumPosition();
     return true;

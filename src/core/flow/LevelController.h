@@ -5,9 +5,11 @@
 // config's first constructor list; SegmentsRestartLevel (and AutoGenerate
 // while the level count has not changed since the last generated level) lays
 // the recorded segments of the last generated level again; AutoGenerate
-// otherwise generates a new level. Segments are laid end to end along +z, each
-// created asynchronously by address as a child of the level object, by the
-// rule of SegmentTrack (the one hand-made levels are laid by).
+// otherwise generates a new level (LevelGenerator, seeded from the engine's
+// shared random generator) and records it on the config for a retry. Segments
+// are laid end to end along +z, each created asynchronously by address as a
+// child of the level object, by the rule of SegmentTrack (the one hand-made
+// levels are laid by).
 //
 // Content faults are mended, never fatal: an empty segment list or a segment
 // whose address has no template is logged with the level's name and skipped,
@@ -59,12 +61,10 @@ public:
 
     void Start() override;
 
-protected:
-    // A new generated level; ends by placing the finish. Until the generator
-    // is built it lays nothing and places the finish at the finish offset.
-    virtual void GenerateNewLevel();
-
 private:
+    // A new generated level; ends by placing the finish. Without a config it
+    // lays nothing (logged) and places the finish at the finish offset.
+    void GenerateNewLevel();
     // Lays one segment on `track` (on the recorded floor when `recordedUp` is given);
     // false (logged) when its template is missing.
     bool LayConstructorSegment(SegmentTrack& track, const SegmentLevelAddressed& segment,

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/flow/GameSettingsManager.h"
+#include "core/flow/LevelController.h"
 #include "core/saves/Saves.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -48,6 +49,8 @@ void LevelManager::Start() {
 }
 
 void LevelManager::OnDestroy() {
+    // The generator's lists and counts end with the launch.
+    _levelSegmentsConfig.Release();
     Singleton::Release(this);
 }
 
@@ -84,6 +87,9 @@ void LevelManager::LoadLevel() {
     if (_isAutoGeneration && Saves::LevelComplete().Value() >= _numberLevelAutoGenerate) {
         Engine::GameObject* level = Engine::Instantiate(_levelAutoGenerat.Address(), Engine::Vector3::Zero(),
                                                         Engine::Quaternion::Identity());
+        LevelController* controller = level ? level->GetComponent<LevelController>() : nullptr;
+        if (controller && !controller->_levelSegmentsConfig)
+            controller->_levelSegmentsConfig = _levelSegmentsConfig.Get();
         LevelCreated(level, -1);
         return;
     }

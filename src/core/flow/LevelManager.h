@@ -6,6 +6,8 @@
 // applies to the launch's first level.
 #include <string>
 
+#include "core/flow/LevelSegmentsConfig.h"
+#include "core/settings/SettingsAssetRef.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/InstanceHandle.h"
 #include "engine/core/Event.h"
@@ -19,6 +21,9 @@ public:
 
     // Set in the scene.
     Engine::AssetReference _levelAutoGenerat;  // the generated level's template
+    // The generator's settings asset, handed to the generated level. Held here,
+    // it lives for the launch, so its lists and counts carry from level to level.
+    SettingsAssetRef<LevelSegmentsConfig> _levelSegmentsConfig;
     int _numberlevelLoop = 0;
     int _numberLevelAutoGenerate = 30;
 

@@ -3,6 +3,13 @@
 #include <optional>
 #include <string_view>
 
-enum class SegmentEntrance { None = 0, Left = 1, Center = 2, Right = 3 };
+#include "engine/core/EnumNames.h"
+
+#define SEGMENT_ENTRANCE_LIST(X) \
+    X(None, 0)                   \
+    X(Left, 1)                   \
+    X(Center, 2)                 \
+    X(Right, 3)
+ENGINE_ENUM_WITH_NAMES(SegmentEntrance, SEGMENT_ENTRANCE_LIST)
 
 std::optional<SegmentEntrance> ParseSegmentEntrance(std::string_view name);

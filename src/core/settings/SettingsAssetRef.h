@@ -23,6 +23,11 @@ public:
     T* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     const Engine::AssetReference& Reference() const { return _reference; }
+    // Lets go of the loaded record (freed with its last holder); the next Get() loads it afresh.
+    void Release() {
+        _handle.Release();
+        _handle = {};
+    }
     void SetReference(Engine::AssetReference reference) {
         _reference = std::move(reference);
         _handle = {};
