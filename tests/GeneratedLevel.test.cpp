@@ -39,6 +39,7 @@ Played PlayGenerated(unsigned seed) {
     options.seconds = 1.0;
     options.seed = seed;
     options.traceFile = trace.string();
+    options.scriptFile = "none";  // no input: the level is only loaded and laid
     Played run;
     int hook = 0;
     auto registerScenes = [&] {
