@@ -14,6 +14,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "scenes/LevelLooks.h"
 
 namespace Jolvo::Scenes {
 namespace {
@@ -174,6 +175,9 @@ Engine::GameObject* BuildSegment(const SegmentDescription& s, Engine::Scene& sce
     card.SetStartEntrance(s.startEntrance);
     card.SetEndEntrance(s.endEntrance);
     card.SetIsAfterSegmentConnect(s.isAfterSegmentConnect);
+    // The floor reaches the next segment: the first segment laid (the start) takes one floor unit more.
+    int floorUnits = s.length + (s.type == SegmentType::Start ? 1 : 0);
+    LevelLooks::GiveFloor(*root, s.type, float(floorUnits) * LevelController::OFFSET_FLOOR_Z);
     for (const auto& o : s.objects) {
         if (!Engine::Templates::Has(o.templateAddress)) {
             if (LoggedMissing().insert(o.templateAddress).second)
@@ -185,6 +189,7 @@ Engine::GameObject* BuildSegment(const SegmentDescription& s, Engine::Scene& sce
         if (!placed) continue;
         placed->GetTransform().SetLocalPosition(o.position);
         placed->GetTransform().SetLocalEulerAngles(o.euler);
+        LevelLooks::Give(*placed, o.templateAddress);
         if (!o.fields.empty())
             for (auto* target : placed->GetComponents<ILevelObjectFields>())
                 target->ApplyLevelFields(o.fields);
@@ -284,7 +289,9 @@ void LevelTemplates::RegisterLevel(const std::string& address) {
 int LevelTemplates::RegisterLevelTemplates() {
     for (const auto& address : FinishTemplates())
         Engine::Templates::Register(address, [address](Engine::Scene& scene) {
-            return Engine::GameObject::Create(LastPart(address), &scene);
+            auto* finish = Engine::GameObject::Create(LastPart(address), &scene);
+            LevelLooks::Give(*finish, address);
+            return finish;
         });
     std::set<std::string> registered;
     for (const char* list : {"Settings/LevelSettings", "Settings/LevelSettingsEasier"})
