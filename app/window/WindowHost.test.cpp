@@ -153,7 +153,7 @@ Seen Look(const Framebuffer& picture) {
     return seen;
 }
 
-TEST_F(WindowHostTest, TheStartPanelShowsTheCharacterOnTheTrackAndTheLevelBadge) {
+TEST_F(WindowHostTest, TheStartPanelShowsTheTrackAndTheLevelBadgeAndTheScreenshotIsTheLastFrame) {
     auto options = Options(2.0);
     options.screenshotFile = (std::filesystem::path(_dir.Path()) / "start.png").string();
     Seen seen;
@@ -302,4 +302,20 @@ TEST(WindowKeys, SdlKeysBecomeTheGameKeys) {
     for (const auto& [sdl, key] : cases) EXPECT_EQ(Jolvo::Window::KeyOf(sdl), key) << sdl;
 }
 
+}  // namespace
+
+namespace {
+TEST(WindowWithoutDisplay, ExitsWithStatus2AndAMessage) {
+    const char* was = std::getenv("DISPLAY");
+    std::string display = was ? was : "";
+    unsetenv("DISPLAY");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    Jolvo::Host::HostOptions options;
+    options.command = "play";
+    options.window = true;
+    std::ostringstream out, err;
+    EXPECT_EQ(Jolvo::Window::RunWindow(options, out, err), 2);
+    EXPECT_NE(err.str().find("cannot open a window"), std::string::npos) << err.str();
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+}
 }  // namespace

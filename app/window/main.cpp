@@ -1,4 +1,4 @@
-// jolvo: runs the game on this machine.
+// jolvo: runs the game on this machine, headless or (--window) in a window.
 #include <cstdlib>
 #include <iostream>
 #include <string>
