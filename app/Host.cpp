@@ -106,7 +106,8 @@ std::string Describe(const nlohmann::ordered_json& line) {
 }
 
 int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
-            const std::function<void()>& registerScenes, const FrameLoop& loop) {
+            const std::function<void()>& registerScenes, const FrameLoop& loop,
+            const TimedFrameLoop& timedLoop) {
     namespace fs = std::filesystem;
     if (!options.contentDir.empty()) Engine::Application::SetContentPath(options.contentDir);
     // A bad script is refused before anything runs; without one the content's demo plays.
@@ -231,14 +232,19 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Runtime::Frame(0.0f);
     Engine::StartupHooks::Run(Engine::StartupMoment::AfterFirstSceneLoaded);
     auto scriptFailed = [&] { return runner && runner->Failed(); };
-    auto step = [&] {
+    double played = 0.0;
+    auto stepBy = [&](float seconds) {
         if (Engine::Application::IsQuitting() || scriptFailed()) return false;
-        clock->Advance(delta);
-        Engine::Runtime::Frame(delta);
+        clock->Advance(seconds);
+        Engine::Runtime::Frame(seconds);
+        played += seconds;
         return true;
     };
+    auto step = [&] { return stepBy(delta); };
     int ran = 0;
-    if (loop)
+    if (timedLoop)
+        ran = timedLoop(stepBy);
+    else if (loop)
         ran = loop(step);
     else
         while (ran < frames && step()) ++ran;
@@ -260,8 +266,11 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
         err << "jolvo: script " << scriptFile << ": " << scriptError << "\n";
         return 2;
     }
-    out << fmt::format("Ran {} frames ({:.2f} s of game time) at {} fps; data in {}\n", ran,
-                       ran * double(delta), options.fps, dataDir);
+    if (timedLoop)
+        out << fmt::format("Ran {} frames ({:.2f} s of game time); data in {}\n", ran, played, dataDir);
+    else
+        out << fmt::format("Ran {} frames ({:.2f} s of game time) at {} fps; data in {}\n", ran,
+                           ran * double(delta), options.fps, dataDir);
     return 0;
 }
 

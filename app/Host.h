@@ -25,13 +25,18 @@ constexpr int EXIT_INTERNAL_ERROR = 70;
 // Runs the frames of a play: calls `step` for each frame (false once the run
 // must stop) and returns how many frames ran.
 using FrameLoop = std::function<int(const std::function<bool()>& step)>;
+// The same with a frame length of the loop's choosing (seconds of game time;
+// the window runs on the wall clock).
+using TimedFrameLoop = std::function<int(const std::function<bool(float delta)>& step)>;
 
 // Returns the process exit status (0 on success, 2 on bad input).
 // `registerScenes` registers the scenes to play (the game's when empty);
-// `loop` runs the frames (the options' seconds at their frame rate when empty).
+// `loop` runs the frames (the options' seconds at their frame rate when empty),
+// or `timedLoop` when it is set.
 // Without options.scriptFile the demo plays; NO_SCRIPT plays without input.
 int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
-            const std::function<void()>& registerScenes = {}, const FrameLoop& loop = {});
+            const std::function<void()>& registerScenes = {}, const FrameLoop& loop = {},
+            const TimedFrameLoop& timedLoop = {});
 
 // Runs `body` (the whole of the program) and returns its status; an exception
 // that escapes it is printed to `err` and gives EXIT_INTERNAL_ERROR.

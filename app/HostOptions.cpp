@@ -31,7 +31,10 @@ std::string UsageText() {
            "                    content's demo, input/demo.txt; none: no input)\n"
            "  --profile FILE    device profile (JSON)\n"
            "  --trace FILE      write one JSON object per line for what happens\n"
-           "  --quiet           print only the summary\n";
+           "  --quiet           print only the summary\n"
+           "  --window          show the game in a window and play it with the mouse, in\n"
+           "                    real time, until the window closes (or for --seconds)\n"
+           "  --screenshot FILE with --window: write the last frame to FILE (PNG)\n";
 }
 
 std::string DefaultDataDir() {
@@ -72,6 +75,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--help" || a == "-h") {
             o.command = "help";
+        } else if (a == "--window") {
+            o.window = true;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshotFile)) return result;
         } else if (a == "--quiet") {
             o.quiet = true;
         } else if (a == "--data-dir") {
@@ -90,6 +97,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
                 result.error = "--seconds needs a positive number of seconds, not '" + v + "'";
                 return result;
             }
+            o.secondsSet = true;
         } else if (a == "--fps") {
             if (!value(v)) return result;
             if (!ParseNumber(v, o.fps) || o.fps < 1 || o.fps > 1000) {
@@ -106,6 +114,10 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             result.error = "unknown argument '" + a + "'";
             return result;
         }
+    }
+    if (!o.screenshotFile.empty() && !o.window) {
+        result.error = "--screenshot needs --window";
+        return result;
     }
     namespace fs = std::filesystem;
     for (const std::string* f : {&o.scriptFile, &o.profileFile}) {

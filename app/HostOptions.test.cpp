@@ -17,7 +17,14 @@ TEST(HostOptions, ParsesPlayOptions) {
     EXPECT_EQ(r.options->dataDir, "/tmp/x");
     EXPECT_EQ(r.options->scriptFile, "");  // the content's demo
     EXPECT_EQ(ParseArguments({"play", "--script", "none"}).options->scriptFile, "none");
+    EXPECT_TRUE(r.options->secondsSet);
+    EXPECT_FALSE(r.options->window);
     EXPECT_EQ(ParseArguments({"--help"}).options->command, "help");
+    auto w = ParseArguments({"play", "--window", "--screenshot", "/tmp/shot.png"});
+    ASSERT_TRUE(w.options) << w.error;
+    EXPECT_TRUE(w.options->window);
+    EXPECT_FALSE(w.options->secondsSet);
+    EXPECT_EQ(w.options->screenshotFile, "/tmp/shot.png");
 }
 
 TEST(HostOptions, RejectsBadInputWithAMessage) {
@@ -37,6 +44,7 @@ TEST(HostOptions, RejectsBadInputWithAMessage) {
         {{"play", "--seed", "-3"}, "non-negative"},
         {{"play", "--script", "/no/such/script.txt"}, "no such file"},
         {{"play", "--content", "/no/such/dir"}, "no such content directory"},
+        {{"play", "--screenshot", "/tmp/shot.png"}, "--screenshot needs --window"},
     };
     for (const auto& c : cases) {
         auto r = ParseArguments(c.args);

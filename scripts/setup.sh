@@ -8,6 +8,9 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libfmt-dev libbullet-dev
   python3
+  # The window host: SDL2 and SDL2_ttf, the font it draws text in, zlib for
+  # its screenshots, and the virtual display its tests run under.
+  libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core zlib1g-dev xvfb xauth
   # One clang for the fuzz targets, its runtime and the formatter: the fuzz
   # preset calls clang++-14 and scripts/check.sh clang-format-14.
   clang-14 libclang-rt-14-dev clang-format-14

@@ -20,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "scenes/GameLayers.h"
+#include "scenes/LevelLooks.h"
 
 namespace Jolvo::Scenes {
 namespace {
@@ -199,6 +200,9 @@ Engine::GameObject* BuildSegment(const SegmentDescription& s, Engine::Scene& sce
     card.SetStartEntrance(s.startEntrance);
     card.SetEndEntrance(s.endEntrance);
     card.SetIsAfterSegmentConnect(s.isAfterSegmentConnect);
+    // The floor reaches the next segment: the first segment laid (the start) takes one floor unit more.
+    int floorUnits = s.length + (s.type == SegmentType::Start ? 1 : 0);
+    LevelLooks::GiveFloor(*root, s.type, float(floorUnits) * LevelController::OFFSET_FLOOR_Z);
     for (const auto& o : s.objects) {
         if (!Engine::Templates::Has(o.templateAddress)) {
             if (LoggedMissing().insert(o.templateAddress).second)
@@ -210,6 +214,7 @@ Engine::GameObject* BuildSegment(const SegmentDescription& s, Engine::Scene& sce
         if (!placed) continue;
         placed->GetTransform().SetLocalPosition(o.position);
         placed->GetTransform().SetLocalEulerAngles(o.euler);
+        LevelLooks::Give(*placed, o.templateAddress);
         if (!o.fields.empty())
             for (auto* target : placed->GetComponents<ILevelObjectFields>())
                 target->ApplyLevelFields(o.fields);
@@ -326,6 +331,7 @@ Engine::GameObject* LevelTemplates::BuildFinish(const std::string& address, Engi
     volume.SetSize(Vector3(FLOOR_WIDTH, FINISH_LINE_HEIGHT, FINISH_LINE_DEPTH));
     volume.SetCenter(Vector3(0.0f, FINISH_LINE_HEIGHT / 2.0f, 0.0f));
     line->AddComponent<FinishAltertativeLogic>();
+    LevelLooks::Give(*root, address);
     return root;
 }
 

@@ -1,4 +1,4 @@
-// jolvo: runs the game on this machine.
+// jolvo: runs the game on this machine, headless or (--window) in a window.
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -7,6 +7,7 @@
 #include "app/ContentDir.h"
 #include "app/Host.h"
 #include "app/HostOptions.h"
+#include "app/window/WindowHost.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -29,6 +30,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
             parsed.options->contentDir = content.dir;
+            if (parsed.options->window)
+                return Jolvo::Window::RunWindow(*parsed.options, std::cout, std::cerr);
             return Jolvo::Host::RunPlay(*parsed.options, std::cout, std::cerr);
         },
         std::cerr);
