@@ -48,6 +48,7 @@ protected:
         o.contentDir = Jolvo::Host::ContentDir::BuiltIn();
         o.seconds = seconds;
         o.secondsSet = true;
+        o.scriptFile = "none";  // no demo: only what the test feeds
         if (!script.empty()) {
             o.scriptFile = (std::filesystem::path(_dir.Path()) / "script.txt").string();
             std::ofstream(o.scriptFile) << script;
