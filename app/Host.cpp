@@ -32,7 +32,20 @@ namespace Jolvo::Host {
 namespace {
 // The preference key of the current language.
 constexpr const char* LANGUAGE_KEY = "Language";
+
+// What the character is seen doing in a state.
+std::string CharacterDoing(const std::string& state) {
+    if (state == "IdleState") return "stands";
+    if (state == "PhysicsMovement") return "runs";
+    if (state == "FallMovementState") return "falls";
+    if (state == "DeadState") return "dies";
+    return "switches state";
+}
 }  // namespace
+
+std::string DemoScriptFile() {
+    return (std::filesystem::path(Engine::Application::ContentPath()) / DEMO_SCRIPT).string();
+}
 
 std::string Describe(const nlohmann::ordered_json& line) {
     std::string kind = line.value("kind", "");
@@ -55,6 +68,21 @@ std::string Describe(const nlohmann::ordered_json& line) {
     }
     if (kind == "player" && str("event") == "setup")
         return head + fmt::format("player set up, waiting for its {}", str("waiting"));
+    if (kind == "player" && str("event") == "size")
+        return head + fmt::format("body size {:.2f} (weight {})", line.value("health", 0.0), str("weight"));
+    if (kind == "state") {
+        std::string doing = CharacterDoing(str("to"));
+        std::string at =
+            line.contains("z") ? fmt::format(", {:.1f} m from the start", line.value("z", 0.0)) : "";
+        return head + fmt::format("character {} ({}{})", doing, str("to"), at);
+    }
+    if (kind == "contact") {
+        const std::string contract = str("contract");
+        if (contract == "IFinish")
+            return head + fmt::format("character crosses the finish line ({})", str("object"));
+        if (contract == "ISubjects") return head + fmt::format("character picks up {}", str("object"));
+        return head + fmt::format("character meets {} ({})", str("object"), contract);
+    }
     if (kind == "analytics" && line.contains("service"))
         return head + fmt::format("analytics {} {} {}", str("service"), str("name"), str("params"));
     if (kind == "analytics") return head + fmt::format("analytics {} {}", str("name"), str("params"));
@@ -72,12 +100,14 @@ std::string Describe(const nlohmann::ordered_json& line) {
 int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
             const std::function<void()>& registerScenes, const FrameLoop& loop) {
     namespace fs = std::filesystem;
-    // A bad script is refused before anything runs.
+    if (!options.contentDir.empty()) Engine::Application::SetContentPath(options.contentDir);
+    // A bad script is refused before anything runs; without one the content's demo plays.
     std::optional<InputScript> script;
-    if (!options.scriptFile.empty()) {
-        auto parsed = InputScript::Load(options.scriptFile);
+    const std::string scriptFile = options.scriptFile.empty() ? DemoScriptFile() : options.scriptFile;
+    if (scriptFile != NO_SCRIPT) {
+        auto parsed = InputScript::Load(scriptFile);
         if (!parsed.script) {
-            err << "jolvo: script " << options.scriptFile << ": " << parsed.error << "\n";
+            err << "jolvo: script " << scriptFile << ": " << parsed.error << "\n";
             return 2;
         }
         script = std::move(parsed.script);
@@ -99,7 +129,6 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
                                                Engine::PlayerPrefs::SetString(LANGUAGE_KEY, language);
                                                Engine::PlayerPrefs::Save();
                                            });
-    if (!options.contentDir.empty()) Engine::Application::SetContentPath(options.contentDir);
 
     // The phone: --profile, else the shipped default profile.
     {
@@ -129,10 +158,26 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Clock::SetSource(clock);
     Engine::Random::Shared().InitState(options.seed);
     Engine::Log::SetConsoleEnabled(false);
+    // The defaults that a fresh store's saved values write come as one line.
+    int defaults = 0;
+    std::string defaultsHead;
+    auto printDefaults = [&] {
+        if (defaults > 0)
+            out << defaultsHead
+                << fmt::format("saved {} values of a fresh store at their defaults (the trace lists each)\n",
+                               defaults);
+        defaults = 0;
+    };
     int listener = Engine::Trace::AddListener([&](const Engine::Trace::Fields& line) {
         if (options.quiet) return;
+        if (line.value("kind", "") == "save" && line.value("default", false)) {
+            if (defaults++ == 0) defaultsHead = fmt::format("[{:8.2f}s] ", line.value("time", 0.0));
+            return;
+        }
         std::string text = Describe(line);
-        if (!text.empty()) out << text << "\n";
+        if (text.empty()) return;
+        printDefaults();
+        out << text << "\n";
     });
 
     Engine::Runtime::Initialize();
@@ -182,10 +227,11 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     OrvantSDK::Orvant::ResetStatics();
     Jolvo::Scenes::ResetStatics();
     Engine::Trace::RemoveListener(listener);
+    printDefaults();
     Engine::Trace::CloseFile();
     Engine::Clock::SetSource(nullptr);
     if (!scriptError.empty()) {
-        err << "jolvo: script " << options.scriptFile << ": " << scriptError << "\n";
+        err << "jolvo: script " << scriptFile << ": " << scriptError << "\n";
         return 2;
     }
     out << fmt::format("Ran {} frames ({:.2f} s of game time) at {} fps; data in {}\n", ran,

@@ -12,6 +12,13 @@
 
 namespace Jolvo::Host {
 
+// The script file that stands for "no input".
+inline constexpr const char* NO_SCRIPT = "none";
+// The demo input, relative to the content directory: it plays when no script is given.
+inline constexpr const char* DEMO_SCRIPT = "input/demo.txt";
+// The demo input of the current content directory.
+std::string DemoScriptFile();
+
 // The exit status of a run that an error nothing else caught brought down.
 constexpr int EXIT_INTERNAL_ERROR = 70;
 
@@ -22,6 +29,7 @@ using FrameLoop = std::function<int(const std::function<bool()>& step)>;
 // Returns the process exit status (0 on success, 2 on bad input).
 // `registerScenes` registers the scenes to play (the game's when empty);
 // `loop` runs the frames (the options' seconds at their frame rate when empty).
+// Without options.scriptFile the demo plays; NO_SCRIPT plays without input.
 int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
             const std::function<void()>& registerScenes = {}, const FrameLoop& loop = {});
 

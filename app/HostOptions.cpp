@@ -27,7 +27,8 @@ std::string UsageText() {
            "  --seconds S       game seconds to run (default 60)\n"
            "  --fps N           frames per second of game time (default 60)\n"
            "  --seed N          seed of the random generator (default 12345)\n"
-           "  --script FILE     input script of touches, taps and keys\n"
+           "  --script FILE     input script of touches, taps and keys (default: the\n"
+           "                    content's demo, input/demo.txt; none: no input)\n"
            "  --profile FILE    device profile (JSON)\n"
            "  --trace FILE      write one JSON object per line for what happens\n"
            "  --quiet           print only the summary\n";
@@ -109,6 +110,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     namespace fs = std::filesystem;
     for (const std::string* f : {&o.scriptFile, &o.profileFile}) {
         std::error_code ec;
+        if (f == &o.scriptFile && *f == "none") continue;
         if (!f->empty() && !fs::is_regular_file(*f, ec)) {
             result.error = "no such file: " + *f;
             return result;

@@ -10,7 +10,7 @@ struct HostOptions {
     std::string command;  // "play" or "help"
     std::string dataDir;  // empty: the user's data home
     std::string contentDir;
-    std::string scriptFile;
+    std::string scriptFile;  // empty: the content's demo; "none": no input
     std::string traceFile;
     std::string profileFile;
     double seconds = 60.0;

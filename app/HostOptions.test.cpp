@@ -15,6 +15,8 @@ TEST(HostOptions, ParsesPlayOptions) {
     EXPECT_EQ(r.options->fps, 30);
     EXPECT_EQ(r.options->seed, 7u);
     EXPECT_EQ(r.options->dataDir, "/tmp/x");
+    EXPECT_EQ(r.options->scriptFile, "");  // the content's demo
+    EXPECT_EQ(ParseArguments({"play", "--script", "none"}).options->scriptFile, "none");
     EXPECT_EQ(ParseArguments({"--help"}).options->command, "help");
 }
 

@@ -11,10 +11,24 @@
 #include <vector>
 
 #include "app/Host.h"
+#include "core/flow/GameManager.h"
+#include "engine/scene/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TempDirectory.h"
+#include "scenes/Scenes.h"
 
 namespace {
+
+// The trace file's lines that are JSON objects, in order.
+std::vector<nlohmann::json> ReadTrace(const std::string& file) {
+    std::vector<nlohmann::json> lines;
+    std::ifstream trace(file);
+    for (std::string text; std::getline(trace, text);) {
+        auto line = nlohmann::json::parse(text, nullptr, false);
+        if (line.is_object()) lines.push_back(std::move(line));
+    }
+    return lines;
+}
 
 TEST(PlayerScenario, ALoadedLevelEndsWithTheCharacterStandingIdle) {
     Engine::Testing::TempDirectory dir;
@@ -22,16 +36,14 @@ TEST(PlayerScenario, ALoadedLevelEndsWithTheCharacterStandingIdle) {
     options.command = "play";
     options.dataDir = dir.Path();
     options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
+    options.scriptFile = "none";
     options.seconds = 2.0;
     std::ostringstream out, err;
     ASSERT_EQ(Jolvo::Host::RunPlay(options, out, err), 0) << out.str() << err.str();
     Engine::PlayerPrefs::Abandon();
 
     std::vector<std::string> story;  // the lines that matter, in order
-    std::ifstream trace(options.traceFile);
-    for (std::string text; std::getline(trace, text);) {
-        auto line = nlohmann::json::parse(text, nullptr, false);
-        if (!line.is_object()) continue;
+    for (const auto& line : ReadTrace(options.traceFile)) {
         const std::string kind = line.value("kind", "");
         if (kind == "level" && line.value("event", "") == "loaded")
             story.push_back("level " + line.value("name", ""));
@@ -63,10 +75,7 @@ TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
     Engine::PlayerPrefs::Abandon();
 
     std::vector<std::string> story;
-    std::ifstream trace(options.traceFile);
-    for (std::string text; std::getline(trace, text);) {
-        auto line = nlohmann::json::parse(text, nullptr, false);
-        if (!line.is_object()) continue;
+    for (const auto& line : ReadTrace(options.traceFile)) {
         const std::string kind = line.value("kind", "");
         const std::string name = line.value("name", "");
         if (kind == "level" && line.value("event", "") == "loaded") story.push_back("level " + name);
@@ -78,6 +87,76 @@ TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
     EXPECT_EQ(story, (std::vector<std::string>{"level Level_01", "OnGameLoad", "panel StartPanel",
                                                "OnGameStart", "taps 1", "panel GamePlayPanel"}))
         << out.str();
+}
+
+// Whole runs of the first level to its finish line: the demo that plays by
+// default (it steers from side to side) and a script that stops and goes on.
+TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
+    struct Case {
+        const char* name;
+        std::string script;  // empty: the default demo
+        std::vector<std::string> states;
+    };
+    const Case cases[] = {
+        {"the default demo", "", {"IdleState", "PhysicsMovement", "IdleState"}},
+        {"stop and go",
+         "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n25 up\n",
+         {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "IdleState"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::Testing::TempDirectory dir;
+        Jolvo::Host::HostOptions options;
+        options.command = "play";
+        options.dataDir = dir.Path();
+        options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
+        options.seconds = 24.0;
+        if (!c.script.empty()) {
+            options.scriptFile = (std::filesystem::path(dir.Path()) / "script.txt").string();
+            std::ofstream(options.scriptFile) << c.script;
+        }
+        float left = 0.0f, right = 0.0f;
+        int hook = 0;
+        auto registerScenes = [&] {
+            Jolvo::Scenes::RegisterAll();
+            hook = Engine::Runtime::AddHook(Engine::FramePhase::EndOfFrame, [&] {
+                auto* manager = JolvoManager::GameManager::Instance();
+                if (auto* player = manager ? manager->PlayerHandler() : nullptr) {
+                    const float x = player->GetTransform().Position().x;
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            });
+        };
+        std::ostringstream out, err;
+        ASSERT_EQ(Jolvo::Host::RunPlay(options, out, err, registerScenes), 0) << out.str() << err.str();
+        Engine::Runtime::RemoveHook(hook);
+        Engine::PlayerPrefs::Abandon();
+
+        std::vector<std::string> states, story;
+        for (const auto& line : ReadTrace(options.traceFile)) {
+            const std::string kind = line.value("kind", "");
+            const std::string name = line.value("name", "");
+            if (kind == "state") states.push_back(line.value("to", ""));
+            if (kind == "contact")
+                story.push_back(line.value("contract", "") + " " + line.value("object", ""));
+            if (kind == "event" && (name == "OnGameStart" || name == "OnFinishGame" || name == "OnGameLose"))
+                story.push_back(name);
+        }
+        EXPECT_EQ(states, c.states) << out.str();
+        EXPECT_EQ(story, (std::vector<std::string>{"OnGameStart", "IFinish FinishLine", "OnFinishGame"}))
+            << out.str();
+        EXPECT_GE(left, -1.8f);
+        EXPECT_LE(right, 1.8f);
+        if (c.script.empty()) {
+            // The demo steers to both sides; the host shows the fresh store's defaults in one line.
+            EXPECT_LT(left, -0.5f);
+            EXPECT_GT(right, 0.5f);
+            EXPECT_NE(out.str().find("values of a fresh store at their defaults"), std::string::npos);
+            EXPECT_EQ(out.str().find("saved SoundSetting"), std::string::npos) << out.str();
+            EXPECT_NE(out.str().find("character crosses the finish line"), std::string::npos);
+        }
+    }
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ PlayRun Play(const std::string& dataDir, double seconds = 1.0, int fps = 60, con
     options.dataDir = dataDir;
     options.seconds = seconds;
     options.fps = fps;
-    options.scriptFile = script;
+    options.scriptFile = script.empty() ? "none" : script;
     std::ostringstream out, err;
     PlayRun run;
     run.status = Jolvo::Host::RunPlay(options, out, err);

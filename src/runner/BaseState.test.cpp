@@ -61,7 +61,7 @@ TEST_F(GroundedTest, AnyOfTheFourEdgeRaysOnTheGroundLayersGrounds) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Ground(c.x, c.z, c.sizeX, c.sizeZ, c.layer);
-        IdleState state(*handler, *system);
+        IdleState state(*handler, *system, nullptr, nullptr);
         EXPECT_EQ(state.IsControllerGrounded(), c.grounded);
         Engine::Object::DestroyImmediate(Engine::GameObject::Find("Ground"));
     }
@@ -73,7 +73,7 @@ TEST_F(GroundedTest, TheRaysAreFourLong) {
     go->AddComponent<Engine::BoxCollider>().SetSize(Engine::Vector3(10.0f, 0.1f, 10.0f));
     go->GetTransform().SetPosition(
         Engine::Vector3(0.0f, -2.9f, 0.0f));  // top at -2.85: 3.85 below the centre
-    IdleState state(*handler, *system);
+    IdleState state(*handler, *system, nullptr, nullptr);
     EXPECT_TRUE(state.IsControllerGrounded());
     go->GetTransform().SetPosition(Engine::Vector3(0.0f, -3.2f, 0.0f));  // top at -3.15
     Engine::Physics::SyncTransforms();

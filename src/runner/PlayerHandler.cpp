@@ -309,6 +309,7 @@ void PlayerHandler::OnCollisionExit(const Engine::Collision& collision) {
 }
 
 void PlayerHandler::OnHealthChanged(float health) {
+    Engine::Trace::Write("player", {{"event", "size"}, {"health", health}, {"weight", Weight()}});
     // The remembered obstacle reacts to the new weight while it is touched,
     // unless its object has been switched off or destroyed meanwhile.
     if (IObstacle* obstacle = _lastObstacle.Get(); obstacle && !_reimpacting) {

@@ -18,6 +18,7 @@
 #include "runner/JumpState.h"
 #include "runner/JumpTransition.h"
 #include "runner/JumpTransitionFinish.h"
+#include "runner/ManagerSettings.h"
 #include "runner/MovementFinish.h"
 #include "runner/PhysicsJumpCurve.h"
 #include "runner/PhysicsJumpCurveFinish.h"
@@ -76,10 +77,14 @@ void PlayerSystem::Build(PlayerHandler& player) {
         };
     };
     IPlayerStateSwitcher& self = *this;
-    _allStates.push_back(std::make_unique<IdleState>(player, self));
-    _allStates.push_back(std::make_unique<PhysicsMovement>(player, self));
-    _allStates.push_back(std::make_unique<FallMovementState>(player, self));
-    _allStates.push_back(std::make_unique<DeadState>(player, self));
+    TouchInput* input = _touchInput.Get();
+    CameraController* camera = _cameraController.Get();
+    const Jolvek::PlayerSettings* settings = _playerSettings.Get();
+    _allStates.push_back(std::make_unique<IdleState>(player, self, input, settings));
+    _allStates.push_back(std::make_unique<PhysicsMovement>(player, self, input, camera, settings));
+    _allStates.push_back(std::make_unique<FallMovementState>(player, self, camera, input, settings));
+    _allStates.push_back(std::make_unique<DeadState>(player, self, camera,
+                                                     ManagerSettings::OrDefault(settings).DurationDeath()));
     _allStates.push_back(std::make_unique<JumpState>(player, self, play(AnimationState::Jump), land()));
     _allStates.push_back(std::make_unique<UsualJumpState>(player, self, play(AnimationState::Jump), land()));
     _allStates.push_back(
@@ -132,9 +137,12 @@ Engine::Routine PlayerSystem::Setup(PlayerHandler* player, std::function<void()>
     }
 }
 
-void PlayerSystem::TraceSwitch(const BaseState* from, const BaseState& to) {
-    Engine::Trace::Write("state", {{"from", from ? std::string(from->Name()) : std::string()},
-                                   {"to", std::string(to.Name())}});
+void PlayerSystem::TraceSwitch(const BaseState* from, const BaseState& to) const {
+    if (!Engine::Trace::Wants("state")) return;
+    Engine::Trace::Fields fields = {{"from", from ? std::string(from->Name()) : std::string()},
+                                    {"to", std::string(to.Name())}};
+    if (const PlayerHandler* player = _player.Get()) fields["z"] = player->GetTransform().Position().z;
+    Engine::Trace::Write("state", std::move(fields));
 }
 
 void PlayerSystem::SwitchState(BaseState& baseState) {

@@ -78,7 +78,7 @@ protected:
 private:
     void Build(PlayerHandler& player);
     void Clear();
-    static void TraceSwitch(const BaseState* from, const BaseState& to);
+    void TraceSwitch(const BaseState* from, const BaseState& to) const;
 
     Engine::Ref<TouchInput> _touchInput;
     SettingsAssetRef<Jolvek::PlayerSettings> _playerSettings;

@@ -9,6 +9,8 @@
 #include "core/ui/DataProvider.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Application.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/AnimatorTestHelpers.h"
 #include "engine/testing/EngineTest.h"
@@ -28,6 +30,8 @@
 
 namespace {
 
+constexpr int ROAD = 8;
+
 class PlayerSystemTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
@@ -36,7 +40,15 @@ protected:
         animator =
             &Engine::GameObject::CreateChild("Rig", root->GetTransform())->AddComponent<Engine::Animator>();
         animations = &root->AddComponent<PlayerAnimations>();
+        auto& capsule = root->AddComponent<Engine::CapsuleCollider>();
+        capsule.SetCenter(Engine::Vector3(0.0f, 1.0f, 0.0f));
+        // The character stands on the road: idle stays idle.
+        auto* ground = Engine::GameObject::Create("Ground");
+        ground->SetLayer(ROAD);
+        ground->GetTransform().SetPosition(Engine::Vector3(0.0f, -0.5f, 0.0f));
+        ground->AddComponent<Engine::BoxCollider>().SetSize(Engine::Vector3(10.0f, 1.0f, 10.0f));
         handler = &root->AddComponent<PlayerHandler>();
+        handler->SetLayerMask(Engine::LayerMask(1 << ROAD));
         handler->SetPlayerAnimations(animations);
         system = &Engine::GameObject::Create("PlayerSystem")->AddComponent<PlayerSystem>();
         handler->Setup(std::make_unique<HealthSystem>(10.0f, -2.0f, 0.0f), system);

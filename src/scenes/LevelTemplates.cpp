@@ -7,13 +7,16 @@
 #include "core/flow/ILevelObjectFields.h"
 #include "core/flow/LevelController.h"
 #include "core/flow/SegmentLevel.h"
+#include "duels/FinishAltertativeLogic.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "scenes/GameLayers.h"
 
 namespace Jolvo::Scenes {
 namespace {
@@ -281,11 +284,40 @@ void LevelTemplates::RegisterLevel(const std::string& address) {
     Engine::Templates::Register(address, [level](Engine::Scene& scene) { return BuildLevel(*level, scene); });
 }
 
+Engine::GameObject* LevelTemplates::BuildFloor(Engine::Scene& scene, Engine::Transform* parent,
+                                               float length) {
+    using Engine::GameObject;
+    GameObject* floor =
+        parent ? GameObject::CreateChild("Floor", *parent) : GameObject::Create("Floor", &scene);
+    floor->SetLayer(GameLayers::ROAD);
+    auto& box = floor->AddComponent<Engine::BoxCollider>();
+    box.SetSize(Vector3(FLOOR_WIDTH, FLOOR_THICKNESS, length));
+    box.SetCenter(Vector3(0.0f, -FLOOR_THICKNESS / 2.0f, 0.0f));
+    return floor;
+}
+
+Engine::GameObject* LevelTemplates::BuildFinish(const std::string& address, Engine::Scene& scene) {
+    using Engine::GameObject;
+    auto* root = GameObject::Create(LastPart(address), &scene);
+    // The track past the line: its near end at the line.
+    GameObject* track = BuildFloor(scene, &root->GetTransform(), FINISH_TRACK_LENGTH);
+    track->GetTransform().SetLocalPosition(Vector3(0.0f, 0.0f, FINISH_TRACK_LENGTH / 2.0f));
+    auto* line = GameObject::CreateChild("FinishLine", root->GetTransform());
+    auto& volume = line->AddComponent<Engine::BoxCollider>();
+    volume.SetIsTrigger(true);
+    volume.SetSize(Vector3(FLOOR_WIDTH, FINISH_LINE_HEIGHT, FINISH_LINE_DEPTH));
+    volume.SetCenter(Vector3(0.0f, FINISH_LINE_HEIGHT / 2.0f, 0.0f));
+    line->AddComponent<FinishAltertativeLogic>();
+    return root;
+}
+
 int LevelTemplates::RegisterLevelTemplates() {
+    GameLayers::Define();
+    Engine::Templates::Register(
+        FLOOR_TEMPLATE, [](Engine::Scene& scene) { return BuildFloor(scene, nullptr, FLOOR_LENGTH); });
     for (const auto& address : FinishTemplates())
-        Engine::Templates::Register(address, [address](Engine::Scene& scene) {
-            return Engine::GameObject::Create(LastPart(address), &scene);
-        });
+        Engine::Templates::Register(address,
+                                    [address](Engine::Scene& scene) { return BuildFinish(address, scene); });
     std::set<std::string> registered;
     for (const char* list : {"Settings/LevelSettings", "Settings/LevelSettingsEasier"})
         for (const auto& level : ListedLevels(list))

@@ -18,13 +18,31 @@
 // address and left out; a segment that cannot be read is logged with the
 // level's name and skipped; a level file that cannot be read gives a level
 // with only its start, spawn and finish points.
+//
+// The road is content too: a segment lays its own floors, each a FLOOR_TEMPLATE
+// object (one floor unit long, centred on its position, its top at the
+// position's height, on the layer "Road"). A finish is so far its line (a
+// trigger carrying FinishAltertativeLogic at the finish's position) and a
+// floor track past it.
 #include <string>
 #include <vector>
+
+#include "core/flow/LevelController.h"
+#include "engine/scene/GameObject.h"
 
 namespace Jolvo::Scenes {
 
 class LevelTemplates {
 public:
+    static constexpr const char* FLOOR_TEMPLATE = "Level/Floor";
+    static constexpr float FLOOR_LENGTH = LevelController::OFFSET_FLOOR_Z;
+    // Wider than the side clamps plus the character's radius.
+    static constexpr float FLOOR_WIDTH = 5.0f;
+    static constexpr float FLOOR_THICKNESS = 1.0f;
+    static constexpr float FINISH_TRACK_LENGTH = 3.0f * LevelController::OFFSET_FLOOR_Z;
+    static constexpr float FINISH_LINE_HEIGHT = 3.0f;
+    static constexpr float FINISH_LINE_DEPTH = 0.5f;
+
     // The placeholder finishes, in GameAssets.Finish order: multiplier, boss 1, boss 2.
     static const std::vector<std::string>& FinishTemplates();
 
@@ -35,6 +53,9 @@ public:
     static void RegisterLevel(const std::string& address);
     // Registers one segment from its file; false (logged) when it cannot be read.
     static bool RegisterSegment(const std::string& address);
+    // A floor piece of the length (z), centred on its position, its top at y 0.
+    static Engine::GameObject* BuildFloor(Engine::Scene& scene, Engine::Transform* parent, float length);
+    static Engine::GameObject* BuildFinish(const std::string& address, Engine::Scene& scene);
     // Forgets the missing-object addresses already logged (tests).
     static void ResetLoggedMissing();
 };

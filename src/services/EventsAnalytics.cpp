@@ -28,6 +28,14 @@ void EventsAnalytics::AnalyticsEventTapToPlay() {
                                          {"level_count", Saves::LevelCountTapToPlay().Value()}}}});
 }
 
+void EventsAnalytics::AnalyticsEventLose() {
+    Engine::Trace::Write("analytics", {{"name", "level_finish"},
+                                       {"params",
+                                        {{"level_number", Saves::LevelComplete().Value() + 1},
+                                         {"level_count", Saves::LevelCountTapToPlay().Value()},
+                                         {"result", "lose"}}}});
+}
+
 void EventsAnalytics::AnalyticsEventStartLevel(const std::string& levelName) {
     int level = Saves::LevelComplete().Value() + 1;
     Engine::Trace::Write("analytics", {{"name", "NotifyLevelStart"},

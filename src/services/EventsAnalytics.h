@@ -17,6 +17,8 @@ public:
     void AnalyticsEventMetaTotalDollars(const std::string& dollars);
     // "level_start" with "level_number" and "level_count" (the taps to play).
     void AnalyticsEventTapToPlay();
+    // "level_finish" with "level_number", "level_count" and "result" = "lose".
+    void AnalyticsEventLose();
     // The kit's level analytics for level Saves.LevelComplete + 1 with the level's name as
     // its id: the level started, or completed without success (trace names
     // "NotifyLevelStart" and "NotifyLevelCompleted").

@@ -6,8 +6,12 @@
 namespace Modules::Saves {
 namespace {
 template <class T>
-void TraceWrite(const std::string& key, const T& value) {
-    if (Engine::Trace::Wants("save")) Engine::Trace::Write("save", {{"key", key}, {"value", value}});
+void TraceWrite(const std::string& key, const T& value, bool isDefault) {
+    if (!Engine::Trace::Wants("save")) return;
+    if (isDefault)
+        Engine::Trace::Write("save", {{"key", key}, {"value", value}, {"default", true}});
+    else
+        Engine::Trace::Write("save", {{"key", key}, {"value", value}});
 }
 }  // namespace
 
@@ -27,20 +31,20 @@ std::string PrefsStore::Read(const std::string& key, const std::string& fallback
     return Engine::PlayerPrefs::GetString(key, fallback);
 }
 
-void PrefsStore::Write(const std::string& key, int value) {
+void PrefsStore::Write(const std::string& key, int value, bool isDefault) {
     Engine::PlayerPrefs::SetInt(key, value);
-    TraceWrite(key, value);
+    TraceWrite(key, value, isDefault);
 }
-void PrefsStore::Write(const std::string& key, bool value) {
-    Write(key, value ? 1 : 0);
+void PrefsStore::Write(const std::string& key, bool value, bool isDefault) {
+    Write(key, value ? 1 : 0, isDefault);
 }
-void PrefsStore::Write(const std::string& key, float value) {
+void PrefsStore::Write(const std::string& key, float value, bool isDefault) {
     Engine::PlayerPrefs::SetFloat(key, value);
-    TraceWrite(key, value);
+    TraceWrite(key, value, isDefault);
 }
-void PrefsStore::Write(const std::string& key, const std::string& value) {
+void PrefsStore::Write(const std::string& key, const std::string& value, bool isDefault) {
     Engine::PlayerPrefs::SetString(key, value);
-    TraceWrite(key, value);
+    TraceWrite(key, value, isDefault);
 }
 void PrefsStore::Flush() {
     Engine::PlayerPrefs::Save();

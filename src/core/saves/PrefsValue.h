@@ -17,27 +17,30 @@ class PrefsValue {
 public:
     // The cached value (the store is not read).
     T Value() const { return _valueCached.value_or(T{}); }
-    void SetValue(T value) {
-        if (_valueCached && *_valueCached == value) return;
-        _valueCached = value;
-        PrefsStore::Write(_key, value);
-        PrefsStore::Flush();
-        OnChanged.Invoke(value);
-    }
+    void SetValue(T value) { Set(value, false); }
     const std::string& Key() const { return _key; }
 
     Engine::Event<T> OnChanged;
 
 protected:
     PrefsValue(std::string key, T valueIfNone) : _key(std::move(key)) {
-        T initial = PrefsStore::HasKey(_key) ? PrefsStore::Read(_key, valueIfNone) : valueIfNone;
+        const bool stored = PrefsStore::HasKey(_key);
+        T initial = stored ? PrefsStore::Read(_key, valueIfNone) : valueIfNone;
         // Assigned through the setter from the empty cache of the type: a value other
         // than the type's zero is written back (and flushed) at once.
         if constexpr (!std::is_same_v<T, std::string>) _valueCached = T{};
-        SetValue(initial);
+        Set(initial, !stored);
     }
 
 private:
+    void Set(T value, bool isDefault) {
+        if (_valueCached && *_valueCached == value) return;
+        _valueCached = value;
+        PrefsStore::Write(_key, value, isDefault);
+        PrefsStore::Flush();
+        OnChanged.Invoke(value);
+    }
+
     std::string _key;
     std::optional<T> _valueCached;  // a missing text differs from the empty text
 };

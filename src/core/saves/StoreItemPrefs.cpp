@@ -6,8 +6,8 @@ namespace Modules::Saves {
 
 StoreItemPrefs::StoreItemPrefs(std::string id, bool initiallyLocked) : _key(std::move(id)) {
     if (PrefsStore::HasKey(_key)) return;
-    PrefsStore::Write(_key, 1);
-    PrefsStore::Write(_key + LockedKey, initiallyLocked ? 1 : 0);
+    PrefsStore::Write(_key, 1, true);
+    PrefsStore::Write(_key + LockedKey, initiallyLocked ? 1 : 0, true);
     PrefsStore::Flush();
 }
 

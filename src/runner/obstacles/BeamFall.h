@@ -1,6 +1,16 @@
 #pragma once
-// The character's fall off a balance beam. So far only the component the
-// character's handler keeps; the fall comes with the beams.
+// The character's fall off a balance beam. So far the falling pose's switch
+// that the running states use; the pose itself comes with the beams.
 #include "engine/scene/Behaviour.h"
 
-class BeamFall : public Engine::Behaviour {};
+class BeamFall : public Engine::Behaviour {
+public:
+    // Starts the falling pose.
+    void FallDown() { _isFallDown = true; }
+    // Ends the falling pose.
+    void FallDownOff() { _isFallDown = false; }
+    bool IsFallDown() const { return _isFallDown; }
+
+private:
+    bool _isFallDown = false;
+};

@@ -1,0 +1,7 @@
+#include "duels/FinishAltertativeLogic.h"
+
+#include "core/flow/GameEvents.h"
+
+void FinishAltertativeLogic::OnFinishGame() {
+    GameEvents::OnFinishGame.Invoke();
+}
