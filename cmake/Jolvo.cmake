@@ -11,9 +11,8 @@ function(jolvo_compile_options target)
 endfunction()
 
 # The fuzz build puts the sanitizers into every library too, so they see faults
-# in the code under test, not only in the fuzz entry points. (Coverage stays
-# on the fuzz sources and the templates they instantiate: clang 14 cannot add
-# coverage to coroutine code, "Cannot represent a difference across sections".)
+# in the code under test, not only in the fuzz entry points. Coverage goes on
+# the sources each fuzz target tests (fuzz/CMakeLists.txt).
 if(JOLVO_FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

@@ -1,6 +1,8 @@
 #include "engine/scene/Templates.h"
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "engine/core/Guard.h"
 #include "engine/core/Log.h"
@@ -15,6 +17,28 @@ std::map<std::string, TemplateBuilder, std::less<>>& Registry() {
     return r;
 }
 
+// The addresses of the templates being built, outermost first: a template that
+// places itself (directly or through others) would otherwise recurse until the
+// stack runs out.
+std::vector<std::string>& BuildChain() {
+    static std::vector<std::string> chain;
+    return chain;
+}
+
+std::string ChainText(std::string_view address) {
+    std::string text;
+    for (const auto& a : BuildChain()) text += a + " -> ";
+    return text + std::string(address);
+}
+
+class ChainEntry {
+public:
+    explicit ChainEntry(std::string_view address) { BuildChain().emplace_back(address); }
+    ~ChainEntry() { BuildChain().pop_back(); }
+    ChainEntry(const ChainEntry&) = delete;
+    ChainEntry& operator=(const ChainEntry&) = delete;
+};
+
 GameObject* Build(std::string_view address, Transform* parent, const Vector3* position,
                   const Quaternion* rotation) {
     auto it = Registry().find(address);
@@ -22,6 +46,17 @@ GameObject* Build(std::string_view address, Transform* parent, const Vector3* po
         Log::Errorf("No object template at address '{}'", address);
         return nullptr;
     }
+    const auto& chain = BuildChain();
+    if (std::find(chain.begin(), chain.end(), address) != chain.end()) {
+        Log::Errorf("Object template '{}' places itself ({}): left out", address, ChainText(address));
+        return nullptr;
+    }
+    if (chain.size() >= Templates::MAX_DEPTH) {
+        Log::Errorf("Object template '{}' is nested more than {} deep ({}): left out", address,
+                    Templates::MAX_DEPTH, ChainText(address));
+        return nullptr;
+    }
+    ChainEntry entry(address);
     Scene* scene = parent ? parent->GetGameObject().GetScene() : SceneManager::GetActiveScene();
     if (!scene) return nullptr;
     GameObject* root = nullptr;
