@@ -47,6 +47,17 @@ if(NOT trace MATCHES "\"name\":\"Loading\"" OR NOT trace MATCHES "\"event\":\"ki
   message(FATAL_ERROR "trace lacks the kit start-up: ${trace}")
 endif()
 
+# The demo plays by default and taps Play; `--script none` gives no input.
+execute_process(COMMAND ${JOLVO} play --seconds 3 --data-dir ${WORK}/demo RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "event OnGameStart")
+  message(FATAL_ERROR "the default play did not start the level: ${rc} ${out}")
+endif()
+execute_process(COMMAND ${JOLVO} play --seconds 3 --script none --data-dir ${WORK}/none
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR out MATCHES "event OnGameStart")
+  message(FATAL_ERROR "--script none gave input: ${rc} ${out}")
+endif()
+
 # Started from another directory, the host finds its content.
 file(MAKE_DIRECTORY ${WORK}/elsewhere)
 execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=JOLVO_CONTENT_DIR ${JOLVO} play --seconds 1 --data-dir ${WORK}/data

@@ -1,5 +1,7 @@
 #include "engine/scene/Templates.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -61,7 +63,7 @@ GameObject* Build(std::string_view address, Transform* parent, const Vector3* po
     if (!scene) return nullptr;
     GameObject* root = nullptr;
     Runtime::BeginConstruction();
-    bool built = Guard::Call("The object template", "'" + std::string(address) + "'", [&] {
+    bool built = Guard::Call("The object template", fmt::format("'{}'", address), [&] {
         root = it->second(*scene);
         if (root) {
             if (parent) root->GetTransform().SetParent(parent, false);

@@ -192,7 +192,7 @@ TEST_F(LayoutTest, ALayoutRunsAgainAfterEveryChangeItDependsOn) {
         layout.SetChildControlHeight(true);
         auto children = std::vector<RectTransform*>{};
         for (int i = 0; i < 3; ++i)
-            children.push_back(&MakeRect("C" + std::to_string(i), group, {}, {}, {}, {50, 30}));
+            children.push_back(&MakeRect(fmt::format("C{}", i), group, {}, {}, {}, {50, 30}));
         auto& element = children[0]->GetGameObject().AddComponent<LayoutElement>();
         element.SetPreferredHeight(40);
         children[1]->GetGameObject().AddComponent<Text>().SetText("a");
