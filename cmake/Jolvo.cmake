@@ -5,6 +5,11 @@ set(JOLVO_ROOT ${CMAKE_SOURCE_DIR})
 
 function(jolvo_compile_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  # GCC 12 reports a false -Wrestrict on string concatenation in optimised
+  # builds (a known fault of that compiler, gone in GCC 13): off for it only.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(JOLVO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

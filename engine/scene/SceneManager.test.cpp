@@ -142,6 +142,38 @@ TEST_F(SceneManagerTest, TemplatesThatPlaceThemselvesOrNestTooDeepAreLeftOut) {
 }
 
 namespace {
+// Places a copy of `address` under its own object on its first frame, as a
+// level lays its segments.
+struct LaterPlacer : Behaviour {
+    std::string address;
+    void Start() override { Instantiate(address, &GetGameObject().GetTransform()); }
+};
+}  // namespace
+
+TEST_F(SceneManagerTest, ATemplatePlacingItselfOnALaterFrameIsLeftOutToo) {
+    Templates::Register("Level", [](Scene& s) {
+        auto* root = GameObject::Create("Level", &s);
+        root->AddComponent<LaterPlacer>().address = "Level";
+        return root;
+    });
+    Templates::Register("Segment", [](Scene& s) { return GameObject::Create("Segment", &s); });
+    Templates::Register("Track", [](Scene& s) {
+        auto* root = GameObject::Create("Track", &s);
+        root->AddComponent<LaterPlacer>().address = "Segment";
+        return root;
+    });
+    Testing::LogCapture log;
+    GameObject* level = Instantiate("Level");
+    GameObject* track = Instantiate("Track");
+    StepFrames(5);
+    EXPECT_TRUE(level->GetTransform().Children().empty());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("(Level -> Level)"), std::string::npos) << log.Lines()[0].text;
+    // Another template laid later under a template's copy is built as usual.
+    EXPECT_EQ(track->GetTransform().Children().size(), 1u);
+}
+
+namespace {
 // Destroys another root of its scene at once when it goes.
 struct Dragger : Behaviour {
     Ref<GameObject> victim;

@@ -3,7 +3,9 @@
 // address. Instantiate runs the builder; the new objects wake (Awake, OnEnable)
 // once the whole template is built. Building is bounded: a template that
 // places itself (directly or through others), or templates nested deeper than
-// MAX_DEPTH, are logged with the chain of addresses and left out.
+// MAX_DEPTH, are logged with the chain of addresses and left out. A copy built
+// later under a copy of a template (a level laying its segments on its first
+// frame) continues the chain of the templates its parent lies in.
 #include <functional>
 #include <string>
 #include <string_view>
