@@ -1,5 +1,7 @@
 #include "engine/scene/Templates.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <map>
 #include <vector>

@@ -3,7 +3,14 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Timers.h"
+#include "runner/IPlayerStateSwitcher.h"
+#include "runner/IdleState.h"
+#include "runner/PhysicsMovement.h"
 #include "runner/PlayerHandler.h"
+#include "runner/PlayerSystem.h"
+#include "runner/TouchInput.h"
 
 bool BaseState::IsControllerGrounded() const {
     Engine::Collider* collider = _player.GetCollider();
@@ -40,4 +47,47 @@ void BaseState::ClampBodyX(float left, float right, Engine::Vector3 pendingOffse
     if (x == target.x) return;
     target.x = x;
     body->MovePosition(target);
+}
+
+void BaseState::TurnGravityOff() {
+    if (Engine::Rigidbody* body = _player.GetRigitbody()) body->SetUseGravity(false);
+    _gravityTurnedOff = true;
+}
+
+void BaseState::TurnGravityOn() {
+    if (Engine::Rigidbody* body = _player.GetRigitbody()) body->SetUseGravity(true);
+    _gravityTurnedOff = false;
+}
+
+void BaseState::PlayAnimation(AnimationState state) {
+    if (PlayerAnimations* animations = _player.ToPlayerAnimations()) animations->PlayAnimation(state);
+}
+
+Engine::Vector3 BaseState::TouchDirection(const TouchInput* input) {
+    return input ? input->GetDirection() : Engine::Vector3::Zero();
+}
+
+void BaseState::IdleOrRun(const TouchInput* input) {
+    if (TouchInput::IsNoDirection(TouchDirection(input))) {
+        PlayAnimation(AnimationState::Idle);
+        _stateSwitcher.SwitchState<IdleState>();
+    } else {
+        PlayAnimation(AnimationState::Run);
+        _stateSwitcher.SwitchState<PhysicsMovement>();
+    }
+}
+
+void BaseState::StartTimer(std::string name, float seconds, std::function<void()> action) {
+    Engine::TimerOptions options;
+    options.name = std::move(name);
+    options.scene = _player.GetGameObject().GetScene();
+    // The states live as long as their machine; the callback reaches both.
+    PlayerSystem* system = _player.GetPlayerSystem();
+    options.owner = system ? static_cast<const Engine::Object*>(system) : &_player;
+    Engine::Timers::After(
+        seconds,
+        [player = Engine::Ref<PlayerHandler>(&_player), action = std::move(action)] {
+            if (player) action();
+        },
+        std::move(options));
 }

@@ -36,7 +36,7 @@ void FallMovementState::Start(Data dataProvider) {
 
 void FallMovementState::LogicUpdate() {
     TouchInput* input = _touchInpit.Get();
-    const Engine::Vector3 direction = input ? input->GetDirection() : Engine::Vector3::Zero();
+    const Engine::Vector3 direction = TouchDirection(input);
     if (!IsControllerGrounded()) {
         if (_isMove) {
             if (CameraController* camera = _cameraController.Get())
@@ -48,13 +48,7 @@ void FallMovementState::LogicUpdate() {
             body->AddForce(Engine::Vector3(0.0f, -FALL_IMPULSE, 0.0f), Engine::ForceMode::Impulse);
         return;
     }
-    const bool still = TouchInput::IsNoDirection(direction);
-    if (PlayerAnimations* animations = _player.ToPlayerAnimations())
-        animations->PlayAnimation(still ? AnimationState::Idle : AnimationState::Run);
-    if (still)
-        _stateSwitcher.SwitchState<IdleState>();
-    else
-        _stateSwitcher.SwitchState<PhysicsMovement>();
+    IdleOrRun(input);
 }
 
 void FallMovementState::FinishLogic() {

@@ -47,10 +47,6 @@ bool PhysicsMovement::IsCurrent() const {
     return _stateSwitcher.GetCurrentState() == this;
 }
 
-void PhysicsMovement::PlayAnimation(AnimationState state) {
-    if (PlayerAnimations* animations = _player.ToPlayerAnimations()) animations->PlayAnimation(state);
-}
-
 void PhysicsMovement::Start(Data dataProvider) {
     (void)dataProvider;
     Engine::Rigidbody* body = _player.GetRigitbody();

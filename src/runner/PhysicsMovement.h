@@ -68,7 +68,6 @@ private:
     void ClampVerticalWell(bool isVerticalClamp, Engine::Vector2 clamp);
     void AlternativeFinish(const FinishMoveArgs& args);
     void RestoreDefaults();
-    void PlayAnimation(AnimationState state);
     // Sets the animator float to ArraySpeedAnim[id]; an id outside the array is logged once.
     void SetSpeedAnimation(AnimationParametrs parameter, int id);
     bool IsCurrent() const;

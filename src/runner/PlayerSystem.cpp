@@ -93,11 +93,11 @@ void PlayerSystem::Build(PlayerHandler& player) {
         std::make_unique<HoleGetStack>(player, self, play(AnimationState::HoleJump), stuck()));
     _allStates.push_back(std::make_unique<BeamMovement>(player, self));
     _allStates.push_back(std::make_unique<PhysicsJumpCurve>(player, self));
-    _allStates.push_back(std::make_unique<StandUpState>(player, self));
-    _allStates.push_back(std::make_unique<FightEnemyState>(player, self));
-    _allStates.push_back(std::make_unique<WallPunchState>(player, self));
+    _allStates.push_back(std::make_unique<StandUpState>(player, self, camera, input, settings));
+    _allStates.push_back(std::make_unique<FightEnemyState>(player, self, input, settings));
+    _allStates.push_back(std::make_unique<WallPunchState>(player, self, input, settings));
     _allStates.push_back(std::make_unique<FinishState>(player, self));
-    _allStates.push_back(std::make_unique<MovementFinish>(player, self));
+    _allStates.push_back(std::make_unique<MovementFinish>(player, self, input, camera, settings));
     _allStates.push_back(std::make_unique<PhysicsJumpCurveFinish>(player, self));
     _allStates.push_back(std::make_unique<BeamRotateMovement>(player, self));
     _allStates.push_back(std::make_unique<SlideMovement>(player, self));
@@ -142,6 +142,8 @@ void PlayerSystem::TraceSwitch(const BaseState* from, const BaseState& to) const
 }
 
 void PlayerSystem::SwitchState(BaseState& baseState) {
+    // Left mid-flight (a hit, a death): the body falls again.
+    if (_currentState) _currentState->RestoreGravity();
     TraceSwitch(_currentState, baseState);
     OnStateChanged.Invoke(baseState);
     _currentState = &baseState;
@@ -156,7 +158,10 @@ void PlayerSystem::SwitchStateWhere(const std::function<bool(const BaseState&)>&
             break;
         }
     if (!next) return;
-    if (_currentState) _currentState->Stop();
+    if (_currentState) {
+        _currentState->Stop();
+        _currentState->RestoreGravity();
+    }
     TraceSwitch(_currentState, *next);
     OnStateChanged.Invoke(*next);
     _currentState = next;
