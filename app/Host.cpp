@@ -16,8 +16,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/device/Browser.h"
 #include "engine/device/DeviceProfile.h"
 #include "engine/device/Localization.h"
+#include "engine/device/NativeAnrChecker.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StartupHooks.h"
@@ -25,6 +27,7 @@
 #include "kit/analytics/AnalyticsModuleConfiguration.h"
 #include "kit/core/KitStartupHooks.h"
 #include "kit/core/Orvant.h"
+#include "kit/web/WebPresenterConfiguration.h"
 #include "scenes/Scenes.h"
 
 namespace Jolvo::Host {
@@ -142,11 +145,14 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
         runner->Start();
     }
     Engine::DeviceProfile::ApplyToScreen();
+    Engine::Browser::Install();
+    Engine::NativeAnrChecker::SetKillingAllowed(true);
     OrvantSDK::Orvant::ResetStatics();
     Jolvo::Scenes::ResetStatics();
     Engine::StartupHooks::Clear();
     OrvantSDK::RegisterStartupHooks();
     OrvantSDK::AnalyticsModuleConfiguration::RegisterStartupHooks();
+    OrvantSDK::WebPresenterConfiguration::RegisterStartupHooks();
     if (registerScenes)
         registerScenes();
     else
