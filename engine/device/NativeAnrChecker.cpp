@@ -57,7 +57,8 @@ NativeAnrChecker::NativeAnrChecker(int checkInterval, int checkTimeout, int heal
       _healthCheckTimeout(std::max(0, healthCheckTimeout)),
       _logLevel(logLevel),
       _autoKill(autoKill) {
-    Record(fmt::format("{} {} {} {} {}", checkInterval, checkTimeout, healthCheckTimeout, logLevel, autoKill));
+    Record(
+        fmt::format("{} {} {} {} {}", checkInterval, checkTimeout, healthCheckTimeout, logLevel, autoKill));
     std::lock_guard lock(G().mutex);
     ++G().live;
 }
@@ -69,7 +70,8 @@ NativeAnrChecker::~NativeAnrChecker() {
 }
 
 AndroidValue NativeAnrChecker::Call(const std::string& methodName, const AndroidArgs& args) {
-    if (!args.empty()) throw AndroidJavaException(std::string(CLASS_NAME) + "." + methodName + " takes nothing");
+    if (!args.empty())
+        throw AndroidJavaException(std::string(CLASS_NAME) + "." + methodName + " takes nothing");
     if (methodName == "start") {
         Record("start");
         Start();

@@ -28,7 +28,8 @@ public:
     static constexpr const char* CLASS_NAME = "com.orvant.anrchecker.AnrChecker";
     static AndroidNativeClass Describe();
 
-    NativeAnrChecker(int checkInterval, int checkTimeout, int healthCheckTimeout, int logLevel, bool autoKill);
+    NativeAnrChecker(int checkInterval, int checkTimeout, int healthCheckTimeout, int logLevel,
+                     bool autoKill);
     ~NativeAnrChecker() override;
 
     AndroidValue Call(const std::string& methodName, const AndroidArgs& args) override;

@@ -16,12 +16,12 @@
 #include "core/ui/UI.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/scene/GameObject.h"
 #include "engine/device/Localization.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Dropdown.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -197,13 +197,17 @@ GameObject* BuildSettingsPanel(Engine::Scene& scene) {
     auto& languages = language->AddComponent<Jolvo::ToggleLocalizationContainer>();
     languages._forShow = &list->GetTransform();
     languages._dropDown = &dropDown;
-    language->GetComponent<Engine::Button>()->OnClick().AddListener(languages, [&languages] { languages.Toggle(); });
-    dropDown.OnValueChanged().AddListener(languages, [&languages](int i) { languages.OnValueChangetEvent(i); });
+    language->GetComponent<Engine::Button>()->OnClick().AddListener(languages,
+                                                                    [&languages] { languages.Toggle(); });
+    dropDown.OnValueChanged().AddListener(languages,
+                                          [&languages](int i) { languages.OnValueChangetEvent(i); });
 
     AddClickHandler<Jolvo::OpenPrivacyPolicyButton>(
         *BuildLabelledButton(*root, "PrivacyPolicy", "Privacy Policy", -100.0f));
-    AddClickHandler<Jolvo::OpenTermsOfUseButton>(*BuildLabelledButton(*root, "TermsOfUse", "Terms of Use", -250.0f));
-    AddClickHandler<Jolvo::OpenCmpButton>(*BuildLabelledButton(*root, "PrivacySettings", "Privacy settings", -400.0f));
+    AddClickHandler<Jolvo::OpenTermsOfUseButton>(
+        *BuildLabelledButton(*root, "TermsOfUse", "Terms of Use", -250.0f));
+    AddClickHandler<Jolvo::OpenCmpButton>(
+        *BuildLabelledButton(*root, "PrivacySettings", "Privacy settings", -400.0f));
     return root;
 }
 

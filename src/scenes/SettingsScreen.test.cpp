@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/flow/GameEvents.h"
+#include "core/flow/SettingsButton.h"
 #include "core/flow/ToggleLocalizationContainer.h"
 #include "core/flow/VibroButtonSettings.h"
-#include "core/flow/SettingsButton.h"
 #include "core/saves/SavesTestStore.h"
 #include "core/settings/VibrationConfig.h"
 #include "core/ui/PanelId.h"
@@ -66,8 +66,9 @@ protected:
 TEST_F(SettingsScreenTest, ChoosingALanguageRetranslatesEveryTextOfTheScreen) {
     auto* settings = OpenSettings();
     ASSERT_NE(settings, nullptr);
-    EXPECT_EQ(Texts(*settings), (std::vector<std::string>{"Settings", "Vibration", "Language", "English",
-                                                          "Privacy Policy", "Terms of Use", "Privacy settings"}));
+    EXPECT_EQ(Texts(*settings),
+              (std::vector<std::string>{"Settings", "Vibration", "Language", "English", "Privacy Policy",
+                                        "Terms of Use", "Privacy settings"}));
     auto* languages = settings->GetComponentInChildren<Jolvo::ToggleLocalizationContainer>();
     ASSERT_NE(languages, nullptr);
     int raised = -1;

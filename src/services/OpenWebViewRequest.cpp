@@ -48,11 +48,11 @@ void OpenWebViewRequest::AsyncShowWebPresenter(Engine::Behaviour& owner, std::fu
         return;
     }
     auto request = std::make_shared<OpenWebViewRequest>();
-    owner.StartCoroutine([](std::shared_ptr<OpenWebViewRequest> self,
-                            std::function<void()> act) -> Engine::Routine {
-        auto run = self->Run(std::move(act));
-        co_await std::move(run);
-    }(request, std::move(action)));
+    owner.StartCoroutine(
+        [](std::shared_ptr<OpenWebViewRequest> self, std::function<void()> act) -> Engine::Routine {
+            auto run = self->Run(std::move(act));
+            co_await std::move(run);
+        }(request, std::move(action)));
 }
 
 Engine::Routine OpenWebViewRequest::Run(std::function<void()> action) {

@@ -3,7 +3,8 @@
 #include "engine/device/Localization.h"
 
 void LocalizedText::OnEnable() {
-    _languageChanged = Engine::Localization::LanguageChanged().Subscribe([this](const std::string&) { Apply(); });
+    _languageChanged =
+        Engine::Localization::LanguageChanged().Subscribe([this](const std::string&) { Apply(); });
     Apply();
 }
 

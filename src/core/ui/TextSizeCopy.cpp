@@ -10,7 +10,8 @@ void TextSizeCopy::Start() {
 
 Engine::Routine TextSizeCopy::Run() {
     const auto& language = Engine::Localization::CurrentLanguage();
-    if (std::find(_wrappingLanguages.begin(), _wrappingLanguages.end(), language) != _wrappingLanguages.end()) {
+    if (std::find(_wrappingLanguages.begin(), _wrappingLanguages.end(), language) !=
+        _wrappingLanguages.end()) {
         if (auto* t = _textThis.Get()) t->SetWordWrap(true);
         if (auto* t = _textLinked.Get()) t->SetWordWrap(true);
     }

@@ -3,7 +3,8 @@
 #include "engine/device/Localization.h"
 
 void TranslateAppend::Start() {
-    _languageChanged = Engine::Localization::LanguageChanged().Subscribe([this](const std::string&) { Apply(); });
+    _languageChanged =
+        Engine::Localization::LanguageChanged().Subscribe([this](const std::string&) { Apply(); });
     Apply();
 }
 

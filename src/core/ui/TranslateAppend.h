@@ -1,6 +1,6 @@
 #pragma once
-// On its first frame, and again whenever the current language changes, writes the translation of _textLocalized with _textToAdd
-// after it, or before it when _atStart is set.
+// On its first frame, and again whenever the current language changes, writes the translation of
+// _textLocalized with _textToAdd after it, or before it when _atStart is set.
 #include <string>
 
 #include "engine/core/Event.h"

@@ -4,7 +4,8 @@
 #include "engine/device/StringFormat.h"
 
 void TranslateFormat::Start() {
-    _languageChanged = Engine::Localization::LanguageChanged().Subscribe([this](const std::string&) { Apply(); });
+    _languageChanged =
+        Engine::Localization::LanguageChanged().Subscribe([this](const std::string&) { Apply(); });
     Apply();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// On its first frame, and again whenever the current language changes, writes the translation of _textFormat used as a
-// composite format filled with _fillValues ({0} is the first).
+// On its first frame, and again whenever the current language changes, writes the translation of _textFormat
+// used as a composite format filled with _fillValues ({0} is the first).
 #include <string>
 #include <vector>
 

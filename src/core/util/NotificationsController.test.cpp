@@ -27,10 +27,10 @@ protected:
     }
     NotificationsController& Create() {
         auto& c = Engine::GameObject::Create("Notifications")->AddComponent<NotificationsController>();
-        c._notificationsAndroid = {Jolvek::NotificationItem(Engine::LocalizedString("Victory"),
-                                                            Engine::LocalizedString("Continue")),
-                                   Jolvek::NotificationItem(Engine::LocalizedString("Defeat"),
-                                                            Engine::LocalizedString("No, thanks"))};
+        c._notificationsAndroid = {
+            Jolvek::NotificationItem(Engine::LocalizedString("Victory"), Engine::LocalizedString("Continue")),
+            Jolvek::NotificationItem(Engine::LocalizedString("Defeat"),
+                                     Engine::LocalizedString("No, thanks"))};
         c._repeatListTimes = 2;
         c._hour = 18;
         c._minute = 0;
@@ -38,7 +38,8 @@ protected:
     }
     static std::vector<std::string> FireTimes() {
         std::vector<std::string> times;
-        for (auto& s : LocalNotifications::Scheduled()) times.push_back(s.Item.FireTime.ToString("dd.MM HH:mm"));
+        for (auto& s : LocalNotifications::Scheduled())
+            times.push_back(s.Item.FireTime.ToString("dd.MM HH:mm"));
         return times;
     }
 };
@@ -63,9 +64,11 @@ TEST_F(NotificationsControllerTest, OneADayAtTheSetTimeFromTodayOrTomorrowInShuf
         if (c.hour == 10) {
             // Each run of the list carries both texts.
             for (size_t run = 0; run < 2; ++run)
-                EXPECT_EQ((std::set<std::string>{scheduled[2 * run].Item.Title, scheduled[2 * run + 1].Item.Title}),
-                          (std::set<std::string>{"Victory", "Defeat"}));
-            EXPECT_EQ(scheduled[0].Item.Text, scheduled[0].Item.Title == "Victory" ? "Continue" : "No, thanks");
+                EXPECT_EQ(
+                    (std::set<std::string>{scheduled[2 * run].Item.Title, scheduled[2 * run + 1].Item.Title}),
+                    (std::set<std::string>{"Victory", "Defeat"}));
+            EXPECT_EQ(scheduled[0].Item.Text,
+                      scheduled[0].Item.Title == "Victory" ? "Continue" : "No, thanks");
         }
         ASSERT_EQ(LocalNotifications::Channels().size(), 1u);
         const auto& channel = LocalNotifications::Channels()[0];
@@ -92,7 +95,8 @@ TEST_F(NotificationsControllerTest, EveryStartReplacesTheSeriesAfterTheKitHasSta
         StepFrame();
     }
     EXPECT_EQ(LocalNotifications::Calls().front(), "cancel_all");
-    EXPECT_EQ(std::count(LocalNotifications::Calls().begin(), LocalNotifications::Calls().end(), "cancel_all"), 2);
+    EXPECT_EQ(
+        std::count(LocalNotifications::Calls().begin(), LocalNotifications::Calls().end(), "cancel_all"), 2);
 }
 
 TEST_F(NotificationsControllerTest, PermissionIsAskedOnTheFirstLaunchFromApi33AndAnsweredBeforeScheduling) {
@@ -103,12 +107,13 @@ TEST_F(NotificationsControllerTest, PermissionIsAskedOnTheFirstLaunchFromApi33An
         bool asked;
         size_t scheduled;
     };
-    for (const Case& c : {Case{33, 1, PermissionStatus::Allowed, true, 4},
-                          Case{33, 1, PermissionStatus::Denied, true, 4},
-                          Case{33, 1, PermissionStatus::DeniedDontAskAgain, true, 0},
-                          Case{32, 1, PermissionStatus::DeniedDontAskAgain, false, 4},
-                          Case{34, 2, PermissionStatus::DeniedDontAskAgain, false, 4}}) {
-        SCOPED_TRACE(testing::Message() << c.apiLevel << " launch " << c.launch << " answer " << int(c.answer));
+    for (const Case& c :
+         {Case{33, 1, PermissionStatus::Allowed, true, 4}, Case{33, 1, PermissionStatus::Denied, true, 4},
+          Case{33, 1, PermissionStatus::DeniedDontAskAgain, true, 0},
+          Case{32, 1, PermissionStatus::DeniedDontAskAgain, false, 4},
+          Case{34, 2, PermissionStatus::DeniedDontAskAgain, false, 4}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.apiLevel << " launch " << c.launch << " answer " << int(c.answer));
         LocalNotifications::Reset();
         Engine::DeviceProfile::Current().SetApiLevel(c.apiLevel);
         Saves::GameLaunchedNumber().SetValue(c.launch);

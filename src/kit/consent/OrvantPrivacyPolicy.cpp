@@ -12,15 +12,18 @@ bool OrvantPrivacyPolicy::IsConsentFormAvailable() {
 }
 
 void OrvantPrivacyPolicy::ShowUpdateConsentForm() {
-    if (auto manager = Orvant::ServiceLocator().Resolve<IConsentManager>()) manager->TryShowUpdateConsentForm();
+    if (auto manager = Orvant::ServiceLocator().Resolve<IConsentManager>())
+        manager->TryShowUpdateConsentForm();
 }
 
 void OrvantPrivacyPolicy::ShowPrivacyPolicy() {
-    if (auto service = Orvant::ServiceLocator().Resolve<IPrivacyPolicyService>()) service->OpenPrivacyPolicyLink();
+    if (auto service = Orvant::ServiceLocator().Resolve<IPrivacyPolicyService>())
+        service->OpenPrivacyPolicyLink();
 }
 
 void OrvantPrivacyPolicy::ShowTermsOfUse() {
-    if (auto service = Orvant::ServiceLocator().Resolve<IPrivacyPolicyService>()) service->OpenTermsOfUseLink();
+    if (auto service = Orvant::ServiceLocator().Resolve<IPrivacyPolicyService>())
+        service->OpenTermsOfUseLink();
 }
 
 }  // namespace OrvantSDK

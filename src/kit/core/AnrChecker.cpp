@@ -12,9 +12,9 @@ AnrChecker::AnrChecker() : AnrChecker(CheckerSettings()) {}
 
 AnrChecker::AnrChecker(const CheckerSettings& settings) {
     try {
-        _native = std::make_unique<Engine::AndroidJavaObject>(CLASS_NAME, settings.CheckInterval,
-                                                              settings.CheckTimeout, settings.HealthCheckTimeout,
-                                                              int(settings.LogLevel), settings.UseAutoKilling);
+        _native = std::make_unique<Engine::AndroidJavaObject>(
+            CLASS_NAME, settings.CheckInterval, settings.CheckTimeout, settings.HealthCheckTimeout,
+            int(settings.LogLevel), settings.UseAutoKilling);
     } catch (const Engine::AndroidJavaException& e) {
         Engine::Log::Errorf("AnrChecker: {}", e.what());
     }

@@ -16,7 +16,8 @@ AnrCheckerHost* AnrCheckerHost::Instance() {
 
 void AnrCheckerHost::Awake() {
     Current() = Engine::Ref<AnrCheckerHost>(this);
-    CheckerSettings settings(1500, 3500, AnrConstants::HealthCheckTimeoutDefault, AnrLogLevel::Production, true);
+    CheckerSettings settings(1500, 3500, AnrConstants::HealthCheckTimeoutDefault, AnrLogLevel::Production,
+                             true);
     _anrChecker = std::make_unique<AnrChecker>(settings);
     _anrChecker->StartChecking();
 }

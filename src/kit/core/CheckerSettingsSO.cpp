@@ -19,9 +19,8 @@ CheckerSettingsSO* CheckerSettingsSO::Instance() {
     if (!c.loaded) {
         c.loaded = true;
         auto asset = std::make_unique<CheckerSettingsSO>();
-        if (Detail::LoadSettingsAsset(Path(), [&](const nlohmann::json& j, SettingsReader& r) {
-                asset->_settings.Read(j, r);
-            }))
+        if (Detail::LoadSettingsAsset(
+                Path(), [&](const nlohmann::json& j, SettingsReader& r) { asset->_settings.Read(j, r); }))
             c.instance = std::move(asset);
     }
     return c.instance.get();

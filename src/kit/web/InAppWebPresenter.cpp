@@ -30,8 +30,8 @@ void InAppWebPresenter::Show(const std::string& url) {
     _presenter = std::make_unique<Engine::WebView>();
     auto& view = *_presenter;
     _pageFinished = view.OnPageFinished().Subscribe([this](const std::string&) { OnLoadEnded(); });
-    _loadingError =
-        view.OnLoadingErrorReceived().Subscribe([this](const std::string&, const std::string&) { OnLoadEnded(); });
+    _loadingError = view.OnLoadingErrorReceived().Subscribe(
+        [this](const std::string&, const std::string&) { OnLoadEnded(); });
     _shouldClose = view.OnShouldClose().Subscribe([this](bool& close) { OnShouldClose(close); });
     view.SetShowEmbeddedToolbar(true);
     view.SetEmbeddedToolbarColors(Engine::Color(1, 1, 1, 1), Engine::Color(0, 0, 0, 1));

@@ -14,12 +14,13 @@ void WebPresenterConfiguration::Configure() {
 }
 
 void WebPresenterConfiguration::RegisterStartupHooks() {
-    Engine::StartupHooks::Register(Engine::StartupMoment::AfterFirstSceneLoaded, "WebPresenterConfiguration", [] {
-        Engine::Trace::Write("startup", {{"event", "hook"},
-                                         {"name", "WebPresenterConfiguration"},
-                                         {"moment", "after first scene loaded"}});
-        Configure();
-    });
+    Engine::StartupHooks::Register(
+        Engine::StartupMoment::AfterFirstSceneLoaded, "WebPresenterConfiguration", [] {
+            Engine::Trace::Write("startup", {{"event", "hook"},
+                                             {"name", "WebPresenterConfiguration"},
+                                             {"moment", "after first scene loaded"}});
+            Configure();
+        });
 }
 
 }  // namespace OrvantSDK
