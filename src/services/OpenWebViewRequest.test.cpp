@@ -6,13 +6,18 @@
 #include <string>
 
 #include "engine/device/Browser.h"
+#include "engine/device/Localization.h"
 #include "engine/device/WebView.h"
 #include "engine/scene/GameObject.h"
 #include "kit/ads/AdsTestFixture.h"
+#include "kit/consent/IConsentManager.h"
 #include "kit/consent/IPrivacyPolicyService.h"
+#include "kit/consent/PrivacyPolicyTexts.h"
 #include "kit/web/InAppWebPresenter.h"
 #include "kit/web/NativeWebPresenter.h"
+#include "services/OpenCmpButton.h"
 #include "services/OpenPrivacyPolicyButton.h"
+#include "services/PrivacyPolicyLocalizer.h"
 
 using namespace OrvantSDK;
 
@@ -136,6 +141,50 @@ TEST_F(OpenWebViewRequestTest, TheBrowserPresenterOpensAllowedAddressesUnlockedA
     bool warned = false;
     for (auto& line : log.Lines()) warned = warned || line.text == "Orvant:W: Web page address is empty.";
     EXPECT_TRUE(warned);
+}
+
+}  // namespace
+
+namespace {
+class NoForms : public OrvantSDK::IConsentManager {
+public:
+    bool available = false;
+    int shown = 0;
+    bool IsConsentFormAvailable() const override { return available; }
+    void TryShowUpdateConsentForm() override { ++shown; }
+};
+
+TEST_F(OpenWebViewRequestTest, TheConsentButtonHidesItselfWithoutAFormAndAsksForTheUpdateFormWithOne) {
+    auto consent = std::make_shared<NoForms>();
+    Orvant::ServiceLocator().Bind<IConsentManager>().FromInstance(consent);
+    for (bool available : {false, true}) {
+        consent->available = available;
+        auto* go = Engine::GameObject::Create("PrivacySettings");
+        auto& button = go->AddComponent<Jolvo::OpenCmpButton>();
+        StepFrame();
+        EXPECT_EQ(go->ActiveSelf(), available);
+        if (available) button.ClickHandler();
+    }
+    EXPECT_EQ(consent->shown, 1);
+}
+
+TEST_F(OpenWebViewRequestTest, ThePopupTextsAreHandedToTheKitInTheCurrentLanguageOnce) {
+    Engine::Localization::SetCurrentLanguage("Russian");
+    for (const char* header : {"Privacy Policy", "Settings"}) {
+        auto* go = Engine::GameObject::Create("Texts");
+        go->SetActive(false);
+        auto& localizer = go->AddComponent<Jolvo::PrivacyPolicyLocalizer>();
+        localizer._header = Engine::LocalizedString(header);
+        localizer._accept = Engine::LocalizedString("Accept");
+        localizer._descriptionDefaultToTcf = Engine::LocalizedString("Terms of Use");
+        go->SetActive(true);
+    }
+    auto texts = Orvant::ServiceLocator().Resolve<PrivacyPolicyTexts>();
+    ASSERT_NE(texts, nullptr);
+    EXPECT_EQ(texts->Header, Engine::Localization::Translate("Privacy Policy"));
+    EXPECT_NE(texts->Header, "Privacy Policy");
+    EXPECT_EQ(texts->AcceptButton, Engine::Localization::Translate("Accept"));
+    EXPECT_EQ(texts->DefaultToTcfDescription, Engine::Localization::Translate("Terms of Use"));
 }
 
 }  // namespace
