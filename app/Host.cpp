@@ -10,6 +10,9 @@
 #include "app/InputScript.h"
 #include "app/InputScriptRunner.h"
 
+#include "engine/anim/AnimationAssets.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -23,11 +26,13 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StartupHooks.h"
+#include "engine/scene/Templates.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "kit/analytics/AnalyticsModuleConfiguration.h"
 #include "kit/core/KitStartupHooks.h"
 #include "kit/core/Orvant.h"
 #include "kit/web/WebPresenterConfiguration.h"
+#include "scenes/LevelTemplates.h"
 #include "scenes/Scenes.h"
 
 namespace Jolvo::Host {
@@ -147,6 +152,12 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::DeviceProfile::ApplyToScreen();
     Engine::Browser::Install();
     Engine::NativeAnrChecker::SetKillingAllowed(true);
+    // Templates and assets of an earlier run in this process (perhaps from other content) are forgotten.
+    Engine::Templates::Clear();
+    Engine::Assets::Reset();
+    Engine::Resources::Reset();
+    Engine::AnimationAssets::ClearCache();
+    Jolvo::Scenes::LevelTemplates::ResetLoggedMissing();
     OrvantSDK::Orvant::ResetStatics();
     Jolvo::Scenes::ResetStatics();
     Engine::StartupHooks::Clear();

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace Jolvo::Host {
@@ -49,6 +50,9 @@ std::string ParseLine(std::string_view line, ScriptAction& a) {
         for (auto arg : args) {
             double v;
             if (!Number(arg, v)) return fmt::format("'{}' is not a number", arg);
+            // Positions become floats: a larger number would turn into infinity.
+            if (std::fabs(v) > double(std::numeric_limits<float>::max()))
+                return fmt::format("'{}' is out of range", arg);
             out.push_back(v);
         }
         return {};

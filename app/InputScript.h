@@ -13,7 +13,8 @@
 //                         joined by '/'; the rest of the line, so names may hold spaces)
 //   T key NAME down|up    a keyboard key (names as Engine::KeyCodeName, any case)
 //
-// Times and coordinates are finite decimal numbers; times and D are not negative.
+// Times and coordinates are finite decimal numbers (coordinates within the float
+// range); times and D are not negative.
 #include <optional>
 #include <string>
 #include <string_view>

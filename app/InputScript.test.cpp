@@ -54,6 +54,7 @@ TEST(InputScript, RejectsMalformedLinesWithTheirNumber) {
         {"1 down 1 2 3", "'down' takes 2 numbers, got 3"},
         {"1 move x 2", "'x' is not a number"},
         {"1 tap 1 inf", "'inf' is not a number"},
+        {"1 move 30 4e76", "'4e76' is out of range"},
         {"1 up 5", "'up' takes no arguments"},
         {"1 drag 1 2 3 4", "'drag' takes 5 numbers, got 4"},
         {"1 drag 1 2 3 4 -1", "duration must not be negative"},

@@ -5,15 +5,19 @@ set(JOLVO_ROOT ${CMAKE_SOURCE_DIR})
 
 function(jolvo_compile_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+  # GCC 12 reports a false -Wrestrict on string concatenation in optimised
+  # builds (a known fault of that compiler, gone in GCC 13): off for it only.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(JOLVO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()
 
 # The fuzz build puts the sanitizers into every library too, so they see faults
-# in the code under test, not only in the fuzz entry points. (Coverage stays
-# on the fuzz sources and the templates they instantiate: clang 14 cannot add
-# coverage to coroutine code, "Cannot represent a difference across sections".)
+# in the code under test, not only in the fuzz entry points. Coverage goes on
+# the sources each fuzz target tests (fuzz/CMakeLists.txt).
 if(JOLVO_FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)

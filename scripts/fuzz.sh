@@ -20,4 +20,6 @@ for src in "${sources[@]}"; do
   [ -d "$seeds" ] && args+=("$seeds")
   "build/fuzz/fuzz/jolvo_fuzz_$name" -max_total_time="$seconds" -print_final_stats=0 "${args[@]}" \
     > "build/fuzz/$name.log" 2>&1 || { tail -n 40 "build/fuzz/$name.log"; echo "fuzz target $name failed"; exit 1; }
+  # The coverage reached: a target whose counters stay low explores little of its code.
+  echo "   $(grep -o 'cov: [0-9]* ft: [0-9]*' "build/fuzz/$name.log" | tail -n 1)"
 done

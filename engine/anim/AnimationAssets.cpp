@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Application.h"
+#include "engine/core/ContentAddress.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -36,6 +37,11 @@ template <class T, class Parse>
 std::shared_ptr<const T> Load(std::map<std::string, std::shared_ptr<const T>>& cache,
                               const std::string& address, const std::string& path, Parse parse) {
     if (auto it = cache.find(address); it != cache.end()) return it->second;
+    if (path.empty()) {
+        Log::Errorf("animation asset address '{}' is not a content address (no \"..\", no outside path)",
+                    address);
+        return nullptr;
+    }
     nlohmann::json json;
     if (!ReadJson(path, json)) return nullptr;
     try {
@@ -50,11 +56,11 @@ std::shared_ptr<const T> Load(std::map<std::string, std::shared_ptr<const T>>& c
 }  // namespace
 
 std::string AnimationAssets::ControllerPath(const std::string& address) {
-    return Application::ContentPath() + "/anim/" + address + ".json";
+    return ContentAddress::File("anim", address);
 }
 
 std::string AnimationAssets::ClipPath(const std::string& address) {
-    return Application::ContentPath() + "/anim/clips/" + address + ".json";
+    return ContentAddress::File("anim/clips", address);
 }
 
 std::shared_ptr<const AnimatorController> AnimationAssets::LoadController(const std::string& address) {

@@ -17,6 +17,7 @@ public:
     // missing or its content is malformed.
     static std::shared_ptr<const AnimatorController> LoadController(const std::string& address);
     static std::shared_ptr<const AnimationClip> LoadClip(const std::string& address);
+    // The file of an address; empty when the address breaks the content address rule.
     static std::string ControllerPath(const std::string& address);
     static std::string ClipPath(const std::string& address);
     static void ClearCache();

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/core/Application.h"
+#include "engine/core/ContentAddress.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
@@ -24,14 +25,7 @@ std::map<CacheKey, CacheEntry>& Cache() {
 }
 
 std::string ContentFile(std::string_view folder, std::string_view name) {
-    if (!Assets::IsValidAddress(name)) return {};
-    std::string path = Application::ContentPath();
-    path += '/';
-    path += folder;
-    path += '/';
-    path += name;
-    path += ".json";
-    return path;
+    return ContentAddress::File(folder, name);
 }
 
 bool FileExists(const std::string& path) {
@@ -162,16 +156,7 @@ void ReleaseOperation(const std::shared_ptr<InstanceOperation>& op) {
 }  // namespace Detail
 
 bool Assets::IsValidAddress(std::string_view address) {
-    if (address.empty() || address.size() > 256) return false;
-    if (address.front() == '/' || address.back() == '/') return false;
-    if (address.find("..") != std::string_view::npos || address.find("//") != std::string_view::npos)
-        return false;
-    for (unsigned char ch : address) {
-        bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
-                  ch == ' ' || ch == '_' || ch == '-' || ch == '.' || ch == '(' || ch == ')' || ch == '/';
-        if (!ok) return false;
-    }
-    return true;
+    return ContentAddress::IsValid(address);
 }
 
 std::string Assets::AddressFile(std::string_view address) {

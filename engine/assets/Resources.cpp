@@ -5,6 +5,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
+#include "engine/core/ContentAddress.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Templates.h"
 
@@ -19,10 +20,9 @@ std::map<CacheKey, std::shared_ptr<void>>& ResourceCache() {
 }  // namespace
 
 std::string Resources::ResourceFile(std::string_view path) {
-    if (!Assets::IsValidAddress(path)) return {};
-    std::string file = Application::ContentPath() + "/resources/" + std::string(path) + ".json";
+    std::string file = ContentAddress::File("resources", path);
     std::error_code ec;
-    return std::filesystem::is_regular_file(file, ec) ? file : std::string();
+    return !file.empty() && std::filesystem::is_regular_file(file, ec) ? file : std::string();
 }
 
 bool Resources::Exists(std::string_view path) {

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/core/JsonNumber.h"
+
 namespace Engine {
 namespace {
 struct ProfileError : std::runtime_error {
@@ -20,15 +22,16 @@ const nlohmann::json* Member(const nlohmann::json& obj, const char* key, const s
 int IntField(const nlohmann::json& obj, const char* key, const std::string& path, int fallback) {
     auto* v = Member(obj, key, path);
     if (!v) return fallback;
-    if (!v->is_number_integer())
-        throw ProfileError(fmt::format("field '{}{}' must be an integer", path, key));
-    return v->get<int>();
+    auto value = JsonNumber::Integer<int>(*v);
+    if (!value) throw ProfileError(fmt::format("field '{}{}' must be an integer in range", path, key));
+    return *value;
 }
 float FloatField(const nlohmann::json& obj, const char* key, const std::string& path, float fallback) {
     auto* v = Member(obj, key, path);
     if (!v) return fallback;
-    if (!v->is_number()) throw ProfileError(fmt::format("field '{}{}' must be a number", path, key));
-    return v->get<float>();
+    auto value = JsonNumber::Float(*v);
+    if (!value) throw ProfileError(fmt::format("field '{}{}' must be a finite number in range", path, key));
+    return *value;
 }
 const nlohmann::json* ObjectField(const nlohmann::json& obj, const char* key, const std::string& path) {
     auto* v = Member(obj, key, path);

@@ -5,6 +5,7 @@
 
 #include "engine/assets/SettingsLoader.h"
 #include "engine/core/Application.h"
+#include "engine/core/ContentAddress.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -110,7 +111,11 @@ const std::map<std::string, std::string, std::less<>>& Table(const std::string& 
     auto& table = s.tables[language];
     const LanguageInfo* info = FindEnabled(language);
     if (!info) return table;
-    std::string path = Folder() + info->code + ".json";
+    std::string path = ContentAddress::File("localization", info->code);
+    if (path.empty()) {
+        Log::Errorf("Localisation: language code '{}' is not a content address: no terms", info->code);
+        return table;
+    }
     SettingsJson json;
     if (!ReadJson(path, json)) return table;
     if (!json.is_object()) {

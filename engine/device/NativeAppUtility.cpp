@@ -1,5 +1,6 @@
 #include "engine/device/NativeAppUtility.h"
 
+#include "engine/core/JsonNumber.h"
 #include "engine/device/AndroidJavaException.h"
 #include "engine/device/DeviceProfile.h"
 
@@ -29,8 +30,8 @@ AndroidNativeClass NativeAppUtility::Describe() {
                                        ".GetPreferenceInt: argument 1 must be an int");
         const auto& prefs = DeviceProfile::Current().Preferences();
         auto it = prefs.find(key);
-        if (it == prefs.end() || !it->is_number_integer()) return std::get<int>(args[1]);
-        return it->get<int>();
+        auto value = it == prefs.end() ? std::nullopt : JsonNumber::Integer<int>(*it);
+        return value ? *value : std::get<int>(args[1]);
     };
     return c;
 }

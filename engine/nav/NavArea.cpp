@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/ContentAddress.h"
+#include "engine/core/JsonNumber.h"
 
 namespace Engine {
 
@@ -100,12 +102,12 @@ bool ReadPolygon(const nlohmann::json& j, const std::string& where, NavArea::Pol
             error = where + "[" + std::to_string(i) + "] must be [x, z]";
             return false;
         }
-        float x = p[0].get<float>(), z = p[1].get<float>();
-        if (!std::isfinite(x) || !std::isfinite(z)) {
-            error = where + "[" + std::to_string(i) + "] is not a finite number";
+        auto x = JsonNumber::Float(p[0]), z = JsonNumber::Float(p[1]);
+        if (!x || !z) {
+            error = where + "[" + std::to_string(i) + "] is not a finite number in range";
             return false;
         }
-        out.emplace_back(x, z);
+        out.emplace_back(*x, *z);
     }
     if (Mathf::Abs(SignedArea(out)) < 1e-6f) {
         error = where + " has no area";
@@ -160,11 +162,12 @@ std::optional<NavArea> NavArea::Parse(const std::string& text, const std::string
     }
     float floor = 0.0f;
     if (auto it = doc.find("floorHeight"); it != doc.end()) {
-        if (!it->is_number()) {
-            error = source + ": \"floorHeight\" must be a number";
+        auto height = JsonNumber::Float(*it);
+        if (!height) {
+            error = source + ": \"floorHeight\" must be a finite number in range";
             return std::nullopt;
         }
-        floor = it->get<float>();
+        floor = *height;
     }
     std::vector<Polygon> walkable, obstacles;
     if (!ReadPolygons(doc, "walkable", source, true, walkable, error)) return std::nullopt;
@@ -174,7 +177,12 @@ std::optional<NavArea> NavArea::Parse(const std::string& text, const std::string
 
 std::optional<NavArea> NavArea::LoadContent(const std::string& name, std::string& error) {
     std::string relative = "nav/" + name + ".json";
-    std::ifstream in(Application::ContentPath() + "/" + relative, std::ios::binary);
+    std::string file = ContentAddress::File("nav", name);
+    if (file.empty()) {
+        error = relative + ": not a content address";
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = relative + ": cannot be read";
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Templates.h"
 #include "engine/testing/EngineTest.h"
+#include "engine/testing/LogCapture.h"
 
 using namespace Engine;
 
@@ -99,6 +100,77 @@ TEST_F(SceneManagerTest, TemplatesInstantiateUnderParentAndWakeAfterBuild) {
     StepFrames(2);
     ASSERT_TRUE(async.IsCompleted());
     EXPECT_NE(async.Result(), nullptr);
+}
+
+TEST_F(SceneManagerTest, TemplatesThatPlaceThemselvesOrNestTooDeepAreLeftOut) {
+    // Each template places the template its table entry names.
+    auto placing = [](std::string name, std::string inner) {
+        Templates::Register(name, [name, inner](Scene& s) {
+            auto* root = GameObject::Create(name, &s);
+            Instantiate(inner, &root->GetTransform());
+            return root;
+        });
+    };
+    placing("Gate", "Gate");
+    placing("A", "B");
+    placing("B", "A");
+    for (size_t i = 0; i <= Templates::MAX_DEPTH; ++i)
+        placing("Deep" + std::to_string(i), "Deep" + std::to_string(i + 1));
+    Templates::Register("Deep" + std::to_string(Templates::MAX_DEPTH + 1),
+                        [](Scene& s) { return GameObject::Create("Leaf", &s); });
+    struct Case {
+        const char* address;
+        const char* logged;
+        size_t depth;  // objects in the built chain
+    } cases[] = {{"Gate", "(Gate -> Gate)", 1},
+                 {"A", "(A -> B -> A)", 2},
+                 {"Deep1", "nested more than", Templates::MAX_DEPTH}};
+    for (const Case& c : cases) {
+        Testing::LogCapture log;
+        GameObject* root = Instantiate(c.address);
+        ASSERT_NE(root, nullptr) << c.address;
+        size_t depth = 1;
+        for (Transform* t = &root->GetTransform(); !t->Children().empty(); t = t->Children().front()) ++depth;
+        EXPECT_EQ(depth, c.depth) << c.address;
+        ASSERT_EQ(log.Lines().size(), 1u) << c.address;
+        EXPECT_NE(log.Lines()[0].text.find(c.logged), std::string::npos) << log.Lines()[0].text;
+    }
+    // The chain is unwound: the same template builds again, and a chain one short of the limit is whole.
+    Testing::LogCapture log;
+    EXPECT_NE(Instantiate("Deep2"), nullptr);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+namespace {
+// Places a copy of `address` under its own object on its first frame, as a
+// level lays its segments.
+struct LaterPlacer : Behaviour {
+    std::string address;
+    void Start() override { Instantiate(address, &GetGameObject().GetTransform()); }
+};
+}  // namespace
+
+TEST_F(SceneManagerTest, ATemplatePlacingItselfOnALaterFrameIsLeftOutToo) {
+    Templates::Register("Level", [](Scene& s) {
+        auto* root = GameObject::Create("Level", &s);
+        root->AddComponent<LaterPlacer>().address = "Level";
+        return root;
+    });
+    Templates::Register("Segment", [](Scene& s) { return GameObject::Create("Segment", &s); });
+    Templates::Register("Track", [](Scene& s) {
+        auto* root = GameObject::Create("Track", &s);
+        root->AddComponent<LaterPlacer>().address = "Segment";
+        return root;
+    });
+    Testing::LogCapture log;
+    GameObject* level = Instantiate("Level");
+    GameObject* track = Instantiate("Track");
+    StepFrames(5);
+    EXPECT_TRUE(level->GetTransform().Children().empty());
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_NE(log.Lines()[0].text.find("(Level -> Level)"), std::string::npos) << log.Lines()[0].text;
+    // Another template laid later under a template's copy is built as usual.
+    EXPECT_EQ(track->GetTransform().Children().size(), 1u);
 }
 
 namespace {

@@ -1,7 +1,11 @@
 #pragma once
 // Object templates (the stand-in for prefabs): builder functions registered by
 // address. Instantiate runs the builder; the new objects wake (Awake, OnEnable)
-// once the whole template is built.
+// once the whole template is built. Building is bounded: a template that
+// places itself (directly or through others), or templates nested deeper than
+// MAX_DEPTH, are logged with the chain of addresses and left out. A copy built
+// later under a copy of a template (a level laying its segments on its first
+// frame) continues the chain of the templates its parent lies in.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +22,8 @@ using TemplateBuilder = std::function<GameObject*(Scene& scene)>;
 
 class Templates {
 public:
+    static constexpr size_t MAX_DEPTH = 32;
+
     static void Register(std::string address, TemplateBuilder builder);
     static bool Has(std::string_view address);
     static void Unregister(std::string_view address);

@@ -7,8 +7,10 @@
 #include "core/flow/ILevelObjectFields.h"
 #include "core/flow/LevelController.h"
 #include "core/flow/SegmentLevel.h"
+#include "core/flow/SegmentTrack.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/JsonAsset.h"
+#include "engine/core/JsonNumber.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/math/Quaternion.h"
@@ -45,9 +47,19 @@ struct LevelDescription {
     std::vector<std::string> segments;
 };
 
+// The longest segment, in floor units: a level of such segments stays far
+// within the float range and precision of positions.
+constexpr int MAX_LENGTH = 1000;
+
 std::set<std::string>& LoggedMissing() {
     static std::set<std::string> logged;
     return logged;
+}
+
+// Segment files that could not be read, so each is logged once however many levels name it.
+std::set<std::string>& Unreadable() {
+    static std::set<std::string> unreadable;
+    return unreadable;
 }
 
 std::string LastPart(const std::string& address) {
@@ -55,12 +67,13 @@ std::string LastPart(const std::string& address) {
     return slash == std::string::npos ? address : address.substr(slash + 1);
 }
 
-// [x, y, z] of numbers; none for anything else.
+// [x, y, z] of finite numbers in the float range; none for anything else.
 std::optional<Vector3> ReadVector(const SettingsJson& j) {
     if (!j.is_array() || j.size() != 3) return std::nullopt;
-    for (const auto& v : j)
-        if (!v.is_number()) return std::nullopt;
-    return Vector3(j[0].get<float>(), j[1].get<float>(), j[2].get<float>());
+    auto x = Engine::JsonNumber::Float(j[0]), y = Engine::JsonNumber::Float(j[1]),
+         z = Engine::JsonNumber::Float(j[2]);
+    if (!x || !y || !z) return std::nullopt;
+    return Vector3(*x, *y, *z);
 }
 
 std::optional<SettingsJson> LoadJson(const std::string& address, std::string& error) {
@@ -88,13 +101,19 @@ std::optional<SegmentDescription> ReadSegment(const std::string& address, std::s
         return std::nullopt;
     }
     s.type = *type;
-    if (!j.contains("length") || !j["length"].is_number_integer() || j["length"].get<int>() < 0) {
-        error = "its \"length\" is not a whole number of floor units";
+    auto length = j.contains("length") ? Engine::JsonNumber::Integer<int>(j["length"]) : std::nullopt;
+    if (!length || *length < 0 || *length > MAX_LENGTH) {
+        error = fmt::format("its \"length\" is not a whole number of floor units from 0 to {}", MAX_LENGTH);
         return std::nullopt;
     }
-    s.length = j["length"].get<int>();
-    if (j.contains("assHealth") && j["assHealth"].is_number_integer())
-        s.assHealth = j["assHealth"].get<int>();
+    s.length = *length;
+    if (j.contains("assHealth")) {
+        if (auto assHealth = Engine::JsonNumber::Integer<int>(j["assHealth"]))
+            s.assHealth = *assHealth;
+        else
+            Engine::Log::Errorf("Segment '{}': \"assHealth\" is not an integer in range: it stays 0",
+                                address);
+    }
     for (auto [key, target] :
          {std::pair{"startEntrance", &s.startEntrance}, std::pair{"endEntrance", &s.endEntrance}}) {
         if (!j.contains(key)) continue;
@@ -154,6 +173,8 @@ LevelDescription ReadLevel(const std::string& address) {
         level.name = j["name"].get<std::string>();
     if (j.contains("raisedStart") && j["raisedStart"].is_boolean())
         level.raisedStart = j["raisedStart"].get<bool>();
+    if (j.contains("segments") && !j["segments"].is_array())
+        Engine::Log::Errorf("Level '{}': its \"segments\" is not a list", address);
     if (j.contains("segments") && j["segments"].is_array()) {
         for (const auto& s : j["segments"]) {
             if (s.is_string())
@@ -207,9 +228,7 @@ Engine::GameObject* BuildLevel(const LevelDescription& level, Engine::Scene& sce
 
     if (level.segments.empty())
         Engine::Log::Errorf("Level '{}' lists no segment: only its finish is placed", level.name);
-    Vector3 sum = Vector3::Zero();
-    bool up = level.raisedStart;
-    int laid = 0;
+    SegmentTrack track(controller._offsetFloor, controller._heightOffset, level.raisedStart);
     for (size_t i = 0; i < level.segments.size(); ++i) {
         const std::string& address = level.segments[i];
         if (!Engine::Templates::Has(address)) {
@@ -217,24 +236,19 @@ Engine::GameObject* BuildLevel(const LevelDescription& level, Engine::Scene& sce
                                 address);
             continue;
         }
-        Vector3 position = up ? sum + raise : sum;
         GameObject* segment = Engine::Instantiate(address, &root->GetTransform());
         if (!segment) continue;
-        segment->GetTransform().SetLocalPosition(position);
         const auto* card = segment->GetComponent<SegmentLevel>();
-        int length = card ? card->LenghtSegment() : 0;
-        Engine::Trace::Write("level", {{"event", "segment"},
-                                       {"name", level.name},
-                                       {"address", address},
-                                       {"position", {position.x, position.y, position.z}}});
-        sum += controller._offsetFloor * float(length);
-        if (laid == 0) sum += controller._offsetFloor;
-        ++laid;
-        if (card && card->SegmentType() == SegmentType::Up) up = true;
-        if (card && card->SegmentType() == SegmentType::Down) up = false;
+        auto placed =
+            card ? track.Lay(card->SegmentType(), card->LenghtSegment()) : track.Lay(SegmentType::Nothing, 0);
+        segment->GetTransform().SetLocalPosition(placed.position);
+        Engine::Trace::Write("level",
+                             {{"event", "segment"},
+                              {"name", level.name},
+                              {"address", address},
+                              {"position", {placed.position.x, placed.position.y, placed.position.z}}});
     }
-    Vector3 finishAt =
-        laid > 0 ? sum + controller._offsetFinish - controller._offsetFloor : controller._offsetFinish;
+    Vector3 finishAt = track.FinishPosition(controller._offsetFinish);
     auto* finish = GameObject::CreateChild("PointFinish", root->GetTransform());
     finish->GetTransform().SetLocalPosition(finishAt);
     controller._pointFinish = &finish->GetTransform();
@@ -277,7 +291,9 @@ bool LevelTemplates::RegisterSegment(const std::string& address) {
 void LevelTemplates::RegisterLevel(const std::string& address) {
     auto level = std::make_shared<const LevelDescription>(ReadLevel(address));
     for (const auto& segment : level->segments)
-        if (!Engine::Templates::Has(segment) && Engine::Assets::Exists(segment)) RegisterSegment(segment);
+        if (!Engine::Templates::Has(segment) && !Unreadable().count(segment) &&
+            Engine::Assets::Exists(segment) && !RegisterSegment(segment))
+            Unreadable().insert(segment);
     Engine::Templates::Register(address, [level](Engine::Scene& scene) { return BuildLevel(*level, scene); });
 }
 
@@ -295,6 +311,7 @@ int LevelTemplates::RegisterLevelTemplates() {
 
 void LevelTemplates::ResetLoggedMissing() {
     LoggedMissing().clear();
+    Unreadable().clear();
 }
 
 }  // namespace Jolvo::Scenes

@@ -10,9 +10,8 @@
 // Every level address of the level lists becomes a template: a level object
 // with a LevelController in Custom mode, its start point (raised to the upper
 // floor for a raised start), the spawn point tagged "Respawn" at the start,
-// its segments laid end to end by the constructor rule (0, then one floor unit
-// past the lengths before; upper-floor segments raised, the floor switching
-// after an Up and a Down segment) and its finish point past the last one.
+// its segments laid end to end by SegmentTrack (the rule the level controller
+// lays by) and its finish point past the last one.
 // Each segment address becomes a template with its SegmentLevel card and its
 // objects. An object whose template is not registered is logged once per
 // address and left out; a segment that cannot be read is logged with the
@@ -35,7 +34,7 @@ public:
     static void RegisterLevel(const std::string& address);
     // Registers one segment from its file; false (logged) when it cannot be read.
     static bool RegisterSegment(const std::string& address);
-    // Forgets the missing-object addresses already logged (tests).
+    // Forgets the missing objects and unreadable segments already logged (tests).
     static void ResetLoggedMissing();
 };
 

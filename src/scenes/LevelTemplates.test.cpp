@@ -13,12 +13,12 @@
 #include "core/flow/ILevelObjectFields.h"
 #include "core/flow/LevelController.h"
 #include "core/flow/SegmentLevel.h"
+#include "core/saves/SavesTestStore.h"
 #include "core/settings/LevelSettings.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
-#include "engine/testing/EngineTest.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/testing/TempDirectory.h"
 
@@ -27,16 +27,17 @@ namespace {
 using Jolvo::Scenes::LevelTemplates;
 constexpr float UNIT = LevelController::OFFSET_FLOOR_Z;
 
-class LevelTemplatesTest : public Engine::Testing::EngineTest {
+// A running engine with a fresh data directory (a level's finish reads saved values).
+class LevelTemplatesTest : public Modules::Saves::SavesTestStore {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
+        SavesTestStore::SetUp();
         Engine::Trace::SetCaptureLog(false);
         LevelTemplates::ResetLoggedMissing();
     }
     void TearDown() override {
         Engine::Templates::Clear();
-        EngineTest::TearDown();
+        SavesTestStore::TearDown();
     }
     void Write(const std::string& address, const std::string& json) {
         std::filesystem::path file = std::filesystem::path(_content.Path()) / "assets" / (address + ".json");
@@ -133,9 +134,9 @@ TEST_F(LevelTemplatesTest, FaultyContentIsLoggedAndSkippedAndTheLevelKeepsItsFin
     ASSERT_NE(level, nullptr);
     auto segments = Segments(*level);
     ASSERT_EQ(segments.size(), 3u);
-    // Raised start: on the upper floor until the Down segment.
+    // Raised start: on the upper floor until the Down segment, the ramp down, which stands on the ground.
     EXPECT_FLOAT_EQ(segments[0]->GetTransform().Position().y, 7.2f);
-    EXPECT_FLOAT_EQ(segments[1]->GetTransform().Position().y, 7.2f);
+    EXPECT_FLOAT_EQ(segments[1]->GetTransform().Position().y, 0.0f);
     EXPECT_FLOAT_EQ(segments[1]->GetTransform().Position().z, 4 * UNIT);
     EXPECT_FLOAT_EQ(segments[2]->GetTransform().Position().y, 0.0f);
     EXPECT_FLOAT_EQ(segments[2]->GetTransform().Position().z, 6 * UNIT);
@@ -214,6 +215,94 @@ TEST_F(LevelTemplatesTest, MalformedFilesAreLoggedNeverFatal) {
     EXPECT_FLOAT_EQ(laid[0]->GetTransform().Position().y, 0.0f);
     ASSERT_NE(Engine::Instantiate("Levels/NotAnObject"), nullptr);
     EXPECT_GE(_log.CountAtLeast(Engine::LogLevel::Error), int(std::size(segments)) + 4);
+}
+
+// Both ways of laying a track, a hand-made level from its file and a level
+// controller from its constructor list, put the same segments at the same places.
+TEST_F(LevelTemplatesTest, HandMadeLevelsAndTheControllerLayByOneRule) {
+    struct Laid {
+        SegmentType type;
+        int length;
+        float z;  // in floor units
+        bool raised;
+    };
+    struct Case {
+        std::vector<Laid> segments;
+        float finishZ;  // in floor units, before the finish offset
+    };
+    using T = SegmentType;
+    const Case cases[] = {
+        {{{T::Start, 3, 0, false}, {T::Pit, 2, 4, false}, {T::Eats, 4, 6, false}}, 9},
+        // Up to the upper floor after the ramp up; the ramp down stands on the ground.
+        {{{T::Start, 1, 0, false},
+          {T::Up, 2, 2, false},
+          {T::Eats, 3, 4, true},
+          {T::Pit, 1, 7, true},
+          {T::Down, 2, 8, false},
+          {T::Eats, 1, 10, false}},
+         10},
+        {{{T::Up, 2, 0, false}, {T::Beam, 1, 3, true}, {T::Up, 1, 4, true}, {T::Down, 1, 5, false}}, 5},
+        {{{T::Eats, 0, 0, false}, {T::Eats, 0, 1, false}}, 0},
+    };
+    Engine::Application::SetContentPath(_content.Path());
+    std::string levels;
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        std::string list;
+        for (const Laid& s : cases[c].segments) {
+            std::string address =
+                "Segments/" + std::string(SegmentTypeName(s.type)) + std::to_string(s.length);
+            Write(address, "{\"type\": \"" + std::string(SegmentTypeName(s.type)) +
+                               "\", \"length\": " + std::to_string(s.length) + "}");
+            list += (list.empty() ? "\"" : ", \"") + address + "\"";
+        }
+        Write("Levels/Case" + std::to_string(c), "{\"segments\": [" + list + "]}");
+        levels += (levels.empty() ? "\"" : ", \"") + std::string("Levels/Case") + std::to_string(c) + "\"";
+    }
+    Write("Settings/LevelSettings", "{\"levels\": [" + levels + "]}");
+    ASSERT_EQ(LevelTemplates::RegisterLevelTemplates(), int(std::size(cases)));
+
+    for (size_t c = 0; c < std::size(cases); ++c) {
+        const Case& want = cases[c];
+        // The hand-made path.
+        Engine::GameObject* level = Engine::Instantiate("Levels/Case" + std::to_string(c));
+        ASSERT_NE(level, nullptr);
+        std::vector<Engine::Vector3> handMade;
+        for (Engine::Transform* child : level->GetTransform().Children())
+            if (child->GetGameObject().GetComponent<SegmentLevel>()) handMade.push_back(child->Position());
+        Engine::Vector3 handMadeFinish = level->GetComponent<LevelController>()->_pointFinish->Position();
+        // The controller's path, from records of the same segments.
+        LevelSegmentsConfig config;
+        config._segmentConstructors.emplace_back();
+        for (const Laid& s : want.segments) {
+            SegmentLevelAddressed record;
+            record._segmentTemplate = Engine::AssetReference(
+                "Segments/" + std::string(SegmentTypeName(s.type)) + std::to_string(s.length));
+            record._segmentType = s.type;
+            record._lenghtSegment = s.length;
+            config._segmentConstructors.back().push_back(record);
+        }
+        auto& controller = Engine::GameObject::Create("Generated")->AddComponent<LevelController>();
+        controller._levelType = LevelType::SegmentsGenerate;
+        controller._levelSegmentsConfig = &config;
+        StepFrames(3);
+        std::vector<Engine::Vector3> generated;
+        for (const auto& handle : controller.Segments())
+            if (handle.Result()) generated.push_back(handle.Result()->GetTransform().Position());
+
+        ASSERT_EQ(handMade.size(), want.segments.size()) << "case " << c;
+        ASSERT_EQ(generated.size(), want.segments.size()) << "case " << c;
+        for (size_t i = 0; i < want.segments.size(); ++i) {
+            Engine::Vector3 expected(0.0f, want.segments[i].raised ? LevelController::HEIGHT_OFFSET : 0.0f,
+                                     want.segments[i].z * UNIT);
+            EXPECT_EQ(handMade[i], expected) << "case " << c << " segment " << i;
+            EXPECT_EQ(generated[i], expected) << "case " << c << " segment " << i;
+        }
+        EXPECT_NEAR(handMadeFinish.z, want.finishZ * UNIT + LevelController::OFFSET_FINISH_Z, 1e-3f);
+        EXPECT_NEAR(controller.PositionFinish().z, want.finishZ * UNIT + LevelController::OFFSET_FINISH_Z,
+                    1e-3f);
+        Engine::Object::DestroyImmediate(level);
+        Engine::Object::DestroyImmediate(&controller.GetGameObject());
+    }
 }
 
 }  // namespace

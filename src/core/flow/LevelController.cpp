@@ -55,54 +55,53 @@ void LevelController::GenerateNewLevel() {
     GenerateFinish(_offsetFinish);
 }
 
-bool LevelController::LayConstructorSegment(const SegmentLevelAddressed& segment, bool isUp, bool first) {
+bool LevelController::LayConstructorSegment(SegmentTrack& track, const SegmentLevelAddressed& segment,
+                                            const bool* recordedUp) {
     const std::string& address = segment.SegmentTemplate().Address();
     if (!Engine::Templates::Has(address)) {
         Engine::Log::Errorf("Level '{}': segment '{}' has no template: skipped", GetGameObject().Name(),
                             address);
         return false;
     }
-    Engine::Vector3 position = _sumPosition;
-    if (isUp) position += Engine::Vector3(0.0f, _heightOffset, 0.0f);
-    _segments.push_back(
-        Engine::Assets::InstantiateAsync(address, position, Engine::Quaternion::Identity(), &GetTransform()));
+    auto placed = recordedUp ? track.LayOnFloor(segment.LenghtSegment(), *recordedUp)
+                             : track.Lay(segment.SegmentType(), segment.LenghtSegment());
+    _segments.push_back(Engine::Assets::InstantiateAsync(address, placed.position,
+                                                         Engine::Quaternion::Identity(), &GetTransform()));
     Engine::Trace::Write("level", {{"event", "segment"},
                                    {"name", GetGameObject().Name()},
                                    {"address", address},
-                                   {"position", Xyz(position)}});
-    _sumPosition += _offsetFloor * float(segment.LenghtSegment());
-    if (first) _sumPosition += _offsetFloor;
-    ++_laid;
+                                   {"position", Xyz(placed.position)}});
+    _sumPosition = track.SumPosition();
     return true;
 }
 
-void LevelController::FinishConstructor(size_t listed) {
+void LevelController::FinishConstructor(const SegmentTrack& track, size_t listed) {
     if (listed == 0)
         Engine::Log::Errorf("Level '{}' lists no segment: only its finish is placed", GetGameObject().Name());
-    // With nothing laid the finish stands at its offset from the origin.
-    _positionFinish = _laid > 0 ? _sumPosition + _offsetFinish - _offsetFloor : _offsetFinish;
+    _positionFinish = track.FinishPosition(_offsetFinish);
 }
 
 void LevelController::GenerateConstructor() {
+    SegmentTrack track(_offsetFloor, _heightOffset);
     const std::vector<SegmentLevelAddressed>* list = nullptr;
     if (_levelSegmentsConfig && !_levelSegmentsConfig->SegmentConstructors().empty())
         list = &_levelSegmentsConfig->SegmentConstructors().front();
-    size_t listed = list ? list->size() : 0;
-    for (size_t i = 0; list && i < list->size(); ++i) LayConstructorSegment((*list)[i], false, _laid == 0);
-    FinishConstructor(listed);
+    if (list)
+        for (const auto& segment : *list) LayConstructorSegment(track, segment, nullptr);
+    FinishConstructor(track, list ? list->size() : 0);
 }
 
 void LevelController::GenerateConstructorRestart() {
+    SegmentTrack track(_offsetFloor, _heightOffset);
     size_t listed = 0;
     if (_levelSegmentsConfig) {
         const auto& records = _levelSegmentsConfig->SegmentsLastLevel();
         listed = records.size();
         if (!records.empty() && records.front().IsUp && _pointStart)
             _pointStart->SetPosition(Engine::Vector3(0.0f, _heightOffset, 0.0f));
-        for (const auto& record : records)
-            LayConstructorSegment(record.SegmentLevel, record.IsUp, _laid == 0);
+        for (const auto& record : records) LayConstructorSegment(track, record.SegmentLevel, &record.IsUp);
     }
-    FinishConstructor(listed);
+    FinishConstructor(track, listed);
 }
 
 Engine::GameObject* LevelController::GenerateFinish(Engine::Vector3 position) {

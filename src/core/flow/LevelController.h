@@ -6,7 +6,8 @@
 // while the level count has not changed since the last generated level) lays
 // the recorded segments of the last generated level again; AutoGenerate
 // otherwise generates a new level. Segments are laid end to end along +z, each
-// created asynchronously by address as a child of the level object.
+// created asynchronously by address as a child of the level object, by the
+// rule of SegmentTrack (the one hand-made levels are laid by).
 //
 // Content faults are mended, never fatal: an empty segment list or a segment
 // whose address has no template is logged with the level's name and skipped,
@@ -17,6 +18,7 @@
 
 #include "core/flow/LevelSegmentsConfig.h"
 #include "core/flow/LevelType.h"
+#include "core/flow/SegmentTrack.h"
 #include "engine/assets/InstanceHandle.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
@@ -63,12 +65,13 @@ protected:
     virtual void GenerateNewLevel();
 
 private:
-    // The constructor rule for one segment; false (logged) when its template is missing.
-    bool LayConstructorSegment(const SegmentLevelAddressed& segment, bool isUp, bool first);
-    void FinishConstructor(size_t listed);
+    // Lays one segment on `track` (on the recorded floor when `recordedUp` is given);
+    // false (logged) when its template is missing.
+    bool LayConstructorSegment(SegmentTrack& track, const SegmentLevelAddressed& segment,
+                               const bool* recordedUp);
+    void FinishConstructor(const SegmentTrack& track, size_t listed);
 
     Engine::Vector3 _positionFinish = Engine::Vector3::Zero();
     Engine::Vector3 _sumPosition = Engine::Vector3::Zero();
-    int _laid = 0;
     std::vector<Engine::InstanceHandle> _segments;
 };

@@ -29,12 +29,18 @@ public:
     Engine::Event<T> OnChanged;
 
 protected:
-    PrefsValue(std::string key, T valueIfNone) : _key(std::move(key)) {
-        T initial = PrefsStore::HasKey(_key) ? PrefsStore::Read(_key, valueIfNone) : valueIfNone;
+    // `initial`: the value the wrapper starts from (see Stored).
+    PrefsValue(std::string key, T initial, std::nullptr_t) : _key(std::move(key)) {
         // Assigned through the setter from the empty cache of the type: a value other
         // than the type's zero is written back (and flushed) at once.
         if constexpr (!std::is_same_v<T, std::string>) _valueCached = T{};
         SetValue(initial);
+    }
+    PrefsValue(std::string key, T valueIfNone) : PrefsValue(key, Stored(key, valueIfNone), nullptr) {}
+
+    // The stored value of `key`, or `valueIfNone` when there is none.
+    static T Stored(const std::string& key, T valueIfNone) {
+        return PrefsStore::HasKey(key) ? PrefsStore::Read(key, valueIfNone) : valueIfNone;
     }
 
 private:

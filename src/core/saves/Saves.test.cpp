@@ -2,261 +2,84 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <filesystem>
+#include <fstream>
 #include <functional>
-#include <map>
+#include <limits>
+#include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/saves/DateTimeConverter.h"
 #include "core/saves/SavesTestStore.h"
 #include "engine/core/Clock.h"
+#include "engine/testing/LogCapture.h"
 
 using namespace Modules::Saves;
 
 namespace {
-enum class Kind { Int, Bool, Float, Text };
-struct Observed {
-    std::string key;
-    Kind kind;
-    double number;
-    std::string text;
-};
-Observed Observe(PrefsInt& p) {
-    return {p.Key(), Kind::Int, double(p.Value()), ""};
-}
-Observed Observe(PrefsBool& p) {
-    return {p.Key(), Kind::Bool, p.Value() ? 1.0 : 0.0, ""};
-}
-Observed Observe(PrefsFloat& p) {
-    return {p.Key(), Kind::Float, double(p.Value()), ""};
-}
-Observed Observe(PrefsString& p) {
-    return {p.Key(), Kind::Text, 0.0, p.Value()};
-}
-
-struct Row {
-    const char* property;
-    const char* key;
-    Kind kind;
-    double number;
-    const char* text;
-};
-
 class SavesTest : public SavesTestStore {};
+
+// A value other than `v` of the same type.
+int Changed(int v) {
+    return v + 7;
+}
+bool Changed(bool v) {
+    return !v;
+}
+float Changed(float v) {
+    return v + 0.5f;
+}
+std::string Changed(const std::string& v) {
+    return v + "x";
+}
+
+// The value when missing: the first of a row's values.
+template <class T, class... Bounds>
+T First(T value, Bounds...) {
+    return value;
+}
+
+template <class Wrapper, class Default>
+void ExpectFirstStart(Wrapper& wrapper, const char* name, const char* key, Default fallback) {
+    using T = decltype(wrapper.Value());
+    EXPECT_EQ(wrapper.Key(), key) << name;
+    EXPECT_EQ(wrapper.Value(), T(fallback)) << name;
+    // Non-zero numbers, true flags and every text are written back at creation.
+    const bool written = std::is_same_v<T, std::string> || wrapper.Value() != T{};
+    EXPECT_EQ(PrefsStore::HasKey(key), written) << key;
+    if (written) {
+        EXPECT_EQ(PrefsStore::Read(key, T{}), wrapper.Value()) << key;
+    }
+}
 }  // namespace
 
-TEST_F(SavesTest, EveryKeyHasItsDefaultAndTypeAfterFirstStart) {
-    const Row rows[] = {
-        {"PrivacyPolicy", "PrivacyPolicy", Kind::Int, 0, ""},
-        {"SoundSetting", "SoundSetting", Kind::Int, 1, ""},
-        {"VibrationSetting", "VibrationSetting", Kind::Int, 1, ""},
-        {"SoftCurrency", "SoftCurrency", Kind::Int, 0, ""},
-        {"HardCurrency", "HardCurrency", Kind::Int, 0, ""},
-        {"LevelComplete", "Level", Kind::Int, 0, ""},
-        {"ChestKeys", "ChestKeys", Kind::Int, 0, ""},
-        {"ChestPremiumItemOpened", "ChestPremiumItemOpenedKeys", Kind::Int, 0, ""},
-        {"ApplicationVersion", "CurrentApplicationVersion", Kind::Text, 0, ""},
-        {"RewardVideoCount", "RewardVideoCount", Kind::Int, 0, ""},
-        {"InterstitialVideoCount", "InterstitialVideoCount", Kind::Int, 0, ""},
-        {"SelectedStoreItem", "SelectedStoreItem", Kind::Text, 0, ""},
-        {"GameLaunchedNumber", "GameLaunchedNumber", Kind::Int, 0, ""},
-        {"LevelDollarsAnalytics", "LevelDollarsAnalytics", Kind::Int, 1, ""},
-        {"DollarStorageCurrency", "DollarStorageCurrency", Kind::Int, 0, ""},
-        {"DollarCurrencyFull", "DollarCurrencyFull", Kind::Int, 300, ""},
-        {"DollarCurrency", "DollarCurrency", Kind::Int, 300, ""},
-        {"DiamondCurrency", "DiamondCurrency", Kind::Int, 0, ""},
-        {"BuyAssistance", "BuyAssistance", Kind::Int, 0, ""},
-        {"BattleSceneLoad", "BattleSceneLoad", Kind::Int, 0, ""},
-        {"BattleLvl", "BattleLvl", Kind::Int, 1, ""},
-        {"UnaccountedPoints", "UnaccountedPoints", Kind::Int, 0, ""},
-        {"SelectedTrySkinItem", "SelectedTrySkinItem", Kind::Text, 0, ""},
-        {"CurrentLevelAutoGenerate", "CurrentLevelAutoGenerate", Kind::Int, 0, ""},
-        {"LevelTrySkin", "LevelTrySkin", Kind::Int, 0, ""},
-        {"LevelWinMiniGame", "LevelWinMiniGame", Kind::Int, 0, ""},
-        {"LevelBossHammer", "LevelBossHammer", Kind::Int, 0, ""},
-        {"ShowedTrySkin", "ShowedTrySkin", Kind::Int, 0, ""},
-        {"BuildTutorialNew", "BuildTutorialNew", Kind::Int, 0, ""},
-        {"BuildTutorialMiniGame", "BuildTutorialMiniGame", Kind::Int, 0, ""},
-        {"BuildTutorialUpgrade", "BuildTutorialUpgrade", Kind::Int, 0, ""},
-        {"LocationBuildComplete", "LocationBuildComplete", Kind::Int, 0, ""},
-        {"LevelUpgradePushForce", "LevelUpgradeHumans", Kind::Int, 1, ""},
-        {"LevelUpgradeWalls", "LevelUpgradeWells", Kind::Int, 1, ""},
-        {"LevelUpgradeIncomeLocation", "LevelUpgradeIncomeLocation", Kind::Int, 1, ""},
-        {"LevelUpgradeHealthLocation", "LevelUpgradeHealthLocation", Kind::Int, 1, ""},
-        {"LevelUpgradeDamageLocation", "LevelUpgradeDamageLocation", Kind::Int, 1, ""},
-        {"LevelUpgradeSpeedTraining", "LevelUpgradeSpeedTraining", Kind::Int, 1, ""},
-        {"LevelUpgradeCoolerCapacity", "LevelUpgradeCoolerCapacity", Kind::Int, 1, ""},
-        {"LevelUpgradePlayerForBottle", "LevelUpgradePlayerForBottle", Kind::Int, 1, ""},
-        {"LevelUpgradeIncomeLocationLvl", "LevelUpgradeIncomeLocationLvl", Kind::Int, 1, ""},
-        {"LevelUpgradeHealthLocationLvl", "LevelUpgradeHealthLocationLvl", Kind::Int, 1, ""},
-        {"LevelUpgradeDamageLocationLvl", "LevelUpgradeDamageLocationLvl", Kind::Int, 1, ""},
-        {"LevelUpgradeSpeedTrainingLvl", "LevelUpgradeSpeedTrainingLvl", Kind::Int, 1, ""},
-        {"LevelUpgradeCoolerCapacityLvl", "LevelUpgradeCoolerCapacityLvl", Kind::Int, 1, ""},
-        {"LevelUpgradePlayerForBottleLvl", "LevelUpgradePlayerForBottleLvl", Kind::Int, 1, ""},
-        {"UpgradesMadeOnFinish", "UpgradesMadeOnFinish", Kind::Int, 0, ""},
-        {"UpgradeShownOnFinishLast", "UpgradeShownOnFinishLast", Kind::Int, -99, ""},
-        {"UpgradeMostRecent", "UpgradeMostRecent", Kind::Int, -99, ""},
-        {"LocationBuildCountAds", "LocationBuildCountAds", Kind::Int, 2, ""},
-        {"LocationBuildCountCurentAds", "LocationBuildCountCurentAds", Kind::Int, 0, ""},
-        {"LocationBuildCountTwoAds", "LocationBuildCountTwoAds", Kind::Int, 0, ""},
-        {"ShowedTrySkinLvl", "ShowedTrySkinLvl", Kind::Int, 0, ""},
-        {"FinishWellDestroyed", "FinishWellDestroyed", Kind::Int, 0, ""},
-        {"DidUpgradeThisLevel", "DidUpgradeThisLevel", Kind::Int, 0, ""},
-        {"Location", "Location", Kind::Text, 0, ""},
-        {"GiftLastId", "GiftLastId", Kind::Text, 0, ""},
-        {"GiftSkinId", "GiftSkinId", Kind::Text, 0, ""},
-        {"OpenLocation", "OpenLocation", Kind::Int, 0, ""},
-        {"FightAssComplete", "FightAssComplete", Kind::Int, 0, ""},
-        {"EnemySkinValue", "EnemySkinValue", Kind::Int, 0, ""},
-        {"EnemySkinSetup", "EnemySkinSetup", Kind::Text, 0, "Enemy_1"},
-        {"GiftProgress", "GiftProgress", Kind::Float, 0, ""},
-        {"ForceRewardedAds", "ForceRewardedAds", Kind::Int, 0, ""},
-        {"LevelCountTapToPlay", "LevelCountTapToPlay", Kind::Int, 0, ""},
-        {"GiftFirstComplete", "GiftFirstComplete", Kind::Int, 0, ""},
-        {"SkinWin", "SkinWin", Kind::Int, 0, ""},
-        {"RateUs", "RateUs", Kind::Int, 0, ""},
-        {"LocalizationPanel", "LocalizationPanel", Kind::Int, 0, ""},
-        {"BattlesStartedCount", "BattlesStartedCount", Kind::Int, 0, ""},
-        {"_interstitialsShownToday", "InterstitialsShownToday", Kind::Int, 0, ""},
-        {"_interstitialRecordedDay", "InterstitialRecordedDay", Kind::Text, 0, ""},
-        {"ValueFinishUpgradeConfig", "ValueFinishUpgradeConfig", Kind::Text, 0, "boost_off"},
-        {"ValueTutorOnIdle", "ValueTutorOnIdle", Kind::Text, 0, "tutor_show"},
-        {"ValueBeamFail", "ValueBeamFail", Kind::Text, 0, "beam_can_fail"},
-        {"ValueBildAds", "ValueBildAds", Kind::Text, 0, "no_money_ads"},
-        {"ValueBossEnd", "ValueBossEnd", Kind::Text, 0, "end_old"},
-        {"ValueMetaLevel", "ValueMetaLevel", Kind::Text, 0, "level_d"},
-        {"ValueAutoGenerate", "ValueAutoGenerate", Kind::Text, 0, "generator_off"},
-        {"ValueAnimation", "ValueAnimation", Kind::Text, 0, "old"},
-        {"ValueRateUsType", "ValueRateUsType", Kind::Text, 0, "nativeRateUs_off"},
-        {"ValueRateUs", "ValueRateUs", Kind::Text, 0, "3"},
-        {"PeriodGift", "PeriodGift", Kind::Text, 0, "gift_period_d"},
-        {"PeriodShowBoss", "PeriodShowBoss", Kind::Text, 0, "period_3"},
-        {"InterstitialAdsPlacementLevel", "InterstitialAdsPlacementLevel", Kind::Text, 0, "int_after_lvl_3"},
-        {"InterstitialAdsPlacementBossFreeWin", "InterstitialAdsPlacementBossFreeWin", Kind::Text, 0,
-         "boss_win_free"},
-        {"InterstitialAdsPlacementBeforeWin", "InterstitialAdsPlacementBeforeWin", Kind::Text, 0,
-         "int_before_win"},
-        {"InstantStart", "ValueInstantStart", Kind::Bool, 0, ""},
-        {"OptionalMetaTutor", "ValueOptionalMetaTutor", Kind::Bool, 0, ""},
-        {"MetaExpensive", "ValueMetaExpensive", Kind::Bool, 0, ""},
-        {"ShorterLevels", "ValueShorterLevels", Kind::Text, 0, "default_off"},
-        {"BothAdUpgrades", "ValueBothAdUpgrades", Kind::Text, 0, "default_off"},
-        {"BossFightChangePeriod", "ValueBossFightChangePeriod", Kind::Int, 0, ""},
-        {"EasierLevels", "ValueEasierLevels", Kind::Bool, 0, ""},
-        {"EasierTrampoline", "ValueEasierTrampoline", Kind::Bool, 0, ""},
-        {"EasierPole", "ValueEasierPole", Kind::Bool, 0, ""},
-    };
-    const std::map<std::string, std::function<Observed()>> wrappers = {
-        {"PrivacyPolicy", [] { return Observe(Saves::PrivacyPolicy()); }},
-        {"SoundSetting", [] { return Observe(Saves::SoundSetting()); }},
-        {"VibrationSetting", [] { return Observe(Saves::VibrationSetting()); }},
-        {"SoftCurrency", [] { return Observe(Saves::SoftCurrency()); }},
-        {"HardCurrency", [] { return Observe(Saves::HardCurrency()); }},
-        {"LevelComplete", [] { return Observe(Saves::LevelComplete()); }},
-        {"ChestKeys", [] { return Observe(Saves::ChestKeys()); }},
-        {"ChestPremiumItemOpened", [] { return Observe(Saves::ChestPremiumItemOpened()); }},
-        {"ApplicationVersion", [] { return Observe(Saves::ApplicationVersion()); }},
-        {"RewardVideoCount", [] { return Observe(Saves::RewardVideoCount()); }},
-        {"InterstitialVideoCount", [] { return Observe(Saves::InterstitialVideoCount()); }},
-        {"SelectedStoreItem", [] { return Observe(Saves::SelectedStoreItem()); }},
-        {"GameLaunchedNumber", [] { return Observe(Saves::GameLaunchedNumber()); }},
-        {"LevelDollarsAnalytics", [] { return Observe(Saves::LevelDollarsAnalytics()); }},
-        {"DollarStorageCurrency", [] { return Observe(Saves::DollarStorageCurrency()); }},
-        {"DollarCurrencyFull", [] { return Observe(Saves::DollarCurrencyFull()); }},
-        {"DollarCurrency", [] { return Observe(Saves::DollarCurrency()); }},
-        {"DiamondCurrency", [] { return Observe(Saves::DiamondCurrency()); }},
-        {"BuyAssistance", [] { return Observe(Saves::BuyAssistance()); }},
-        {"BattleSceneLoad", [] { return Observe(Saves::BattleSceneLoad()); }},
-        {"BattleLvl", [] { return Observe(Saves::BattleLvl()); }},
-        {"UnaccountedPoints", [] { return Observe(Saves::UnaccountedPoints()); }},
-        {"SelectedTrySkinItem", [] { return Observe(Saves::SelectedTrySkinItem()); }},
-        {"CurrentLevelAutoGenerate", [] { return Observe(Saves::CurrentLevelAutoGenerate()); }},
-        {"LevelTrySkin", [] { return Observe(Saves::LevelTrySkin()); }},
-        {"LevelWinMiniGame", [] { return Observe(Saves::LevelWinMiniGame()); }},
-        {"LevelBossHammer", [] { return Observe(Saves::LevelBossHammer()); }},
-        {"ShowedTrySkin", [] { return Observe(Saves::ShowedTrySkin()); }},
-        {"BuildTutorialNew", [] { return Observe(Saves::BuildTutorialNew()); }},
-        {"BuildTutorialMiniGame", [] { return Observe(Saves::BuildTutorialMiniGame()); }},
-        {"BuildTutorialUpgrade", [] { return Observe(Saves::BuildTutorialUpgrade()); }},
-        {"LocationBuildComplete", [] { return Observe(Saves::LocationBuildComplete()); }},
-        {"LevelUpgradePushForce", [] { return Observe(Saves::LevelUpgradePushForce()); }},
-        {"LevelUpgradeWalls", [] { return Observe(Saves::LevelUpgradeWalls()); }},
-        {"LevelUpgradeIncomeLocation", [] { return Observe(Saves::LevelUpgradeIncomeLocation()); }},
-        {"LevelUpgradeHealthLocation", [] { return Observe(Saves::LevelUpgradeHealthLocation()); }},
-        {"LevelUpgradeDamageLocation", [] { return Observe(Saves::LevelUpgradeDamageLocation()); }},
-        {"LevelUpgradeSpeedTraining", [] { return Observe(Saves::LevelUpgradeSpeedTraining()); }},
-        {"LevelUpgradeCoolerCapacity", [] { return Observe(Saves::LevelUpgradeCoolerCapacity()); }},
-        {"LevelUpgradePlayerForBottle", [] { return Observe(Saves::LevelUpgradePlayerForBottle()); }},
-        {"LevelUpgradeIncomeLocationLvl", [] { return Observe(Saves::LevelUpgradeIncomeLocationLvl()); }},
-        {"LevelUpgradeHealthLocationLvl", [] { return Observe(Saves::LevelUpgradeHealthLocationLvl()); }},
-        {"LevelUpgradeDamageLocationLvl", [] { return Observe(Saves::LevelUpgradeDamageLocationLvl()); }},
-        {"LevelUpgradeSpeedTrainingLvl", [] { return Observe(Saves::LevelUpgradeSpeedTrainingLvl()); }},
-        {"LevelUpgradeCoolerCapacityLvl", [] { return Observe(Saves::LevelUpgradeCoolerCapacityLvl()); }},
-        {"LevelUpgradePlayerForBottleLvl", [] { return Observe(Saves::LevelUpgradePlayerForBottleLvl()); }},
-        {"UpgradesMadeOnFinish", [] { return Observe(Saves::UpgradesMadeOnFinish()); }},
-        {"UpgradeShownOnFinishLast", [] { return Observe(Saves::UpgradeShownOnFinishLast()); }},
-        {"UpgradeMostRecent", [] { return Observe(Saves::UpgradeMostRecent()); }},
-        {"LocationBuildCountAds", [] { return Observe(Saves::LocationBuildCountAds()); }},
-        {"LocationBuildCountCurentAds", [] { return Observe(Saves::LocationBuildCountCurentAds()); }},
-        {"LocationBuildCountTwoAds", [] { return Observe(Saves::LocationBuildCountTwoAds()); }},
-        {"ShowedTrySkinLvl", [] { return Observe(Saves::ShowedTrySkinLvl()); }},
-        {"FinishWellDestroyed", [] { return Observe(Saves::FinishWellDestroyed()); }},
-        {"DidUpgradeThisLevel", [] { return Observe(Saves::DidUpgradeThisLevel()); }},
-        {"Location", [] { return Observe(Saves::Location()); }},
-        {"GiftLastId", [] { return Observe(Saves::GiftLastId()); }},
-        {"GiftSkinId", [] { return Observe(Saves::GiftSkinId()); }},
-        {"OpenLocation", [] { return Observe(Saves::OpenLocation()); }},
-        {"FightAssComplete", [] { return Observe(Saves::FightAssComplete()); }},
-        {"EnemySkinValue", [] { return Observe(Saves::EnemySkinValue()); }},
-        {"EnemySkinSetup", [] { return Observe(Saves::EnemySkinSetup()); }},
-        {"GiftProgress", [] { return Observe(Saves::GiftProgress()); }},
-        {"ForceRewardedAds", [] { return Observe(Saves::ForceRewardedAds()); }},
-        {"LevelCountTapToPlay", [] { return Observe(Saves::LevelCountTapToPlay()); }},
-        {"GiftFirstComplete", [] { return Observe(Saves::GiftFirstComplete()); }},
-        {"SkinWin", [] { return Observe(Saves::SkinWin()); }},
-        {"RateUs", [] { return Observe(Saves::RateUs()); }},
-        {"LocalizationPanel", [] { return Observe(Saves::LocalizationPanel()); }},
-        {"BattlesStartedCount", [] { return Observe(Saves::BattlesStartedCount()); }},
-        {"_interstitialsShownToday", [] { return Observe(Saves::_interstitialsShownToday()); }},
-        {"_interstitialRecordedDay", [] { return Observe(Saves::_interstitialRecordedDay()); }},
-        {"ValueFinishUpgradeConfig", [] { return Observe(Saves::ValueFinishUpgradeConfig()); }},
-        {"ValueTutorOnIdle", [] { return Observe(Saves::ValueTutorOnIdle()); }},
-        {"ValueBeamFail", [] { return Observe(Saves::ValueBeamFail()); }},
-        {"ValueBildAds", [] { return Observe(Saves::ValueBildAds()); }},
-        {"ValueBossEnd", [] { return Observe(Saves::ValueBossEnd()); }},
-        {"ValueMetaLevel", [] { return Observe(Saves::ValueMetaLevel()); }},
-        {"ValueAutoGenerate", [] { return Observe(Saves::ValueAutoGenerate()); }},
-        {"ValueAnimation", [] { return Observe(Saves::ValueAnimation()); }},
-        {"ValueRateUsType", [] { return Observe(Saves::ValueRateUsType()); }},
-        {"ValueRateUs", [] { return Observe(Saves::ValueRateUs()); }},
-        {"PeriodGift", [] { return Observe(Saves::PeriodGift()); }},
-        {"PeriodShowBoss", [] { return Observe(Saves::PeriodShowBoss()); }},
-        {"InterstitialAdsPlacementLevel", [] { return Observe(Saves::InterstitialAdsPlacementLevel()); }},
-        {"InterstitialAdsPlacementBossFreeWin",
-         [] { return Observe(Saves::InterstitialAdsPlacementBossFreeWin()); }},
-        {"InterstitialAdsPlacementBeforeWin",
-         [] { return Observe(Saves::InterstitialAdsPlacementBeforeWin()); }},
-        {"InstantStart", [] { return Observe(Saves::InstantStart()); }},
-        {"OptionalMetaTutor", [] { return Observe(Saves::OptionalMetaTutor()); }},
-        {"MetaExpensive", [] { return Observe(Saves::MetaExpensive()); }},
-        {"ShorterLevels", [] { return Observe(Saves::ShorterLevels()); }},
-        {"BothAdUpgrades", [] { return Observe(Saves::BothAdUpgrades()); }},
-        {"BossFightChangePeriod", [] { return Observe(Saves::BossFightChangePeriod()); }},
-        {"EasierLevels", [] { return Observe(Saves::EasierLevels()); }},
-        {"EasierTrampoline", [] { return Observe(Saves::EasierTrampoline()); }},
-        {"EasierPole", [] { return Observe(Saves::EasierPole()); }},
-    };
-    ASSERT_EQ(std::size(rows), wrappers.size());
-    for (const Row& r : rows) {
-        Observed o = wrappers.at(r.property)();
-        EXPECT_EQ(o.key, r.key) << r.property;
-        EXPECT_EQ(int(o.kind), int(r.kind)) << r.property;
-        EXPECT_DOUBLE_EQ(o.number, r.number) << r.property;
-        EXPECT_EQ(o.text, r.text) << r.property;
-        // Non-zero numbers, true flags and every text are written back at creation.
-        bool written = r.kind == Kind::Text || r.number != 0.0;
-        EXPECT_EQ(PrefsStore::HasKey(r.key), written) << r.key;
-    }
+TEST_F(SavesTest, EveryKeyHasItsDefaultAndTypeAfterFirstStartAndKeepsItsOwnValue) {
+    std::set<std::string> keys;
+#define FIRST_START(Type, Name, Key, ...)                            \
+    ExpectFirstStart(Saves::Name(), #Name, Key, First(__VA_ARGS__)); \
+    EXPECT_TRUE(keys.insert(Key).second) << "two values share the key " << Key;
+    JOLVO_SAVED_VALUES(FIRST_START)
+#undef FIRST_START
+
+    // Every value is stored under its own key with its own type.
+#define CHANGE(Type, Name, Key, ...) Saves::Name().SetValue(Changed(Saves::Name().Value()));
+    JOLVO_SAVED_VALUES(CHANGE)
+#undef CHANGE
+    Saves::ResetCache();
+#define READ_BACK(Type, Name, Key, ...) \
+    EXPECT_EQ(Saves::Name().Value(), Changed(decltype(Saves::Name().Value())(First(__VA_ARGS__)))) << #Name;
+    JOLVO_SAVED_VALUES(READ_BACK)
+#undef READ_BACK
+
+    // Stored names that differ from their property, as files on players' phones hold them.
+    EXPECT_EQ(Saves::LevelComplete().Key(), "Level");
+    EXPECT_EQ(Saves::LevelUpgradePushForce().Key(), "LevelUpgradeHumans");
+    EXPECT_EQ(Saves::LevelUpgradeWalls().Key(), "LevelUpgradeWells");
+    EXPECT_EQ(Saves::ChestPremiumItemOpened().Key(), "ChestPremiumItemOpenedKeys");
+    EXPECT_EQ(Saves::_interstitialsShownToday().Key(), "InterstitialsShownToday");
 }
 
 TEST_F(SavesTest, WrappersWriteOnlyRealChangesAndFlushAtOnce) {
@@ -431,4 +254,47 @@ TEST_F(SavesTest, WatchedInterstitialsCountInA24HourWindow) {
     Saves::_interstitialsShownToday().SetValue(7);
     Saves::AddWatchedInterstitial();
     EXPECT_EQ(Saves::_interstitialsShownToday().Value(), 1);
+}
+
+TEST_F(SavesTest, AnEditedPreferenceFileNeverWrapsOrHoldsNaN) {
+    // The file as a player may leave it: the largest integers and a NaN.
+    Engine::PlayerPrefs::Abandon();
+    std::ofstream(std::filesystem::path(DataDir()) / Engine::PlayerPrefs::FILE_NAME)
+        << R"({"Level": {"type": "int", "value": 2147483647},
+              "SoftCurrency": {"type": "int", "value": 2147483647},
+              "HardCurrency": {"type": "int", "value": -2147483648},
+              "GiftProgress": {"type": "float", "value": "NaN"}})";
+    Engine::Testing::LogCapture log;
+    Saves::ResetCache();
+    EXPECT_EQ(Saves::LevelComplete().Value(), LEVEL_MAX);
+    EXPECT_EQ(PrefsStore::Read("Level", 0), LEVEL_MAX);  // written back in range
+    EXPECT_FLOAT_EQ(Saves::GiftProgress().Value(), 0.0f);
+    EXPECT_EQ(Saves::SoftCurrency().Value(), INT_MAX);
+    int logged = 0;
+    for (const auto& line : log.Lines())
+        logged += line.text.find("'Level'") != std::string::npos ||
+                  line.text.find("'GiftProgress'") != std::string::npos;
+    EXPECT_EQ(logged, 2);
+
+    struct Case {
+        PrefsInt& (*wrapper)();
+        int add;
+        int expected;
+    } cases[] = {
+        {&Saves::SoftCurrency, 1, INT_MAX},      {&Saves::SoftCurrency, INT_MAX, INT_MAX},
+        {&Saves::SoftCurrency, -5, INT_MAX - 5}, {&Saves::HardCurrency, -1, INT_MIN},
+        {&Saves::HardCurrency, INT_MAX, -1},     {&Saves::LevelComplete, 1, LEVEL_MAX},
+        {&Saves::LevelComplete, INT_MIN, 0},
+    };
+    for (const Case& c : cases) {
+        c.wrapper().Add(c.add);
+        EXPECT_EQ(c.wrapper().Value(), c.expected) << c.wrapper().Key() << " + " << c.add;
+    }
+    Saves::LevelComplete().SetValue(-3);
+    EXPECT_EQ(Saves::LevelComplete().Value(), 0);
+    // A non-finite float is refused: the bar keeps its value.
+    Saves::GiftProgress().SetValue(40.0f);
+    Saves::GiftProgress().SetValue(std::numeric_limits<float>::quiet_NaN());
+    Saves::GiftProgress().Add(std::numeric_limits<float>::infinity());
+    EXPECT_FLOAT_EQ(Saves::GiftProgress().Value(), 40.0f);
 }

@@ -2,6 +2,7 @@
 // AppLovin MAX: SDK key, the ad unit ids per ad type, the banner's place and colour.
 #include <vector>
 
+#include "engine/core/JsonNumber.h"
 #include "engine/math/Color.h"
 #include "kit/core/AdModuleSettings.h"
 #include "kit/core/BannerPosition.h"
@@ -49,10 +50,11 @@ public:
     void ReadSecrets(const nlohmann::json& obj, SettingsReader& r) {
         r.SecretText(obj, "_sdkKey", _sdkKey, "ORVANT_APPLOVIN_SDK_KEY");
         r.Array(obj, "_adModulesSettings", [&](size_t, const nlohmann::json& item) {
-            if (!item.is_object() || !item.contains("_adType") || !item["_adType"].is_number_integer())
-                return;
+            if (!item.is_object() || !item.contains("_adType")) return;
+            auto adType = Engine::JsonNumber::Integer<int>(item["_adType"]);
+            if (!adType) return;
             for (auto& m : _adModulesSettings)
-                if (int(m.Type()) == item["_adType"].get<int>()) {
+                if (int(m.Type()) == *adType) {
                     nlohmann::json ids = item;
                     ids.erase("_adType");
                     m.Read(ids, r);

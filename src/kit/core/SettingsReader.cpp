@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "engine/core/JsonNumber.h"
+
 namespace OrvantSDK {
 
 std::string SettingsReader::Path(const char* key) const {
@@ -44,19 +46,19 @@ void SettingsReader::Bool(const nlohmann::json& obj, const char* key, bool& targ
 
 void SettingsReader::Int(const nlohmann::json& obj, const char* key, int& target) {
     if (auto* v = Find(obj, key, false)) {
-        if (v->is_number_integer())
-            target = v->get<int>();
+        if (auto value = Engine::JsonNumber::Integer<int>(*v))
+            target = *value;
         else
-            WrongType(key, "an integer");
+            WrongType(key, "an integer in range");
     }
 }
 
 void SettingsReader::Float(const nlohmann::json& obj, const char* key, float& target) {
     if (auto* v = Find(obj, key, false)) {
-        if (v->is_number())
-            target = v->get<float>();
+        if (auto value = Engine::JsonNumber::Float(*v))
+            target = *value;
         else
-            WrongType(key, "a number");
+            WrongType(key, "a finite number in range");
     }
 }
 
