@@ -19,8 +19,10 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/device/Browser.h"
 #include "engine/device/DeviceProfile.h"
 #include "engine/device/Localization.h"
+#include "engine/device/NativeAnrChecker.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StartupHooks.h"
@@ -32,6 +34,7 @@
 #include "kit/analytics/AnalyticsModuleConfiguration.h"
 #include "kit/core/KitStartupHooks.h"
 #include "kit/core/Orvant.h"
+#include "kit/web/WebPresenterConfiguration.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/Scenes.h"
 
@@ -206,6 +209,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Vendor::MaxSdk::Reset();
     Engine::Vendor::AudienceNetwork::Reset();
     Engine::Vendor::MaxSdk::Simulate(*ads);
+    Engine::Browser::Install();
+    Engine::NativeAnrChecker::SetKillingAllowed(true);
     // Templates and assets of an earlier run in this process (perhaps from other content) are forgotten.
     Engine::Templates::Clear();
     Engine::Assets::Reset();
@@ -218,6 +223,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     OrvantSDK::RegisterStartupHooks();
     OrvantSDK::AnalyticsModuleConfiguration::RegisterStartupHooks();
     OrvantSDK::AdvertisingModuleConfiguration::RegisterStartupHooks();
+    OrvantSDK::WebPresenterConfiguration::RegisterStartupHooks();
     if (registerScenes)
         registerScenes();
     else

@@ -5,6 +5,7 @@
 #include "engine/device/AndroidJavaException.h"
 #include "engine/device/DeviceProfile.h"
 #include "engine/device/NativeActivity.h"
+#include "engine/device/NativeAnrChecker.h"
 #include "engine/device/NativeAppStateListener.h"
 #include "engine/device/NativeAppUtility.h"
 #include "engine/device/NativeScreenUtility.h"
@@ -38,6 +39,7 @@ void EnsureBuiltIns(Registry& r) {
     r.classes.emplace(NativeAppStateListener::CLASS_NAME, NativeAppStateListener::Describe());
     r.classes.emplace(NativeActivity::CLASS_NAME, NativeActivity::Describe());
     r.classes.emplace(NativeZeptrixPlugin::CLASS_NAME, NativeZeptrixPlugin::Describe());
+    r.classes.emplace(NativeAnrChecker::CLASS_NAME, NativeAnrChecker::Describe());
 }
 
 AndroidNativeClass Find(const std::string& name) {

@@ -9,7 +9,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/device/Browser.h"
+#include "engine/device/LocalNotifications.h"
 #include "engine/device/Localization.h"
+#include "engine/device/NativeAnrChecker.h"
+#include "engine/device/WebView.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/LayerMask.h"
@@ -34,8 +38,13 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     Assets::Reset();
     Resources::Reset();
     Localization::Reset();
+    LocalNotifications::Reset();
+    WebView::Reset();
+    Browser::Reset();
+    NativeAnrChecker::Reset();
     LayerMask::ResetDefinitions();
     Application::Reset();
+    Browser::Install();
     QualitySettings::Reset();
     Screen::Reset();
     MainThreadQueue::Clear();

@@ -1,20 +1,33 @@
 #include "scenes/Panels.h"
 
+#include <algorithm>
+
+#include "core/flow/SettingsButton.h"
 #include "core/flow/StartGameLogic.h"
 #include "core/flow/TapToPlayStartGame.h"
+#include "core/flow/ToggleLocalizationContainer.h"
+#include "core/flow/VibroButtonSettings.h"
 #include "core/ui/LevelCount.h"
 #include "core/ui/LevelPanleInfo.h"
+#include "core/ui/LocalizedText.h"
 #include "core/ui/Panel.h"
 #include "core/ui/PanelId.h"
+#include "core/ui/SettingsPanel.h"
 #include "core/ui/UI.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/device/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "services/OpenCmpButton.h"
+#include "services/OpenPrivacyPolicyButton.h"
+#include "services/OpenTermsOfUseButton.h"
 
 namespace Jolvo::Scenes {
 namespace {
@@ -114,6 +127,87 @@ GameObject* BuildStartPanel(Engine::Scene& scene) {
     auto& count = label->AddComponent<LevelCount>();
     count._textLevel = &text;
     count._levelTranslation = Engine::LocalizedString("Level {0}");
+    // The settings button, top right.
+    auto* settings = CreateUI("SettingsButton", root->GetTransform());
+    Rect(*settings).SetAnchoredPosition({440.0f, 880.0f});
+    Rect(*settings).SetSizeDelta({120.0f, 120.0f});
+    settings->AddComponent<Engine::Image>();
+    settings->AddComponent<Jolvo::SettingsButton>()._button = &settings->AddComponent<Engine::Button>();
+    return root;
+}
+
+// A labelled button at a height on the settings screen.
+GameObject* BuildLabelledButton(GameObject& parent, const char* name, const char* term, float y) {
+    auto* go = CreateUI(name, parent.GetTransform());
+    Rect(*go).SetAnchoredPosition({0.0f, y});
+    Rect(*go).SetSizeDelta({600.0f, 120.0f});
+    go->AddComponent<Engine::Image>();
+    go->AddComponent<Engine::Button>();
+    auto* label = CreateUI("Label", go->GetTransform());
+    Stretch(*label);
+    auto& text = label->AddComponent<Engine::Text>();
+    text.SetRaycastTarget(false);
+    auto& localized = label->AddComponent<LocalizedText>();
+    localized._term = Engine::LocalizedString(term);
+    localized._text = &text;
+    return go;
+}
+
+template <class T>
+void AddClickHandler(GameObject& go) {
+    go.AddComponent<T>()._button = go.GetComponent<Engine::Button>();
+}
+
+GameObject* BuildSettingsPanel(Engine::Scene& scene) {
+    auto* root = GameObject::CreateWith<RectTransform>("SettingsPanel", &scene);
+    Stretch(*root);
+    auto& panel = root->AddComponent<SettingsPanel>();
+    root->AddComponent<Engine::Image>().SetColor(Engine::Color(0, 0, 0, 0.8f));
+    auto* title = BuildLabelledButton(*root, "Title", "Settings", 700.0f);
+    title->GetComponent<Engine::Button>()->SetInteractable(false);
+
+    auto* close = CreateUI("Close", root->GetTransform());
+    Rect(*close).SetAnchoredPosition({440.0f, 880.0f});
+    Rect(*close).SetSizeDelta({120.0f, 120.0f});
+    close->AddComponent<Engine::Image>();
+    close->AddComponent<Engine::Button>().OnClick().AddListener(panel, [&panel] { panel.OnCloseClick(); });
+
+    auto* vibration = BuildLabelledButton(*root, "Vibration", "Vibration", 450.0f);
+    auto& vibro = vibration->AddComponent<CompleteProjectCoverTemplate::VibroButtonSettings>();
+    for (const char* state : {"On", "Off"}) {
+        auto* mark = CreateUI(state, vibration->GetTransform());
+        Rect(*mark).SetAnchoredPosition({240.0f, 0.0f});
+        Rect(*mark).SetSizeDelta({80.0f, 80.0f});
+        mark->AddComponent<Engine::Image>().SetRaycastTarget(false);
+        (state[1] == 'n' ? vibro._on : vibro._off) = mark;
+    }
+    vibration->GetComponent<Engine::Button>()->OnClick().AddListener(vibro, [&vibro] { vibro.OnClick(); });
+
+    auto* language = BuildLabelledButton(*root, "Language", "Language", 250.0f);
+    auto* list = CreateUI("Languages", root->GetTransform());
+    Rect(*list).SetAnchoredPosition({0.0f, 120.0f});
+    Rect(*list).SetSizeDelta({600.0f, 100.0f});
+    list->AddComponent<Engine::Image>();
+    auto& dropDown = list->AddComponent<Engine::Dropdown>();
+    auto& caption = CreateUI("Caption", list->GetTransform())->AddComponent<Engine::Text>();
+    caption.SetRaycastTarget(false);
+    dropDown.SetCaptionText(&caption);
+    dropDown.AddOptions(Engine::Localization::Languages());
+    dropDown.SetValueWithoutNotify(std::max(0, Engine::Localization::CurrentLanguageIndex()));
+    auto& languages = language->AddComponent<Jolvo::ToggleLocalizationContainer>();
+    languages._forShow = &list->GetTransform();
+    languages._dropDown = &dropDown;
+    language->GetComponent<Engine::Button>()->OnClick().AddListener(languages,
+                                                                    [&languages] { languages.Toggle(); });
+    dropDown.OnValueChanged().AddListener(languages,
+                                          [&languages](int i) { languages.OnValueChangetEvent(i); });
+
+    AddClickHandler<Jolvo::OpenPrivacyPolicyButton>(
+        *BuildLabelledButton(*root, "PrivacyPolicy", "Privacy Policy", -100.0f));
+    AddClickHandler<Jolvo::OpenTermsOfUseButton>(
+        *BuildLabelledButton(*root, "TermsOfUse", "Terms of Use", -250.0f));
+    AddClickHandler<Jolvo::OpenCmpButton>(
+        *BuildLabelledButton(*root, "PrivacySettings", "Privacy settings", -400.0f));
     return root;
 }
 
@@ -124,6 +218,7 @@ void RegisterPanelTemplates() {
     Engine::Templates::Register(GAMEPLAY_PANEL_TEMPLATE, [](Engine::Scene& scene) {
         return BuildPanelRoot(scene, "GamePlayPanel", Modules::UI::PanelId::GamePlayPanel);
     });
+    Engine::Templates::Register(SETTINGS_PANEL_TEMPLATE, BuildSettingsPanel);
     Engine::Templates::Register(LEVEL_NUMBER_BADGE_TEMPLATE, [](Engine::Scene& scene) {
         return BuildBadge(scene, LevelPanelType::Number);
     });
@@ -136,7 +231,8 @@ void BuildPanelStack(Engine::Scene& scene) {
     canvas->AddComponent<Engine::Canvas>();
     auto& ui = canvas->AddComponent<Modules::UI::UI>();
     ui._templatePanels = {{int(Modules::UI::PanelId::StartPanel), START_PANEL_TEMPLATE},
-                          {int(Modules::UI::PanelId::GamePlayPanel), GAMEPLAY_PANEL_TEMPLATE}};
+                          {int(Modules::UI::PanelId::GamePlayPanel), GAMEPLAY_PANEL_TEMPLATE},
+                          {int(Modules::UI::PanelId::Settings), SETTINGS_PANEL_TEMPLATE}};
 }
 
 }  // namespace Jolvo::Scenes

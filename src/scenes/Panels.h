@@ -1,13 +1,14 @@
 #pragma once
 // The game scene's interface: the canvas with its panel stack, the start panel
-// and the gameplay panel as templates the stack creates on demand, and the
-// start panel's level badges.
+// (with its settings button), the gameplay panel and the settings screen as
+// templates the stack creates on demand, and the start panel's level badges.
 #include "engine/scene/Scene.h"
 
 namespace Jolvo::Scenes {
 
 constexpr const char* START_PANEL_TEMPLATE = "UI/StartPanel";
 constexpr const char* GAMEPLAY_PANEL_TEMPLATE = "UI/GamePlayPanel";
+constexpr const char* SETTINGS_PANEL_TEMPLATE = "UI/SettingsPanel";
 constexpr const char* LEVEL_NUMBER_BADGE_TEMPLATE = "UI/LevelNumber";
 constexpr const char* LEVEL_BOSS_BADGE_TEMPLATE = "UI/LevelAss";
 

@@ -9,6 +9,7 @@
 #include "core/flow/LevelManager.h"
 #include "core/flow/LoadAsyncScene.h"
 #include "core/saves/Saves.h"
+#include "core/util/NotificationsController.h"
 #include "engine/assets/Assets.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -18,6 +19,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "kit/core/AnrCheckerHost.h"
 #include "kit/core/Orvant.h"
 #include "runner/CameraController.h"
 #include "runner/LockCameraX.h"
@@ -26,19 +28,36 @@
 #include "runner/TouchInput.h"
 #include "scenes/GameSceneSettings.h"
 #include "scenes/LevelTemplates.h"
+#include "scenes/LoadingSceneSettings.h"
 #include "scenes/Panels.h"
+#include "services/KitStartup.h"
 
 namespace Jolvo::Scenes {
 
 void BuildLoading(Engine::Scene& scene) {
     auto* orvant = Engine::GameObject::Create("Orvant", &scene);
     orvant->AddComponent<OrvantSDK::Orvant>();
+    orvant->AddComponent<OrvantSDK::AnrCheckerHost>();
     auto* loader = Engine::GameObject::Create("LoadAsyncScene", &scene);
     auto& load = loader->AddComponent<MyUtilites::LoadAsyncScene>();
     load._scene = GAME_BUILD_INDEX;
     load._mode = Engine::LoadSceneMode::Single;
     load._isAutoInit = true;
     loader->AddComponent<ConfigGame>();
+
+    // The daily notifications, scheduled once per launch; the object outlives the first scene.
+    auto values = Engine::Assets::LoadAsset<LoadingSceneSettings>(LOADING_SCENE_SETTINGS);
+    const LoadingSceneSettings fallback;
+    const auto& v = values.Result() ? *values.Result() : fallback;
+    auto* notifications = Engine::GameObject::Create("NotificationsController", &scene);
+    auto& controller = notifications->AddComponent<Jolvek::NotificationsController>();
+    controller._notificationsAndroid = v._notificationsAndroid;
+    controller._repeatListTimes = v._repeatListTimes;
+    controller._androidColor = v._androidColor;
+    controller._hour = v._hour;
+    controller._minute = v._minute;
+    controller._kitInitialized = [] { return KitStartup::IsInitialized(); };
+    Engine::Object::DontDestroyOnLoad(notifications);
 }
 
 namespace {

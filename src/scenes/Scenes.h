@@ -22,6 +22,7 @@ constexpr const char* LEVEL_AUTO_GENERATE_TEMPLATE = "Levels/LevelAutoGenerate";
 constexpr const char* LEVEL_SEGMENTS_CONFIG = "Settings/LevelSegmentsConfig";
 // The values the game scene's builder sets on its managers.
 constexpr const char* GAME_SCENE_SETTINGS = "Scenes/Game";
+constexpr const char* LOADING_SCENE_SETTINGS = "Scenes/Loading";
 
 // Registers every scene builder and object template (the host calls it before loading scene 0).
 void RegisterAll();

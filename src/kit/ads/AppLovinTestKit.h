@@ -35,6 +35,8 @@ class TestConsentManager : public IConsentManager {
 public:
     explicit TestConsentManager(bool isMutable) : _isMutable(isMutable) {}
     bool IsUserConsentMutable() const override { return _isMutable; }
+    bool IsConsentFormAvailable() const override { return false; }
+    void TryShowUpdateConsentForm() override {}
 
 private:
     bool _isMutable;

@@ -1,6 +1,9 @@
 #pragma once
-// The presenter that opens pages in the system browser (raises no close event the game waits for).
-#include "engine/core/Application.h"
+// The presenter that opens pages in the system browser: Show hands the address
+// to Application::OpenURL (the device's browser, which opens only http, https
+// and store addresses) and raises OnWebPresenterClosed at once, so a listener
+// subscribed before Show is called back during Show. An empty address is
+// warned about and still closes.
 #include "engine/scene/Behaviour.h"
 #include "kit/core/ServiceBases.h"
 #include "kit/web/IWebPresenter.h"
@@ -10,7 +13,7 @@ namespace OrvantSDK {
 class NativeWebPresenter : public Engine::Behaviour, public IWebPresenter {
 public:
     using ServiceBases = ServiceBaseList<IWebPresenter>;
-    void Show(const std::string& url) override { Engine::Application::OpenURL(url); }
+    void Show(const std::string& url) override;
     Engine::Event<>& OnWebPresenterClosed() override { return _onWebPresenterClosed; }
 
 private:
