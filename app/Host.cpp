@@ -98,7 +98,7 @@ std::string Describe(const nlohmann::ordered_json& line) {
 }
 
 int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
-            const std::function<void()>& registerScenes) {
+            const std::function<void()>& registerScenes, const FrameLoop& loop) {
     namespace fs = std::filesystem;
     if (!options.contentDir.empty()) Engine::Application::SetContentPath(options.contentDir);
     // A bad script is refused before anything runs; without one the content's demo plays.
@@ -205,12 +205,18 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     // The first frame completes the first scene's load; its objects exist before their first frame.
     Engine::Runtime::Frame(0.0f);
     Engine::StartupHooks::Run(Engine::StartupMoment::AfterFirstSceneLoaded);
-    int ran = 0;
     auto scriptFailed = [&] { return runner && runner->Failed(); };
-    for (; ran < frames && !Engine::Application::IsQuitting() && !scriptFailed(); ++ran) {
+    auto step = [&] {
+        if (Engine::Application::IsQuitting() || scriptFailed()) return false;
         clock->Advance(delta);
         Engine::Runtime::Frame(delta);
-    }
+        return true;
+    };
+    int ran = 0;
+    if (loop)
+        ran = loop(step);
+    else
+        while (ran < frames && step()) ++ran;
     std::string scriptError = scriptFailed() ? runner->Error() : std::string();
     if (runner && !runner->Failed() && runner->Pending() > 0)
         Engine::Log::Warningf("Input script: {} action(s) after the end of the run did not run",
@@ -231,6 +237,17 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     out << fmt::format("Ran {} frames ({:.2f} s of game time) at {} fps; data in {}\n", ran,
                        ran * double(delta), options.fps, dataDir);
     return 0;
+}
+
+int RunGuarded(const std::function<int()>& body, std::ostream& err) {
+    try {
+        return body();
+    } catch (const std::exception& e) {
+        err << "jolvo: internal error: " << e.what() << "\n";
+    } catch (...) {
+        err << "jolvo: internal error of an unknown kind\n";
+    }
+    return EXIT_INTERNAL_ERROR;
 }
 
 }  // namespace Jolvo::Host

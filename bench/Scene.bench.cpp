@@ -55,11 +55,15 @@ void BM_AgentsWalking(benchmark::State& state) {
         agents.push_back(&go->AddComponent<NavMeshAgent>());
     }
     driver.StepFrame();
+    // Every 2 s the agents turn for the other side of the floor.
     int frame = 0;
     for (auto _ : state) {
-        if (frame++ % 120 == 0)
+        if (frame % 120 == 0) {
+            float x = (frame / 120) % 2 == 0 ? 28.0f : -28.0f;
             for (size_t i = 0; i < agents.size(); ++i)
-                agents[i]->SetDestination(Vector3(frame % 240 ? 28.0f : -28.0f, 0, -28.0f + float(i) * 1.5f));
+                agents[i]->SetDestination(Vector3(x, 0, -28.0f + float(i) * 1.5f));
+        }
+        ++frame;
         Runtime::Frame(1.0f / 60.0f);
     }
     NavMesh::Reset();

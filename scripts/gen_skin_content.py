@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the skin content: the catalogue, the skins, their rigs, portraits,
-body-size settings and the characters' animation controllers (one per
-animation set, shared by the skins). Run from the repository root."""
+body-size settings, extra steps and the materials and clips those load, and
+the characters' animation controllers (one per animation set, shared by the
+skins). Run from the repository root."""
 import json, os
 
 ROOT = "content"
@@ -117,22 +118,75 @@ BONES = ["Hips", "Spine", "Spine1", "Neck", "Head", "Ass_L", "Ass_R", "UpLeg_L",
          "Leg_R", "Foot_R", "Arm_L", "ForeArm_L", "Hand_L", "Arm_R", "ForeArm_R", "Hand_R"]
 
 
-def rig(skin_id, extra_parts):
+# Parts of a rig that are more than a plain mesh: their blend shapes and material values.
+PART_MESH = {"Skirt_Witch": {"_blendShapes": ["Skirt_Wide"],
+                             "_materials": [{"_name": "Skirt_Witch", "_shader": "ToonCloth",
+                                             "_floats": {"_Amplitude": 0.06, "_Speed": 2.0}}],
+                             "_bones": ["Hips", "UpLeg_L", "UpLeg_R"]}}
+
+
+def part(name):
+    mesh = {"_mesh": name, "_materials": [{"_name": name, "_shader": "Toon"}], "_rootBone": "Hips",
+            "_bones": ["Hips", "Spine1", "Head"]}
+    mesh.update(PART_MESH.get(name, {}))
+    return node(name, (0, 0, 0), _skinnedMesh=[mesh])
+
+
+def tail():
+    return node("Tail01", (0, 0.02, -0.12), [node("Tail02", (0, -0.05, -0.12), [
+        node("Tail03", (0, -0.06, -0.12), [node("Tail04", (0, -0.06, -0.1))])])])
+
+
+def rig(skin_id, extra_parts, with_tail):
     body = node("Body_" + skin_id, (0, 0, 0), _skinnedMesh=[{
         "_mesh": "Body_" + skin_id, "_blendShapes": ["Ass_Big", "Body_Thin"],
         "_materials": [{"_name": "Skin_" + skin_id, "_shader": "Toon"}], "_rootBone": "Hips", "_bones": BONES}])
-    parts = [node(p, (0, 0, 0), _skinnedMesh=[{"_mesh": p, "_materials": [{"_name": p, "_shader": "Toon"}],
-                                                 "_rootBone": "Hips", "_bones": ["Hips", "Spine1", "Head"]}])
-             for p in extra_parts]
+    parts = [part(p) for p in extra_parts]
     hips = node("Hips", (0, 0.95, 0), [
         node("Spine", (0, 0.1, 0), [node("Spine1", (0, 0.15, 0), [
             node("Neck", (0, 0.25, 0), [node("Head", (0, 0.1, 0), [node("HeadTop_End", (0, 0.2, 0))])]),
             arm("L", 1), arm("R", -1)])]),
         node("Ass_L", (0.08, -0.05, -0.08)), node("Ass_R", (-0.08, -0.05, -0.08)),
-        leg("L", 1), leg("R", -1)])
+        leg("L", 1), leg("R", -1)] + ([tail()] if with_tail else []))
     return {"_root": node("Rig_" + skin_id, (0, 0, 0), [body] + parts + [node("Root", (0, 0, 0), [hips])],
                           _animator=True)}
 
+
+# Materials the skins' steps load by address (content/assets/Skins/Materials/).
+MATERIALS = {"Cap_Police_Gold": ("Toon", {"_Gloss": 0.8}, {"_Color": [0.95, 0.78, 0.25, 1]}),
+             "Skin_Enemy_2_Camo": ("Toon", {}, {"_Color": [0.32, 0.4, 0.22, 1]}),
+             "Skin_Enemy_2_Straps": ("Toon", {"_Gloss": 0.3}, {"_Color": [0.1, 0.1, 0.1, 1]})}
+# Clips that replace a controller's clip for one skin (content/anim/clips/Skins/).
+CLIPS = {"Cowgirl_Running": {"name": "Cowgirl_Running", "length": 0.75, "loop": True}}
+
+
+def step(kind, **fields):
+    return dict(kind=kind, **fields)
+
+
+# Each skin's extra steps, in the order they run.
+STEPS = {
+    "Skin_Cowgirl": [step("CharacterSkinOverrideAnimationClip", _clipOverrides=[
+        {"animationsSet": s, "clipOldId": "Jolvo_Running", "clipNew": "Skins/Cowgirl_Running"}
+        for s in ("Action", "TrySkin")])],
+    "Skin_Police": [step("CharacterSkinAssignMaterial", _rendererName="Cap_Police",
+                         _material="Skins/Materials/Cap_Police_Gold")],
+    "Skin_Witch": [step("CharacterSkinDisableReceiveShadow", _rendererName="Hat_Witch"),
+                   step("CharacterSkinAddSkirtBlendShape", _name="Skirt_Witch", _sender="Body_Skin_Witch",
+                        _blendshapeId=0, _difference=0.25),
+                   step("CharacterSkinAddSkirtAmplitude", _skirtRendererName="Skirt_Witch")],
+    "Enemy_2": [step("CharacterSkinAssignMaterials", _rendererName="Body_Enemy_2",
+                     _materials=["Skins/Materials/Skin_Enemy_2_Camo", "Skins/Materials/Skin_Enemy_2_Straps"])],
+    "Enemy_3": [step("CharacterSkinAddTailAdjust", _curve=curve([(0, 0), (1, 1)]),
+                     _positionFlat=[0, 0.02, -0.12], _rotationFlat=[-20, 0, 0],
+                     _positionCurvy=[0, 0.06, -0.2], _rotationCurvy=[-45, 0, 0], _maxBlendshape=100),
+                step("CharacterSkinAddSpringBonesWithCollision",
+                     _springBones=[{"boneName": "Tail02", "damping": 0.2, "elasticity": 0.05, "inert": 0.3,
+                                    "gravity": [0, -2, 0]}],
+                     _colliders=[{"boneName": b, "direction": 1, "center": [0, -0.2, 0], "radius": 0.08,
+                                  "height": 0.4} for b in ("UpLeg_L", "UpLeg_R")])],
+}
+TAILS = {"Enemy_3"}
 
 SKINS = [("Skin_Default", False, []), ("Skin_Cowgirl", True, ["Hat_Cowgirl"]), ("Skin_Nurse", True, ["Cap_Nurse"]),
          ("Skin_Police", True, ["Cap_Police"]), ("Skin_Witch", True, ["Hat_Witch", "Skirt_Witch"]),
@@ -146,7 +200,7 @@ def main():
     for skin_id, control, parts in SKINS:
         boss = skin_id.startswith("Enemy_")
         write(f"{ROOT}/assets/Settings/AssGrow/{skin_id}.json", ass_grow(boss, control))
-        write(f"{ROOT}/assets/Skins/Rigs/{skin_id}.json", rig(skin_id, parts))
+        write(f"{ROOT}/assets/Skins/Rigs/{skin_id}.json", rig(skin_id, parts, skin_id in TAILS))
         for placement in ("Battle", "Market", "TrySkin"):
             size = 512 if placement == "TrySkin" else 256
             write(f"{ROOT}/assets/Skins/Portraits/{skin_id}_{placement}.json",
@@ -159,10 +213,15 @@ def main():
             skin["_characterAnimator" + s] = f"Characters/{s}"
         for placement in ("Battle", "Market", "TrySkin"):
             skin[f"_portrait{placement}Sprite"] = f"Skins/Portraits/{skin_id}_{placement}"
-        skin["_extraSteps"] = []
+        skin["_extraSteps"] = STEPS.get(skin_id, [])
         write(f"{ROOT}/assets/Skins/{skin_id}.json", skin)
         catalogue.append(f"Skins/{skin_id}")
     write(f"{ROOT}/assets/Skins/AllSkins.json", {"_allSkins": catalogue})
+    for name, (shader, floats, colors) in MATERIALS.items():
+        write(f"{ROOT}/assets/Skins/Materials/{name}.json",
+              {"_name": name, "_shader": shader, "_floats": floats, "_colors": colors})
+    for name, clip in CLIPS.items():
+        write(f"{ROOT}/anim/clips/Skins/{name}.json", clip)
 
 
 main()

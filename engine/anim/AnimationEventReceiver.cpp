@@ -1,5 +1,8 @@
 #include "engine/anim/AnimationEventReceiver.h"
 
+#include "engine/core/Guard.h"
+#include "engine/scene/Ref.h"
+
 namespace Engine {
 
 void AnimationEventReceiver::Register(const std::string& functionName, Handler handler) {
@@ -18,7 +21,13 @@ bool AnimationEventReceiver::Receive(const AnimationEvent& e) {
     auto it = _handlers.find(e.functionName);
     if (it == _handlers.end()) return false;
     Handler h = it->second;  // the handler may re-register itself
-    h(e);
+    Ref<AnimationEventReceiver> self(this);
+    Guard::Call(
+        "Animation event receiver",
+        [&] {
+            return (self ? self->Name() : std::string("a destroyed object")) + " (" + e.functionName + ")";
+        },
+        [&] { h(e); });
     return true;
 }
 

@@ -69,6 +69,8 @@ void Animator::SetRuntimeAnimatorController(
     _machine = _controller ? _controller->StateMachine() : nullptr;
     _values.clear();
     _layers.clear();
+    _stateClips.clear();
+    _stateClipsValid = false;
     ++_generation;
     if (!_machine) return;
     for (const auto& p : _machine->Parameters())
@@ -77,8 +79,7 @@ void Animator::SetRuntimeAnimatorController(
     for (size_t i = 0; i < _layers.size(); ++i) {
         const auto& layer = _machine->Layers()[i];
         _layers[i].weight = i == 0 ? 1.0f : layer.defaultWeight;
-        int entry = layer.entryState.empty() ? 0 : layer.FindState(layer.entryState);
-        Enter(int(i), std::max(entry, 0), 0.0f, false, 0.0f);
+        Enter(int(i), _machine->Resolved()[i].entry, 0.0f, false, 0.0f);
     }
 }
 
@@ -181,29 +182,34 @@ bool Animator::HasState(int layer, std::string_view stateName) const {
     return layer >= 0 && ResolveLayer(stateName, layer) == layer;
 }
 
-std::shared_ptr<const AnimationClip> Animator::StateClip(int layer, int state) const {
-    if (!_machine || state < 0) return nullptr;
-    const auto& s = _machine->Layers()[size_t(layer)].states[size_t(state)];
-    return s.clip.empty() ? nullptr : _controller->ResolveClip(s.clip);
+const std::shared_ptr<const AnimationClip>& Animator::StateClip(int layer, int state) const {
+    static const std::shared_ptr<const AnimationClip> none;
+    if (!_machine || state < 0) return none;
+    if (!_stateClipsValid || _clipRevision != RuntimeAnimatorController::ClipRevision()) {
+        _stateClips.assign(_machine->Layers().size(), {});
+        for (size_t l = 0; l < _stateClips.size(); ++l)
+            for (const auto& s : _machine->Layers()[l].states)
+                _stateClips[l].push_back(s.clip.empty() ? nullptr : _controller->ResolveClip(s.clip));
+        _clipRevision = RuntimeAnimatorController::ClipRevision();
+        _stateClipsValid = true;
+    }
+    return _stateClips[size_t(layer)][size_t(state)];
 }
 
 float Animator::StateLength(int layer, int state) const {
-    auto clip = StateClip(layer, state);
+    const auto& clip = StateClip(layer, state);
     return clip ? clip->Length() : 0.0f;
 }
 
 bool Animator::StateLoops(int layer, int state) const {
-    auto clip = StateClip(layer, state);
+    const auto& clip = StateClip(layer, state);
     return clip && clip->IsLooping();
 }
 
 float Animator::StateSpeed(int layer, int state) const {
-    const auto& s = _machine->Layers()[size_t(layer)].states[size_t(state)];
-    float speed = s.speed;
-    if (!s.speedParameter.empty()) {
-        int i = _machine->FindParameter(s.speedParameter);
-        if (i >= 0) speed *= _values[size_t(i)].f;
-    }
+    float speed = _machine->Layers()[size_t(layer)].states[size_t(state)].speed;
+    int i = _machine->Resolved()[size_t(layer)].states[size_t(state)].speedParameter;
+    if (i >= 0) speed *= _values[size_t(i)].f;
     return speed;
 }
 
@@ -228,7 +234,7 @@ void Animator::Enter(int layerIndex, int state, float time, bool viaFade, float 
         st.next = -1;
     }
     if (Trace::Wants("anim")) {
-        auto clip = StateClip(layerIndex, state);
+        const auto& clip = StateClip(layerIndex, state);
         Trace::Write("anim", {{"event", "state"},
                               {"object", ObjectName()},
                               {"layer", layerIndex},
@@ -327,7 +333,7 @@ std::vector<AnimatorClipInfo> Animator::GetCurrentAnimatorClipInfo(int layer) co
     const Layer& st = _layers[size_t(layer)];
     float w = st.next >= 0 && st.fadeDuration > 0.0f ? 1.0f - std::min(st.fadeElapsed / st.fadeDuration, 1.0f)
                                                      : 1.0f;
-    if (auto clip = StateClip(layer, st.state)) out.push_back({clip, w});
+    if (const auto& clip = StateClip(layer, st.state)) out.push_back({clip, w});
     return out;
 }
 
@@ -337,7 +343,7 @@ std::vector<AnimatorClipInfo> Animator::GetNextAnimatorClipInfo(int layer) const
     const Layer& st = _layers[size_t(layer)];
     if (st.next < 0) return out;
     float w = st.fadeDuration > 0.0f ? std::min(st.fadeElapsed / st.fadeDuration, 1.0f) : 1.0f;
-    if (auto clip = StateClip(layer, st.next)) out.push_back({clip, w});
+    if (const auto& clip = StateClip(layer, st.next)) out.push_back({clip, w});
     return out;
 }
 
@@ -347,15 +353,16 @@ std::string Animator::CurrentStateName(int layer) const {
 
 std::string Animator::CurrentClipName(int layer) const {
     if (layer < 0 || layer >= LayerCount()) return {};
-    auto clip = StateClip(layer, _layers[size_t(layer)].state);
+    const auto& clip = StateClip(layer, _layers[size_t(layer)].state);
     return clip ? clip->Name() : std::string();
 }
 
 // ---- stepping ---------------------------------------------------------------
 
-bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
-    for (const auto& c : t.conditions) {
-        int i = _machine->FindParameter(c.parameter);
+bool Animator::ConditionsHold(const AnimatorStateTransition& t, const std::vector<int>& parameters) const {
+    for (size_t k = 0; k < t.conditions.size(); ++k) {
+        const auto& c = t.conditions[k];
+        int i = parameters[k];
         if (i < 0) return false;
         const Value& v = _values[size_t(i)];
         bool isFloat = v.type == AnimatorControllerParameterType::Float;
@@ -386,9 +393,8 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
     return true;
 }
 
-void Animator::Consume(const AnimatorStateTransition& t) {
-    for (const auto& c : t.conditions) {
-        int i = _machine->FindParameter(c.parameter);
+void Animator::Consume(const std::vector<int>& parameters) {
+    for (int i : parameters) {
         if (i >= 0 && _values[size_t(i)].type == AnimatorControllerParameterType::Trigger)
             _values[size_t(i)].b = false;
     }
@@ -396,17 +402,18 @@ void Animator::Consume(const AnimatorStateTransition& t) {
 
 void Animator::EvaluateTransitions(int layerIndex, float prevTime) {
     const auto& layer = _machine->Layers()[size_t(layerIndex)];
+    const auto& resolved = _machine->Resolved()[size_t(layerIndex)];
     const Layer& st = _layers[size_t(layerIndex)];
-    const std::string& current = layer.states[size_t(st.state)].name;
     float length = StateLength(layerIndex, st.state);
     bool loops = StateLoops(layerIndex, st.state);
     for (int pass = 0; pass < 2; ++pass) {
-        for (const auto& t : layer.transitions) {
-            bool any = t.from.empty();
-            if (pass == 0 ? !any : (any || t.from != current)) continue;
-            int to = layer.FindState(t.to);
+        bool any = pass == 0;
+        for (int ti : any ? resolved.anyState : resolved.states[size_t(st.state)].outgoing) {
+            const auto& t = layer.transitions[size_t(ti)];
+            const auto& rt = resolved.transitions[size_t(ti)];
+            int to = rt.to;
             if (any && to == st.state && !t.canTransitionToSelf) continue;
-            if (!ConditionsHold(t)) continue;
+            if (!ConditionsHold(t, rt.conditionParameters)) continue;
             if (t.hasExitTime && length > 0.0f) {
                 float before = prevTime / length, now = st.time / length;
                 bool reached = (!loops || t.exitTime >= 1.0f)
@@ -414,7 +421,7 @@ void Animator::EvaluateTransitions(int layerIndex, float prevTime) {
                                    : std::floor(now - t.exitTime) > std::floor(before - t.exitTime);
                 if (!reached) continue;
             }
-            Consume(t);
+            Consume(rt.conditionParameters);
             Enter(layerIndex, to, t.offset * StateLength(layerIndex, to), t.duration > 0.0f, t.duration);
             return;
         }
@@ -422,7 +429,9 @@ void Animator::EvaluateTransitions(int layerIndex, float prevTime) {
 }
 
 bool Animator::FireEvents(int layer, int state, float from, float to, bool fresh) {
-    auto clip = StateClip(layer, state);
+    if (!StateClip(layer, state) || StateClip(layer, state)->Events().empty() || to < from) return true;
+    // A copy: a receiver may swap the clip while its events are delivered.
+    std::shared_ptr<const AnimationClip> clip = StateClip(layer, state);
     if (!clip || clip->Events().empty() || to < from) return true;
     std::vector<const AnimationEvent*> due;
     float length = clip->Length();

@@ -123,13 +123,14 @@ private:
     float StateLength(int layer, int state) const;
     bool StateLoops(int layer, int state) const;
     float StateSpeed(int layer, int state) const;
-    std::shared_ptr<const AnimationClip> StateClip(int layer, int state) const;
+    // The clip a state plays (overrides applied), resolved once per clip revision.
+    const std::shared_ptr<const AnimationClip>& StateClip(int layer, int state) const;
     void Enter(int layerIndex, int state, float time, bool viaFade, float fadeSeconds);
     // False when a receiver destroyed this animator.
     bool FireEvents(int layer, int state, float from, float to, bool fresh);
     std::string ObjectName() const { return Name(); }
-    bool ConditionsHold(const AnimatorStateTransition& t) const;
-    void Consume(const AnimatorStateTransition& t);
+    bool ConditionsHold(const AnimatorStateTransition& t, const std::vector<int>& parameters) const;
+    void Consume(const std::vector<int>& parameters);
     void EvaluateTransitions(int layerIndex, float prevTime);
     AnimatorStateInfo Info(int layer, int state, float time) const;
 
@@ -142,6 +143,9 @@ private:
     AnimatorUpdateMode _updateMode = AnimatorUpdateMode::Normal;
     uint64_t _generation = 0;  // bumped by every state change and controller swap
     mutable std::set<std::string, std::less<>> _warned;
+    mutable std::vector<std::vector<std::shared_ptr<const AnimationClip>>> _stateClips;  // [layer][state]
+    mutable uint64_t _clipRevision = 0;
+    mutable bool _stateClipsValid = false;
 };
 
 }  // namespace Engine

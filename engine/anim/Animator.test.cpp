@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/testing/EngineTest.h"
 
 using namespace Engine;
@@ -283,10 +284,16 @@ TEST_F(AnimatorTest, TraceKindAnimIsOffUntilAskedFor) {
 }
 
 TEST_F(AnimatorTest, AReceiverThatDestroysTheRigEndsTheStep) {
-    rig->GetComponent<AnimationEventReceiver>()->Register("Step", [this] { Object::DestroyImmediate(rig); });
+    int steps = 0;
+    rig->GetComponent<AnimationEventReceiver>()->Register("Step", [this, &steps] {
+        ++steps;
+        Object::DestroyImmediate(rig);
+    });
+    Ref<GameObject> alive(rig);
     animator->Play("Run");
     StepFrames(20, FRAME);
-    SUCCEED();
+    EXPECT_EQ(steps, 1) << "no event after the rig is gone";
+    EXPECT_FALSE(alive);
 }
 
 TEST(AnimatorControllerTest, BadContentIsAClearError) {

@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 
@@ -43,9 +44,67 @@ std::shared_ptr<const AnimationClip> AnimatorController::ResolveClip(const std::
 }
 
 int AnimatorController::FindParameter(std::string_view name) const {
-    for (size_t i = 0; i < _parameters.size(); ++i)
-        if (_parameters[i].name == name) return int(i);
-    return -1;
+    if (!_resolvedValid) Resolve();
+    auto it = std::lower_bound(
+        _parameterIndex.begin(), _parameterIndex.end(), name,
+        [](const std::pair<std::string, int>& e, std::string_view n) { return e.first < n; });
+    return it != _parameterIndex.end() && it->first == name ? it->second : -1;
+}
+
+void AnimatorController::AddParameter(AnimatorControllerParameter p) {
+    _parameters.push_back(std::move(p));
+    _resolvedValid = false;
+}
+
+void AnimatorController::AddClip(std::shared_ptr<const AnimationClip> clip) {
+    _clips.push_back(std::move(clip));
+    _resolvedValid = false;
+    NoteClipsChanged();
+}
+
+void AnimatorController::AddLayer(AnimatorControllerLayer layer) {
+    _layers.push_back(std::move(layer));
+    _resolvedValid = false;
+}
+
+const std::vector<AnimatorController::ResolvedLayer>& AnimatorController::Resolved() const {
+    if (!_resolvedValid) Resolve();
+    return _resolved;
+}
+
+void AnimatorController::Resolve() const {
+    // The first parameter of a name wins, as a scan would find it.
+    _parameterIndex.clear();
+    for (size_t i = 0; i < _parameters.size(); ++i) _parameterIndex.emplace_back(_parameters[i].name, int(i));
+    std::stable_sort(_parameterIndex.begin(), _parameterIndex.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    _parameterIndex.erase(std::unique(_parameterIndex.begin(), _parameterIndex.end(),
+                                      [](const auto& a, const auto& b) { return a.first == b.first; }),
+                          _parameterIndex.end());
+    _resolvedValid = true;
+    _resolved.clear();
+    for (const auto& layer : _layers) {
+        ResolvedLayer r;
+        r.entry = layer.entryState.empty() ? 0 : std::max(layer.FindState(layer.entryState), 0);
+        for (const auto& s : layer.states) {
+            ResolvedState rs;
+            if (!s.speedParameter.empty()) rs.speedParameter = FindParameter(s.speedParameter);
+            r.states.push_back(std::move(rs));
+        }
+        for (size_t ti = 0; ti < layer.transitions.size(); ++ti) {
+            const auto& t = layer.transitions[ti];
+            ResolvedTransition rt;
+            rt.to = layer.FindState(t.to);
+            for (const auto& c : t.conditions) rt.conditionParameters.push_back(FindParameter(c.parameter));
+            r.transitions.push_back(std::move(rt));
+            if (t.from.empty()) {
+                r.anyState.push_back(int(ti));
+            } else if (int from = layer.FindState(t.from); from >= 0) {
+                r.states[size_t(from)].outgoing.push_back(int(ti));
+            }
+        }
+        _resolved.push_back(std::move(r));
+    }
 }
 
 void AnimatorController::Validate(const std::string& source) const {
@@ -171,6 +230,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const nlohmann:
         c->AddLayer(std::move(layer));
     }
     c->Validate(source);
+    c->Resolve();
     return c;
 }
 

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -46,10 +47,30 @@ public:
     // Index of the parameter of that name, or -1.
     int FindParameter(std::string_view name) const;
 
+    // The state machine with its names resolved to indexes (-1 for a name that
+    // does not resolve), made once when loaded (or at first use after building
+    // in code), so that a running animator compares integers. Clips are resolved
+    // by the animator (through overrides), once per change of any controller's clips.
+    struct ResolvedTransition {
+        int to = -1;
+        std::vector<int> conditionParameters;  // one per condition
+    };
+    struct ResolvedState {
+        int speedParameter = -1;    // into Parameters()
+        std::vector<int> outgoing;  // transitions from this state, in file order
+    };
+    struct ResolvedLayer {
+        int entry = 0;
+        std::vector<ResolvedState> states;
+        std::vector<int> anyState;                    // transitions from any state, in file order
+        std::vector<ResolvedTransition> transitions;  // one per transition of the layer
+    };
+    const std::vector<ResolvedLayer>& Resolved() const;
+
     // Building in code (tests, generated controllers). Call Validate when done.
-    void AddParameter(AnimatorControllerParameter p) { _parameters.push_back(std::move(p)); }
-    void AddClip(std::shared_ptr<const AnimationClip> clip) { _clips.push_back(std::move(clip)); }
-    void AddLayer(AnimatorControllerLayer layer) { _layers.push_back(std::move(layer)); }
+    void AddParameter(AnimatorControllerParameter p);
+    void AddClip(std::shared_ptr<const AnimationClip> clip);
+    void AddLayer(AnimatorControllerLayer layer);
     // Checks that names are unique, entry states, transitions, clips and condition
     // parameters exist; throws std::runtime_error naming `source` and the culprit.
     void Validate(const std::string& source) const;
@@ -63,6 +84,11 @@ private:
     std::vector<AnimatorControllerParameter> _parameters;
     std::vector<std::shared_ptr<const AnimationClip>> _clips;
     std::vector<AnimatorControllerLayer> _layers;
+    // Built on demand, dropped by every Add.
+    mutable bool _resolvedValid = false;
+    mutable std::vector<ResolvedLayer> _resolved;
+    mutable std::vector<std::pair<std::string, int>> _parameterIndex;  // sorted by name
+    void Resolve() const;
 };
 
 }  // namespace Engine

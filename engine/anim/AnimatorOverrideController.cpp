@@ -14,6 +14,7 @@ void AnimatorOverrideController::SetBaseController(
     std::shared_ptr<const Engine::RuntimeAnimatorController> controller) {
     _base = std::move(controller);
     _overrides.clear();
+    NoteClipsChanged();
     if (_base && _name.empty()) _name = _base->Name() + " Override";
 }
 
@@ -39,6 +40,7 @@ void AnimatorOverrideController::SetOverride(const std::string& originalClipName
     }
     std::erase_if(_overrides, [&](const auto& o) { return o.first == originalClipName; });
     if (clip) _overrides.emplace_back(originalClipName, std::move(clip));
+    NoteClipsChanged();
 }
 
 std::shared_ptr<const AnimationClip> AnimatorOverrideController::GetOverride(

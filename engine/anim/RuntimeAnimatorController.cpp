@@ -3,6 +3,17 @@
 #include "engine/anim/AnimatorController.h"
 
 namespace Engine {
+namespace {
+uint64_t clipRevision = 0;
+}
+
+uint64_t RuntimeAnimatorController::ClipRevision() {
+    return clipRevision;
+}
+
+void RuntimeAnimatorController::NoteClipsChanged() {
+    ++clipRevision;
+}
 
 std::vector<std::shared_ptr<const AnimationClip>> RuntimeAnimatorController::AnimationClips() const {
     std::vector<std::shared_ptr<const AnimationClip>> out;

@@ -1,6 +1,7 @@
 #pragma once
 // What an animator runs: an animation controller, or an override controller
 // that plays the same state machine with some clips replaced by name.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,13 @@ public:
     virtual std::shared_ptr<const AnimationClip> ResolveClip(const std::string& clipName) const = 0;
     // Every clip the controller plays, in the state machine's clip order.
     std::vector<std::shared_ptr<const AnimationClip>> AnimationClips() const;
+
+    // Goes up whenever any controller's clips or overrides change: animators
+    // resolve their states' clips again.
+    static uint64_t ClipRevision();
+
+protected:
+    static void NoteClipsChanged();
 };
 
 }  // namespace Engine

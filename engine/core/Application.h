@@ -9,6 +9,13 @@
 
 namespace Engine {
 
+// Whether the device can reach the internet, and how.
+enum class NetworkReachability {
+    NotReachable = 0,
+    ReachableViaCarrierDataNetwork = 1,
+    ReachableViaLocalAreaNetwork = 2
+};
+
 class Application {
 public:
     static const std::string& Version() { return s().version; }
@@ -27,6 +34,9 @@ public:
     static bool IsDevelopmentBuild() { return s().development; }
     static void SetDevelopmentBuild(bool v) { s().development = v; }
     static std::string Platform() { return "Android"; }
+    // The device's network (the host or a test sets it; reachable by local network unless told).
+    static NetworkReachability InternetReachability() { return s().internetReachability; }
+    static void SetInternetReachability(NetworkReachability v) { s().internetReachability = v; }
     static bool IsFocused() { return s().focused; }
     static bool IsPaused() { return s().paused; }
     static bool IsQuitting() { return s().quitRequested; }
@@ -60,6 +70,7 @@ private:
         bool focused = true;
         bool paused = false;
         bool quitRequested = false;
+        NetworkReachability internetReachability = NetworkReachability::ReachableViaLocalAreaNetwork;
         std::function<bool(const std::string&)> openUrl;
     };
     static State& s();

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Guard.h"
+
 namespace Engine {
 
 namespace Detail {
@@ -102,7 +104,7 @@ public:
         auto snapshot = _slots;  // shared_ptr copies keep the slots alive during the raise
         for (auto& slot : snapshot) {
             if (slot->dead) continue;
-            slot->handler(args...);
+            Guard::Call("An event handler", "", [&] { slot->handler(args...); });
         }
     }
     void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }

@@ -71,7 +71,10 @@ TEST(Event, TokenOutlivingEventIsSafe) {
     {
         Event<> e;
         s = e.Subscribe([] {});
+        EXPECT_TRUE(s.Active());
     }
+    s.Unsubscribe();  // the event is gone: a no-op, not a write to freed memory
+    EXPECT_FALSE(s.Active());
     s.Unsubscribe();
-    SUCCEED();
+    EXPECT_FALSE(s.Active());
 }

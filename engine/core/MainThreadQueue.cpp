@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -21,13 +22,7 @@ int MainThreadQueue::Drain() {
         std::lock_guard lock(g_mutex);
         batch.swap(g_actions);
     }
-    for (auto& action : batch) {
-        try {
-            action();
-        } catch (const std::exception& e) {
-            Log::Errorf("Main-thread action failed: {}", e.what());
-        }
-    }
+    for (auto& action : batch) Guard::Call("A main-thread action", "", action);
     return int(batch.size());
 }
 

@@ -4,9 +4,11 @@
 
 #include "engine/device/AndroidJavaException.h"
 #include "engine/device/DeviceProfile.h"
+#include "engine/device/NativeActivity.h"
 #include "engine/device/NativeAppStateListener.h"
 #include "engine/device/NativeAppUtility.h"
 #include "engine/device/NativeScreenUtility.h"
+#include "engine/device/NativeZeptrixPlugin.h"
 
 namespace Engine {
 namespace {
@@ -34,6 +36,8 @@ void EnsureBuiltIns(Registry& r) {
     r.classes.emplace(NativeAppUtility::CLASS_NAME, NativeAppUtility::Describe());
     r.classes.emplace(NativeScreenUtility::CLASS_NAME, NativeScreenUtility::Describe());
     r.classes.emplace(NativeAppStateListener::CLASS_NAME, NativeAppStateListener::Describe());
+    r.classes.emplace(NativeActivity::CLASS_NAME, NativeActivity::Describe());
+    r.classes.emplace(NativeZeptrixPlugin::CLASS_NAME, NativeZeptrixPlugin::Describe());
 }
 
 AndroidNativeClass Find(const std::string& name) {
@@ -90,6 +94,7 @@ void AndroidBridge::Reset() {
     r.classes.clear();
     r.builtIns = false;
     NativeScreenUtility::Reset();
+    NativeZeptrixPlugin::Clear();
 }
 
 }  // namespace Engine

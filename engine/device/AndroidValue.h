@@ -1,7 +1,8 @@
 #pragma once
 // One argument or result of a call across the bridge to the phone's Android
-// classes: nothing (void), a bool, an int, a long, a float, a double, a text or
-// a callback proxy.
+// classes: nothing (void), a bool, an int, a long, a float, a double, a text, a
+// callback proxy or a Java object (an activity, the application).
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -9,9 +10,11 @@
 namespace Engine {
 
 class AndroidJavaProxy;
+class AndroidNativeObject;
+using AndroidObject = std::shared_ptr<AndroidNativeObject>;
 
-using AndroidValue =
-    std::variant<std::monostate, bool, int, long long, float, double, std::string, AndroidJavaProxy*>;
+using AndroidValue = std::variant<std::monostate, bool, int, long long, float, double, std::string,
+                                  AndroidJavaProxy*, AndroidObject>;
 using AndroidArgs = std::vector<AndroidValue>;
 
 // Argument conversion for the call templates: texts as std::string, proxies by their base pointer.
@@ -23,6 +26,9 @@ inline AndroidValue ToAndroidValue(std::string text) {
 }
 inline AndroidValue ToAndroidValue(AndroidJavaProxy* proxy) {
     return AndroidValue(proxy);
+}
+inline AndroidValue ToAndroidValue(AndroidObject object) {
+    return AndroidValue(std::move(object));
 }
 inline AndroidValue ToAndroidValue(bool v) {
     return AndroidValue(v);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/device/AndroidJavaException.h"
 
@@ -47,6 +48,7 @@ NativeAppStateListener::~NativeAppStateListener() {
     }
     _wake.notify_all();
     if (_thread.joinable()) _thread.join();
+    if (_callback) _callback->Detach();
 }
 
 AndroidValue NativeAppStateListener::Call(const std::string& methodName, const AndroidArgs& args) {
@@ -58,7 +60,9 @@ AndroidValue NativeAppStateListener::Call(const std::string& methodName, const A
     if (args.size() != 1 || (proxy && proxy->JavaInterface() != CALLBACK_INTERFACE))
         throw AndroidJavaException(std::string(CLASS_NAME) + ".setCallback takes one " + CALLBACK_INTERFACE);
     std::lock_guard lock(_mutex);
+    if (_callback) _callback->Detach();
     _callback = proxy;
+    if (_callback) _callback->Attach();
     return {};
 }
 
@@ -90,11 +94,8 @@ void NativeAppStateListener::Run() {
         AndroidJavaProxy* callback = _callback;
         if (!callback) continue;
         // The callback runs under the lock, so the destructor waits for it to finish.
-        try {
-            callback->Invoke(foreground ? "onForeground" : "onBackground", {});
-        } catch (const std::exception& e) {
-            Log::Errorf("{}: callback failed: {}", CLASS_NAME, e.what());
-        }
+        Guard::Call(foreground ? "onForeground" : "onBackground", CLASS_NAME,
+                    [&] { callback->Invoke(foreground ? "onForeground" : "onBackground", {}); });
     }
 }
 

@@ -4,7 +4,9 @@
 // (an implementation of "com.duvevaraz.apputility.AppStateCallback"). When the
 // app goes to the background or comes back (Application pause changes, or
 // NotifyAll from the host or a test), it calls the callback's "onBackground" or
-// "onForeground" from a thread of its own, as the phone does.
+// "onForeground" from a thread of its own, as the phone does. The callback
+// object must outlive the listener (the proxy's contract, checked when the
+// proxy goes); the listener counts itself in while it holds it.
 #include <condition_variable>
 #include <deque>
 #include <mutex>

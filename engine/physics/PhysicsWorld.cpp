@@ -5,6 +5,7 @@
 #include <exception>
 #include <map>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
@@ -179,13 +180,11 @@ float DampingFor(float drag, float dt) {
     return std::clamp(d, 0.0f, 1.0f);
 }
 
+// A physics callback under the engine's error policy; the receiver may destroy itself.
 template <class F>
-void Safely(Behaviour& b, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Errorf("{} of {} failed: {}", what, b.Name(), e.what());
-    }
+void Safely(Ref<Behaviour>& b, const char* what, F&& f) {
+    Guard::Call(
+        what, [&b] { return b ? b->Name() : std::string("a destroyed object"); }, std::forward<F>(f));
 }
 
 // Live behaviours on the collider's object, then on its body's object when that is another one.
@@ -1075,13 +1074,13 @@ void PhysicsWorld::Report() {
                     if (!r || !r->IsActiveAndEnabled() || !ev.a.Get() || !ev.b.Get()) continue;
                     switch (ev.phase) {
                         case Phase::Enter:
-                            Safely(*r, "OnTriggerEnter", [&] { r->OnTriggerEnter(other); });
+                            Safely(ref, "OnTriggerEnter", [&] { r->OnTriggerEnter(other); });
                             break;
                         case Phase::Stay:
-                            Safely(*r, "OnTriggerStay", [&] { r->OnTriggerStay(other); });
+                            Safely(ref, "OnTriggerStay", [&] { r->OnTriggerStay(other); });
                             break;
                         case Phase::Exit:
-                            Safely(*r, "OnTriggerExit", [&] { r->OnTriggerExit(other); });
+                            Safely(ref, "OnTriggerExit", [&] { r->OnTriggerExit(other); });
                             break;
                     }
                 }
@@ -1107,13 +1106,13 @@ void PhysicsWorld::Report() {
                 if (!r || !r->IsActiveAndEnabled() || !ev.a.Get() || !ev.b.Get()) continue;
                 switch (ev.phase) {
                     case Phase::Enter:
-                        Safely(*r, "OnCollisionEnter", [&] { r->OnCollisionEnter(collision); });
+                        Safely(ref, "OnCollisionEnter", [&] { r->OnCollisionEnter(collision); });
                         break;
                     case Phase::Stay:
-                        Safely(*r, "OnCollisionStay", [&] { r->OnCollisionStay(collision); });
+                        Safely(ref, "OnCollisionStay", [&] { r->OnCollisionStay(collision); });
                         break;
                     case Phase::Exit:
-                        Safely(*r, "OnCollisionExit", [&] { r->OnCollisionExit(collision); });
+                        Safely(ref, "OnCollisionExit", [&] { r->OnCollisionExit(collision); });
                         break;
                 }
             }

@@ -1,13 +1,22 @@
 #include "engine/scene/Behaviour.h"
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/RoutineScheduler.h"
 #include "engine/scene/Runtime.h"
 
 namespace Engine {
 
 Behaviour::~Behaviour() = default;
+
+void Behaviour::Call(const char* callback, void (Behaviour::*fn)()) {
+    Ref<Behaviour> self(this);
+    Guard::Call(
+        callback, [self] { return self ? self->Name() : std::string("a destroyed object"); },
+        [&] { (this->*fn)(); });
+}
 
 void Behaviour::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
@@ -16,36 +25,57 @@ void Behaviour::SetEnabled(bool enabled) {
     if (enabled) {
         if (GetGameObject().ActiveInHierarchy() && !_live) {
             _live = true;
-            OnEnable();
-            if (!_started) Runtime::QueueStart(*this);
+            Ref<Behaviour> self(this);
+            Call("OnEnable", &Behaviour::OnEnable);
+            if (self && !_started) Runtime::QueueStart(*this);
         }
     } else if (_live) {
         _live = false;
-        OnDisable();
+        Call("OnDisable", &Behaviour::OnDisable);
     }
 }
 
+CancellationToken Behaviour::TaskScope() const {
+    if (IsDestroyPending()) {
+        CancellationSource ended;
+        ended.Cancel();
+        return ended.Token();
+    }
+    if (!_taskScope) _taskScope.emplace();
+    return _taskScope->Token();
+}
+
+void Behaviour::EndTaskScope() {
+    if (!_taskScope) return;
+    _taskScope->Cancel();
+    _taskScope.reset();
+    Detail::RoutineScheduler::Get().CancelRequested();
+}
+
 void Behaviour::InternalAwake() {
-    Awake();
+    Call("Awake", &Behaviour::Awake);
 }
 
 void Behaviour::InternalActivate() {
     if (!_enabled || _live) return;
     _live = true;
-    OnEnable();
-    if (!_started) Runtime::QueueStart(*this);
+    Ref<Behaviour> self(this);
+    Call("OnEnable", &Behaviour::OnEnable);
+    if (self && !_started) Runtime::QueueStart(*this);
 }
 
 void Behaviour::InternalDeactivate() {
     Detail::RoutineScheduler::Get().StopOwnedBy(this);
+    EndTaskScope();
     if (!_live) return;
     _live = false;
-    OnDisable();
+    Call("OnDisable", &Behaviour::OnDisable);
 }
 
 void Behaviour::InternalDestroy() {
     Detail::RoutineScheduler::Get().StopOwnedBy(this);
-    if (_awoken) OnDestroy();
+    EndTaskScope();
+    if (_awoken) Call("OnDestroy", &Behaviour::OnDestroy);
     Runtime::BehaviourGone(*this);
 }
 

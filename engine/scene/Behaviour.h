@@ -3,6 +3,7 @@
 // Awake, OnEnable, Start, FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy,
 // trigger and collision callbacks, application focus, pause and quit.
 #include <cstdint>
+#include <optional>
 
 #include "engine/scene/Component.h"
 #include "engine/scene/Routine.h"
@@ -26,6 +27,13 @@ public:
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(const RoutineHandle& handle);
     void StopAllCoroutines();
+
+    // The token of this behaviour's task scope: cancelled when the object is
+    // deactivated or destroyed (the waits of the scope's tasks then end at once,
+    // while the behaviour still exists). A task that is a member of the behaviour
+    // joins the scope by itself; pass the token to a wait of any other task that
+    // works on the behaviour.
+    CancellationToken TaskScope() const;
 
     // Lifecycle callbacks.
     virtual void Awake() {}
@@ -56,6 +64,9 @@ private:
     void InternalActivate() override;
     void InternalDeactivate() override;
     void InternalDestroy() override;
+    void EndTaskScope();
+    // Runs a lifecycle callback under the engine's error policy.
+    void Call(const char* callback, void (Behaviour::*fn)());
 
     bool _enabled = true;
     bool _live = false;  // OnEnable ran, OnDisable not since
@@ -63,6 +74,7 @@ private:
     bool _startQueued = false;
     int _listIndex = -1;     // place in the runtime's started list
     uint64_t _sequence = 0;  // creation order
+    mutable std::optional<CancellationSource> _taskScope;
 };
 
 }  // namespace Engine

@@ -153,14 +153,54 @@ bool RoutineScheduler::StartNested(Routine::Handle child, Routine::promise_type&
     return true;
 }
 
-void RoutineScheduler::SuspendTask(std::coroutine_handle<> h, WaitSpec spec, CancellationToken token,
-                                   bool* forced) {
+bool RoutineScheduler::SuspendTask(std::coroutine_handle<> h, WaitSpec spec, CancellationToken token,
+                                   CancellationToken scope, bool* forced) {
+    if (token.IsCancellationRequested() || scope.IsCancellationRequested()) {
+        *forced = true;
+        return false;
+    }
     auto w = std::make_unique<TaskWait>();
     w->handle = h;
-    w->token = token;
+    w->token = std::move(token);
+    w->scope = std::move(scope);
     w->forcedCancel = forced;
     Begin(w->wait, std::move(spec));
     _tasks.push_back(std::move(w));
+    return true;
+}
+
+TaskWait* RoutineScheduler::WatchTask(std::coroutine_handle<> h, TaskPromiseBase& awaited,
+                                      CancellationToken scope, bool* forced) {
+    auto w = std::make_unique<TaskWait>();
+    w->handle = h;
+    w->scope = std::move(scope);
+    w->awaited = &awaited;
+    w->forcedCancel = forced;
+    Begin(w->wait, WaitSpec{WaitSpec::Kind::Task});
+    TaskWait* raw = w.get();
+    _tasks.push_back(std::move(w));
+    return raw;
+}
+
+void RoutineScheduler::Cancel(TaskWait& w) {
+    w.finished = true;
+    if (w.awaited) {
+        // The awaited task goes on alone: it must not resume the awaiting one when it ends.
+        w.awaited->continuation = {};
+        w.awaited->watch = nullptr;
+        w.awaited = nullptr;
+    }
+    if (w.forcedCancel) *w.forcedCancel = true;
+    w.handle.resume();
+}
+
+void RoutineScheduler::CancelRequested() {
+    size_t n = _tasks.size();
+    for (size_t i = 0; i < n; ++i) {
+        TaskWait& w = *_tasks[i];
+        if (!w.finished && (w.token.IsCancellationRequested() || w.scope.IsCancellationRequested()))
+            Cancel(w);
+    }
 }
 
 void RoutineScheduler::Stop(uint64_t id) {
@@ -203,10 +243,12 @@ void RoutineScheduler::Run(ResumePoint point) {
     for (size_t i = 0; i < taskCount; ++i) {
         TaskWait& w = *_tasks[i];
         if (w.finished) continue;
-        bool cancelled = w.token.IsCancellationRequested();
-        if (cancelled || Ready(w.wait, point)) {
+        // Resumes may add waits: _tasks may grow, so w stays valid (unique_ptr).
+        if (w.token.IsCancellationRequested() || w.scope.IsCancellationRequested()) {
+            Cancel(w);
+        } else if (Ready(w.wait, point)) {
             w.finished = true;
-            w.handle.resume();  // may add waits: _tasks may grow, so w stays valid (unique_ptr)
+            w.handle.resume();
         }
     }
     if (_depth == 0) Compact();
@@ -227,10 +269,7 @@ void RoutineScheduler::CancelAll() {
         size_t n = _tasks.size();
         for (size_t i = 0; i < n; ++i) {
             TaskWait& w = *_tasks[i];
-            if (w.finished) continue;
-            w.finished = true;
-            if (w.forcedCancel) *w.forcedCancel = true;
-            w.handle.resume();
+            if (!w.finished) Cancel(w);
         }
         Compact();
     }
@@ -240,8 +279,18 @@ bool SuspendRoutine(std::coroutine_handle<> h, void* promise, WaitSpec spec) {
     return RoutineScheduler::Get().SuspendRoutine(h, static_cast<Routine::promise_type*>(promise),
                                                   std::move(spec));
 }
-void SuspendTask(std::coroutine_handle<> h, WaitSpec spec, CancellationToken token, bool* forced) {
-    RoutineScheduler::Get().SuspendTask(h, std::move(spec), token, forced);
+bool SuspendTask(std::coroutine_handle<> h, WaitSpec spec, CancellationToken token, CancellationToken scope,
+                 bool* forced) {
+    return RoutineScheduler::Get().SuspendTask(h, std::move(spec), std::move(token), std::move(scope),
+                                               forced);
+}
+TaskWait* WatchTask(std::coroutine_handle<> h, TaskPromiseBase& awaited, CancellationToken scope,
+                    bool* forced) {
+    return RoutineScheduler::Get().WatchTask(h, awaited, std::move(scope), forced);
+}
+void EndTaskWatch(TaskWait* watch) {
+    watch->finished = true;
+    watch->awaited = nullptr;
 }
 void LogUnobservedTaskError(std::exception_ptr error) {
     try {

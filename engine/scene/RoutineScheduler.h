@@ -38,6 +38,8 @@ struct TaskWait {
     std::coroutine_handle<> handle;
     WaitState wait;
     CancellationToken token;
+    CancellationToken scope;             // the waiting task's owner scope
+    TaskPromiseBase* awaited = nullptr;  // a watch: the task being awaited (held by the awaiter)
     bool* forcedCancel = nullptr;
     bool finished = false;
 };
@@ -59,7 +61,13 @@ public:
     int Count() const { return int(_routines.size() + _tasks.size()); }
 
     bool SuspendRoutine(std::coroutine_handle<> h, Routine::promise_type* promise, WaitSpec spec);
-    void SuspendTask(std::coroutine_handle<> h, WaitSpec spec, CancellationToken token, bool* forced);
+    bool SuspendTask(std::coroutine_handle<> h, WaitSpec spec, CancellationToken token,
+                     CancellationToken scope, bool* forced);
+    TaskWait* WatchTask(std::coroutine_handle<> h, TaskPromiseBase& awaited, CancellationToken scope,
+                        bool* forced);
+    // Ends at once, with a cancellation, every task wait whose token or scope is cancelled now
+    // (a behaviour's task scope ends while the behaviour still exists).
+    void CancelRequested();
     bool StartNested(Routine::Handle child, Routine::promise_type& parent);
 
     uint64_t fixedStepCounter = 0, endOfFrameCounter = 0;
@@ -70,6 +78,7 @@ private:
     bool Ready(WaitState& w, ResumePoint point) const;
     void Resume(RoutineEntry& e);
     void Finish(RoutineEntry& e);
+    void Cancel(TaskWait& w);
     void Compact();
 
     std::vector<std::unique_ptr<RoutineEntry>> _routines;

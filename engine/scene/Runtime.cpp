@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Application.h"
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/Time.h"
@@ -18,6 +19,9 @@
 
 namespace Engine {
 namespace {
+// Rounds of OnDisable and OnDestroy for children that those callbacks add to an object being destroyed.
+constexpr int MAX_DESTROY_ROUNDS = 8;
+
 struct Hook {
     int id;
     FramePhase phase;
@@ -25,8 +29,7 @@ struct Hook {
     std::function<void()> fn;
 };
 struct DelayedDestroy {
-    std::weak_ptr<LifeToken> life;
-    Object* object;
+    Ref<Object> object;
     double due;
 };
 struct State {
@@ -36,8 +39,10 @@ struct State {
     std::vector<Ref<Behaviour>> pendingStart;
     std::vector<Ref<Component>> awakeQueue;
     int construction = 0;
-    std::vector<std::pair<std::weak_ptr<LifeToken>, Object*>> destroyQueue;
+    std::vector<Ref<Object>> destroyQueue;
     std::vector<DelayedDestroy> delayed;
+    int destroying = 0;                       // depth of DestroyNow calls in progress
+    std::vector<Ref<Object>> nestedDestroys;  // immediate destroys asked for by their callbacks
     std::vector<Hook> hooks;
     int nextHookId = 1;
     uint64_t sequence = 0;
@@ -49,13 +54,18 @@ State& S() {
     return s;
 }
 
-template <class F>
-void Safely(Behaviour* b, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Errorf("{} of {} failed: {}", what, b->Name(), e.what());
+const char* PhaseName(FramePhase phase) {
+    switch (phase) {
+        case FramePhase::Input:
+            return "input";
+        case FramePhase::Physics:
+            return "physics";
+        case FramePhase::Timers:
+            return "timers";
+        case FramePhase::EndOfFrame:
+            return "end-of-frame";
     }
+    return "frame";
 }
 
 void RunHooks(FramePhase phase) {
@@ -63,8 +73,19 @@ void RunHooks(FramePhase phase) {
     std::vector<Hook> hooks;
     for (auto& h : S().hooks)
         if (h.phase == phase) hooks.push_back(h);
-    for (auto& h : hooks) h.fn();
+    for (auto& h : hooks) Guard::Call("Frame hook", PhaseName(phase), h.fn);
 }
+
+// Names the started behaviour at `index` when a callback of it failed; it may have destroyed itself.
+struct StartedName {
+    size_t index;
+    const Behaviour* behaviour;
+    std::string operator()() const {
+        auto& started = S().started;
+        return index < started.size() && started[index] == behaviour ? behaviour->Name()
+                                                                     : std::string("a destroyed object");
+    }
+};
 
 void CompactStarted() {
     auto& s = S();
@@ -77,8 +98,8 @@ void CompactStarted() {
     s.startedDirty = false;
 }
 
-void Collect(GameObject& go, std::vector<GameObject*>& out) {
-    out.push_back(&go);
+void Collect(GameObject& go, std::vector<Ref<GameObject>>& out) {
+    out.emplace_back(&go);
     for (Transform* c : go.GetTransform().Children()) Collect(c->GetGameObject(), out);
 }
 }  // namespace
@@ -107,6 +128,7 @@ void Runtime::Shutdown() {
     s.awakeQueue.clear();
     s.destroyQueue.clear();
     s.delayed.clear();
+    s.nestedDestroys.clear();
     s.appSubscriptions.clear();
     s.fixedAccumulator = 0;
     s.construction = 0;
@@ -150,8 +172,9 @@ void Runtime::EndConstruction() {
             if (!c->_awoken) {
                 c->_awoken = true;
                 c->InternalAwake();
+                if (!ref.Get()) continue;  // Awake destroyed it
             }
-            if (go.ActiveInHierarchy()) c->InternalActivate();
+            if (c->GetGameObject().ActiveInHierarchy()) c->InternalActivate();
         }
     }
 }
@@ -170,8 +193,9 @@ void Runtime::ComponentAdded(Component& c) {
     GameObject& go = c.GetGameObject();
     if (!go.ActiveInHierarchy()) return;
     c._awoken = true;
+    Ref<Component> self(&c);
     c.InternalAwake();
-    if (go.ActiveInHierarchy()) c.InternalActivate();
+    if (self && c.GetGameObject().ActiveInHierarchy()) c.InternalActivate();
 }
 
 void Runtime::QueueStart(Behaviour& b) {
@@ -212,7 +236,9 @@ void Runtime::RunStarts() {
         }
         b->_startQueued = false;
         b->_started = true;
-        Safely(b, "Start", [&] { b->Start(); });
+        Guard::Call(
+            "Start", [&ref] { return ref ? ref->Name() : std::string("a destroyed object"); },
+            [b] { b->Start(); });
         if (!ref.Get()) continue;
         s.started.push_back(b);
         s.startedDirty = true;
@@ -224,48 +250,96 @@ void Runtime::RunStarts() {
     }
 }
 
+void Runtime::MarkSubtree(const std::vector<Ref<GameObject>>& subtree) {
+    for (auto& ref : subtree)
+        if (GameObject* g = ref.Get()) {
+            g->_life->destroyPending = true;
+            for (auto& c : g->_components) c->_life->destroyPending = true;
+        }
+}
+
 void Runtime::Enqueue(Object* o, float delay) {
     auto& s = S();
     if (delay > 0) {
-        s.delayed.push_back(DelayedDestroy{o->Life(), o, Time::GameTimeAsDouble() + delay});
+        s.delayed.push_back(DelayedDestroy{Ref<Object>(o), Time::GameTimeAsDouble() + delay});
         return;
     }
     if (o->IsDestroyPending()) return;
     if (auto* go = dynamic_cast<GameObject*>(o)) {
-        std::vector<GameObject*> subtree;
+        std::vector<Ref<GameObject>> subtree;
         Collect(*go, subtree);
-        for (GameObject* g : subtree) {
-            g->_life->destroyPending = true;
-            for (auto& c : g->_components) c->_life->destroyPending = true;
-        }
+        MarkSubtree(subtree);
     } else {
         o->_life->destroyPending = true;
     }
-    s.destroyQueue.emplace_back(o->Life(), o);
+    s.destroyQueue.emplace_back(o);
 }
 
 void Runtime::DestroyNow(Object* o) {
+    auto& s = S();
+    if (s.destroying > 0) {
+        // Asked for by a callback of a destroy in progress: it runs right after that one,
+        // so the loop in progress never meets a freed object.
+        if (auto* go = dynamic_cast<GameObject*>(o)) {
+            std::vector<Ref<GameObject>> subtree;
+            Collect(*go, subtree);
+            MarkSubtree(subtree);
+        } else if (!dynamic_cast<Transform*>(o)) {
+            o->_life->destroyPending = true;
+        }
+        s.nestedDestroys.emplace_back(o);
+        return;
+    }
+    ++s.destroying;
+    DestroyOne(o);
+    while (!s.nestedDestroys.empty()) {
+        Ref<Object> next = s.nestedDestroys.front();
+        s.nestedDestroys.erase(s.nestedDestroys.begin());
+        if (Object* n = next.Get()) DestroyOne(n);
+    }
+    --s.destroying;
+}
+
+void Runtime::DestroyOne(Object* o) {
     if (auto* go = dynamic_cast<GameObject*>(o)) {
-        std::vector<GameObject*> subtree;
+        Ref<GameObject> root(go);
+        std::vector<Ref<GameObject>> subtree;
         Collect(*go, subtree);
-        for (GameObject* g : subtree) {
-            g->_life->destroyPending = true;
-            for (auto& c : g->_components) c->_life->destroyPending = true;
-        }
-        // OnDisable for everything live, then OnDestroy, then the objects go.
-        for (GameObject* g : subtree) {
-            if (!g->_activeInHierarchy) continue;
-            for (size_t i = 0; i < g->_components.size(); ++i) g->_components[i]->InternalDeactivate();
-        }
-        for (GameObject* g : subtree) {
-            g->_activeInHierarchy = false;
-            for (size_t i = 0; i < g->_components.size(); ++i) g->_components[i]->InternalDestroy();
+        MarkSubtree(subtree);
+        // OnDisable for everything live, then OnDestroy, then the objects go. Callbacks may
+        // add components or children: walk by index and collect again until nothing is new.
+        std::vector<Ref<GameObject>> done;
+        for (int round = 0; !subtree.empty(); ++round) {
+            if (round == MAX_DESTROY_ROUNDS) {  // callbacks that keep adding children: the rest goes silently
+                done.insert(done.end(), subtree.begin(), subtree.end());
+                break;
+            }
+            for (auto& ref : subtree) {
+                GameObject* g = ref.Get();
+                if (!g || !g->_activeInHierarchy) continue;
+                for (size_t i = 0; i < g->_components.size(); ++i) g->_components[i]->InternalDeactivate();
+            }
+            for (auto& ref : subtree) {
+                GameObject* g = ref.Get();
+                if (!g) continue;
+                g->_activeInHierarchy = false;
+                for (size_t i = 0; i < g->_components.size(); ++i) g->_components[i]->InternalDestroy();
+            }
+            done.insert(done.end(), subtree.begin(), subtree.end());
+            std::vector<Ref<GameObject>> again;
+            Collect(*go, again);
+            subtree.clear();
+            for (auto& ref : again)
+                if (std::find(done.begin(), done.end(), ref) == done.end()) subtree.push_back(ref);
+            MarkSubtree(subtree);
         }
         if (Transform* parent = go->GetTransform().Parent()) parent->RemoveChild(&go->GetTransform());
         go->GetTransform()._parent = nullptr;
         Scene* scene = go->GetScene();
         std::vector<std::unique_ptr<GameObject>> doomed;
-        for (GameObject* g : subtree) {
+        for (auto& ref : done) {
+            GameObject* g = ref.Get();
+            if (!g) continue;
             Scene* sc = g->GetScene() ? g->GetScene() : scene;
             if (!sc) continue;
             auto it = std::find_if(sc->_objects.begin(), sc->_objects.end(),
@@ -303,9 +377,9 @@ void Runtime::DestroyDeferred() {
     double now = Time::GameTimeAsDouble();
     for (size_t i = 0; i < s.delayed.size();) {
         if (s.delayed[i].due <= now) {
-            auto d = s.delayed[i];
+            Ref<Object> due = s.delayed[i].object;
             s.delayed.erase(s.delayed.begin() + long(i));
-            if (!d.life.expired()) Enqueue(d.object, 0);
+            if (Object* o = due.Get()) Enqueue(o, 0);
         } else {
             ++i;
         }
@@ -313,8 +387,8 @@ void Runtime::DestroyDeferred() {
     while (!s.destroyQueue.empty()) {
         auto batch = std::move(s.destroyQueue);
         s.destroyQueue.clear();
-        for (auto& [life, obj] : batch)
-            if (!life.expired()) DestroyNow(obj);
+        for (auto& ref : batch)
+            if (Object* o = ref.Get()) DestroyNow(o);
     }
 }
 
@@ -343,7 +417,7 @@ void Runtime::Frame(float unscaledDelta) {
         t.inFixed = true;
         for (size_t i = 0; i < s.started.size(); ++i) {
             Behaviour* b = s.started[i];
-            if (b && b->_live) Safely(b, "FixedUpdate", [&] { b->FixedUpdate(); });
+            if (b && b->_live) Guard::Call("FixedUpdate", StartedName{i, b}, [b] { b->FixedUpdate(); });
         }
         RunHooks(FramePhase::Physics);
         sched.Run(Detail::ResumePoint::FixedStep);
@@ -357,7 +431,7 @@ void Runtime::Frame(float unscaledDelta) {
     RunStarts();
     for (size_t i = 0; i < s.started.size(); ++i) {
         Behaviour* b = s.started[i];
-        if (b && b->_live) Safely(b, "Update", [&] { b->Update(); });
+        if (b && b->_live) Guard::Call("Update", StartedName{i, b}, [b] { b->Update(); });
     }
     // 4. Routines and tasks.
     sched.Run(Detail::ResumePoint::Frame);
@@ -367,7 +441,7 @@ void Runtime::Frame(float unscaledDelta) {
     // 6. LateUpdate.
     for (size_t i = 0; i < s.started.size(); ++i) {
         Behaviour* b = s.started[i];
-        if (b && b->_live) Safely(b, "LateUpdate", [&] { b->LateUpdate(); });
+        if (b && b->_live) Guard::Call("LateUpdate", StartedName{i, b}, [b] { b->LateUpdate(); });
     }
     // 7. End of frame.
     sched.Run(Detail::ResumePoint::EndOfFrame);
@@ -386,19 +460,19 @@ void Runtime::BroadcastFocus(bool focus) {
     auto& started = S().started;
     for (size_t i = 0; i < started.size(); ++i)
         if (Behaviour* b = started[i]; b && b->_live)
-            Safely(b, "OnApplicationFocus", [&] { b->OnApplicationFocus(focus); });
+            Guard::Call("OnApplicationFocus", StartedName{i, b}, [&] { b->OnApplicationFocus(focus); });
 }
 void Runtime::BroadcastPause(bool pause) {
     auto& started = S().started;
     for (size_t i = 0; i < started.size(); ++i)
         if (Behaviour* b = started[i]; b && b->_live)
-            Safely(b, "OnApplicationPause", [&] { b->OnApplicationPause(pause); });
+            Guard::Call("OnApplicationPause", StartedName{i, b}, [&] { b->OnApplicationPause(pause); });
 }
 void Runtime::BroadcastQuit() {
     auto& started = S().started;
     for (size_t i = 0; i < started.size(); ++i)
         if (Behaviour* b = started[i]; b && b->_live)
-            Safely(b, "OnApplicationQuit", [&] { b->OnApplicationQuit(); });
+            Guard::Call("OnApplicationQuit", StartedName{i, b}, [b] { b->OnApplicationQuit(); });
 }
 
 int Runtime::LiveBehaviourCount() {

@@ -11,11 +11,15 @@
 //   8. deferred destruction;
 //   9. scene-load completions.
 #include <functional>
+#include <vector>
+
+#include "engine/scene/Ref.h"
 
 namespace Engine {
 
 class Behaviour;
 class Component;
+class GameObject;
 
 enum class FramePhase { Input, Physics, Timers, EndOfFrame };
 
@@ -60,6 +64,8 @@ private:
     static void DestroyDeferred();
     static void Enqueue(class Object* o, float delay);
     static void DestroyNow(class Object* o);
+    static void DestroyOne(class Object* o);
+    static void MarkSubtree(const std::vector<Ref<GameObject>>& subtree);
 };
 
 }  // namespace Engine

@@ -204,3 +204,59 @@ TEST_F(RuntimeTest, RemovedComponentGetsDisableAndDestroy) {
     EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
     StepFrame(0.0f);
 }
+
+namespace {
+struct Reactor : Behaviour {
+    std::function<void()> onDisable, onDestroy;
+    void OnDisable() override {
+        if (onDisable) onDisable();
+    }
+    void OnDestroy() override {
+        if (onDestroy) onDestroy();
+    }
+};
+}  // namespace
+
+TEST_F(RuntimeTest, ImmediateDestroysAskedForByDestroyCallbacksRunAfterTheDestroyInProgress) {
+    struct Row {
+        const char* name;
+        bool immediate;  // the outer destroy
+        bool inDisable;  // the nested destroy is asked for by OnDisable (else OnDestroy)
+    };
+    const Row rows[] = {
+        {"deferred, from OnDestroy", false, false},
+        {"immediate, from OnDestroy", true, false},
+        {"immediate, from OnDisable", true, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GameObject* parent = GameObject::Create("parent");
+        GameObject* child = GameObject::CreateChild("child", parent->GetTransform());
+        GameObject* grandchild = GameObject::CreateChild("grandchild", child->GetTransform());
+        GameObject* other = GameObject::Create("other");
+        auto& reactor = parent->AddComponent<Reactor>();
+        grandchild->AddComponent<Recorder>("g");
+        other->AddComponent<Recorder>("o");
+        auto nested = [child, other] {
+            Object::DestroyImmediate(child);  // part of the subtree being destroyed
+            Object::DestroyImmediate(other);  // outside it
+        };
+        (row.inDisable ? reactor.onDisable : reactor.onDestroy) = nested;
+        Ref<GameObject> refs[] = {parent, child, grandchild, other};
+        StepFrame();
+        g_log.clear();
+        if (row.immediate)
+            Object::DestroyImmediate(parent);
+        else
+            Object::Destroy(parent);
+        StepFrame();
+        for (auto& r : refs) EXPECT_FALSE(r);
+        auto ends = [&](const std::string& id) {
+            Strings out = Only(id);
+            std::erase_if(out, [](const std::string& e) { return e != "OnDisable" && e != "OnDestroy"; });
+            return out;
+        };
+        EXPECT_EQ(ends("g"), (Strings{"OnDisable", "OnDestroy"}));
+        EXPECT_EQ(ends("o"), (Strings{"OnDisable", "OnDestroy"}));
+    }
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
@@ -192,8 +193,12 @@ void SceneManager::UnloadNow(Scene* scene) {
     auto& s = S();
     auto it = std::find_if(s.scenes.begin(), s.scenes.end(), [scene](auto& p) { return p.get() == scene; });
     if (it == s.scenes.end()) return;
-    for (GameObject* root : scene->GetRootGameObjects()) Runtime::DestroyNow(root);
-    // Objects left (destroyed during the unload or added by OnDestroy) go too.
+    // A root's OnDestroy may destroy another root: hold them by Ref and skip the ones gone.
+    std::vector<Ref<GameObject>> roots;
+    for (GameObject* root : scene->GetRootGameObjects()) roots.emplace_back(root);
+    for (auto& root : roots)
+        if (GameObject* r = root.Get()) Runtime::DestroyNow(r);
+    // Objects left (added by OnDestroy) go too.
     while (!scene->_objects.empty()) Runtime::DestroyNow(scene->_objects.back().get());
     Timers::StopScene(scene->Handle());
     scene->_loaded = false;
@@ -232,11 +237,7 @@ void SceneManager::ProcessPending() {
             // Objects the builder and the new objects' Awake create without a scene go into the new scene.
             s.active = scene;
             Runtime::BeginConstruction();
-            try {
-                reg->second.builder(*scene);
-            } catch (const std::exception& e) {
-                Log::Errorf("Building scene {} failed: {}", scene->Name(), e.what());
-            }
+            Guard::Call("The builder", scene->Name(), [&] { reg->second.builder(*scene); });
             TraceScene("loaded", *scene);
             Runtime::EndConstruction();
             if (p.mode == LoadSceneMode::Additive && previousActive && previousActive->IsLoaded()) {

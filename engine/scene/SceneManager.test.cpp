@@ -4,6 +4,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Templates.h"
 #include "engine/testing/EngineTest.h"
 
@@ -98,4 +99,41 @@ TEST_F(SceneManagerTest, TemplatesInstantiateUnderParentAndWakeAfterBuild) {
     StepFrames(2);
     ASSERT_TRUE(async.IsCompleted());
     EXPECT_NE(async.Result(), nullptr);
+}
+
+namespace {
+// Destroys another root of its scene at once when it goes.
+struct Dragger : Behaviour {
+    Ref<GameObject> victim;
+    int* destroyed = nullptr;
+    void OnDestroy() override {
+        ++*destroyed;
+        if (GameObject* v = victim.Get()) Object::DestroyImmediate(v);
+    }
+};
+}  // namespace
+
+TEST_F(SceneManagerTest, AnUnloadSurvivesRootsThatDestroyEachOther) {
+    static int destroyed = 0;
+    destroyed = 0;
+    SceneManager::Register(3, "Tangled", [](Scene& s) {
+        GameObject* a = GameObject::Create("a", &s);
+        GameObject* b = GameObject::Create("b", &s);
+        GameObject* c = GameObject::Create("c", &s);
+        auto link = [](GameObject* from, GameObject* to) {
+            auto& d = from->AddComponent<Dragger>();
+            d.victim = to;
+            d.destroyed = &destroyed;
+        };
+        link(a, c);
+        link(b, a);
+        link(c, b);
+    });
+    SceneManager::LoadScene(3, LoadSceneMode::Additive);
+    StepFrame();
+    ASSERT_NE(SceneManager::GetSceneByName("Tangled"), nullptr);
+    SceneManager::UnloadSceneAsync("Tangled");
+    StepFrames(2);
+    EXPECT_EQ(SceneManager::GetSceneByName("Tangled"), nullptr);
+    EXPECT_EQ(destroyed, 3);
 }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <vector>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -26,11 +27,7 @@ void StartupHooks::Run(StartupMoment moment) {
     auto hooks = Hooks();
     for (auto& h : hooks) {
         if (h.moment != moment) continue;
-        try {
-            h.fn();
-        } catch (const std::exception& e) {
-            Log::Errorf("Start-up hook {} failed: {}", h.name, e.what());
-        }
+        Guard::Call("Start-up hook", h.name, h.fn);
     }
 }
 

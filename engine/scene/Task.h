@@ -11,12 +11,22 @@
 // cancelled throws TaskCanceledException inside the task; a task that lets it
 // pass ends as cancelled, and so does every task awaiting it, unless it
 // catches. An error that nothing observes is logged.
+//
+// A task that is a member of a behaviour (or whose first parameter is a
+// behaviour) belongs to that behaviour's task scope: when the behaviour is
+// deactivated or destroyed, the wait it is in, a wait of its own or the await
+// of another task, ends at once with TaskCanceledException, while the
+// behaviour still exists, and every later wait throws the same. So a task
+// never resumes on a destroyed behaviour. An awaiter holds the task it awaits,
+// so replacing or dropping the awaited task's last handle meanwhile is safe.
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <optional>
 #include <type_traits>
 #include <utility>
 
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/Wait.h"
 
 namespace Engine {
@@ -30,6 +40,19 @@ struct TaskPromiseBase {
     bool observed = false;
     std::exception_ptr error;
     std::coroutine_handle<> continuation;
+    TaskWait* watch = nullptr;  // the awaiting task's scope watch, while it waits for this task
+    CancellationToken scope;    // the owning behaviour's task scope (never cancelled without one)
+
+    TaskPromiseBase() = default;
+    // A member of a behaviour (or a task whose first parameter is one) joins its task scope.
+    // (The test is written on the expression: a coroutine lambda's own type is incomplete here.)
+    template <class Self, class... A>
+    explicit TaskPromiseBase(Self& self, A&...) {
+        if constexpr (requires {
+                          { self.TaskScope() } -> std::same_as<CancellationToken>;
+                      })
+            scope = self.TaskScope();
+    }
 
     std::suspend_never initial_suspend() noexcept { return {}; }
     void unhandled_exception() noexcept { error = std::current_exception(); }
@@ -54,6 +77,7 @@ struct TaskFinalAwaiter {
     std::coroutine_handle<> await_suspend(std::coroutine_handle<P> h) noexcept {
         auto& p = h.promise();
         p.done = true;
+        if (p.watch) EndTaskWatch(std::exchange(p.watch, nullptr));
         auto next = p.continuation ? p.continuation : std::noop_coroutine();
         if (p.continuation) p.observed = true;
         if (p.refs == 0) h.destroy();
@@ -69,6 +93,7 @@ class Task;
 namespace Detail {
 template <class T>
 struct TaskPromise : TaskPromiseBase {
+    using TaskPromiseBase::TaskPromiseBase;
     std::optional<T> value;
     Task<T> get_return_object();
     TaskFinalAwaiter<TaskPromise> final_suspend() noexcept { return {}; }
@@ -79,6 +104,7 @@ struct TaskPromise : TaskPromiseBase {
 };
 template <>
 struct TaskPromise<void> : TaskPromiseBase {
+    using TaskPromiseBase::TaskPromiseBase;
     Task<void> get_return_object();
     TaskFinalAwaiter<TaskPromise> final_suspend() noexcept { return {}; }
     void return_void() {}
@@ -116,36 +142,9 @@ public:
         if constexpr (!std::is_void_v<T>) return *p.value;
     }
 
-    struct Awaiter {
-        Handle h;
-        bool await_ready() const noexcept { return !h || h.promise().done; }
-        template <class P>
-        bool await_suspend(std::coroutine_handle<P> awaiting) {
-            if constexpr (requires { typename P::IsRoutinePromise; }) {
-                Handle task = h;
-                return Detail::SuspendRoutine(
-                    awaiting, &awaiting.promise(),
-                    WaitSpec{WaitSpec::Kind::Until, 0, 0, [task] { return task.promise().done; }});
-            } else {
-                h.promise().continuation = awaiting;
-                return true;
-            }
-        }
-        T await_resume() const {
-            if (!h) {
-                if constexpr (!std::is_void_v<T>)
-                    return T{};
-                else
-                    return;
-            } else {
-                auto& p = h.promise();
-                p.observed = true;
-                if (p.error) std::rethrow_exception(p.error);
-                if constexpr (!std::is_void_v<T>) return std::move(*p.value);
-            }
-        }
-    };
-    Awaiter operator co_await() const& { return Awaiter{_h}; }
+    // Holds the awaited task (a counted handle), so the frame it reads stays alive while it waits.
+    struct Awaiter;
+    Awaiter operator co_await() const& { return Awaiter{*this}; }
 
     // A task that is already complete.
     static Task FromResult() requires std::is_void_v<T> { co_return; }
@@ -158,6 +157,45 @@ private:
         _h = {};
     }
     Handle _h;
+};
+
+template <class T>
+struct Task<T>::Awaiter {
+    Task task;
+    bool forced = false;  // the awaiting task's scope ended first
+    bool await_ready() const noexcept { return task.IsCompleted(); }
+    template <class P>
+    bool await_suspend(std::coroutine_handle<P> awaiting) {
+        auto& awaited = task._h.promise();
+        if constexpr (requires { typename P::IsRoutinePromise; }) {
+            return Detail::SuspendRoutine(
+                awaiting, &awaiting.promise(),
+                WaitSpec{WaitSpec::Kind::Until, 0, 0, [held = task] { return held.IsCompleted(); }});
+        } else {
+            const CancellationToken& scope = awaiting.promise().scope;
+            if (scope.IsCancellationRequested()) {
+                forced = true;
+                return false;
+            }
+            awaited.continuation = awaiting;
+            if (scope.CanBeCanceled()) awaited.watch = Detail::WatchTask(awaiting, awaited, scope, &forced);
+            return true;
+        }
+    }
+    T await_resume() const {
+        if (forced) throw TaskCanceledException();
+        if (!task._h) {
+            if constexpr (!std::is_void_v<T>)
+                return T{};
+            else
+                return;
+        } else {
+            auto& p = task._h.promise();
+            p.observed = true;
+            if (p.error) std::rethrow_exception(p.error);
+            if constexpr (!std::is_void_v<T>) return std::move(*p.value);
+        }
+    }
 };
 
 template <class T>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -102,4 +103,77 @@ TEST_F(TaskTest, CompletionSourceCompletesOnNextFrameAndShutdownCancels) {
     auto pending = []() -> Task<> { co_await Delay(1000.0f); }();
     Runtime::Shutdown();
     EXPECT_TRUE(pending.IsCanceled());
+}
+
+namespace {
+// A behaviour whose member tasks write its fields after each wait: resuming one
+// on a destroyed behaviour writes freed memory.
+struct Worker : Behaviour {
+    int resumed = 0;
+    bool sawCancel = false;
+    Task<> pending;
+    Task<> Wait(float seconds) {
+        try {
+            co_await Delay(seconds);
+            ++resumed;
+        } catch (const TaskCanceledException&) {
+            sawCancel = true;  // runs while the behaviour still exists
+            throw;
+        }
+    }
+    Task<> AwaitOther(Task<> other) {
+        co_await other;
+        ++resumed;
+    }
+    Routine AwaitMember() {
+        co_await pending;
+        ++resumed;
+    }
+};
+Task<> Later(float seconds) {
+    co_await Delay(seconds);
+}
+}  // namespace
+
+TEST_F(TaskTest, AMemberTaskEndsWithItsBehaviourInsteadOfResumingOnIt) {
+    struct Row {
+        const char* name;
+        std::function<void(GameObject&)> end;
+        bool destroyed;
+    };
+    const Row rows[] = {
+        {"destroyed", [](GameObject& go) { Object::Destroy(&go); }, true},
+        {"destroyed at once", [](GameObject& go) { Object::DestroyImmediate(&go); }, true},
+        {"deactivated", [](GameObject& go) { go.SetActive(false); }, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        GameObject* go = GameObject::Create("worker");
+        Worker& w = go->AddComponent<Worker>();
+        Ref<Worker> alive(&w);
+        Task<> own = w.Wait(0.5f);
+        Task<> slow = Later(1.0f);
+        Task<> awaiting = w.AwaitOther(slow);
+        StepFrame();
+        row.end(*go);
+        StepSeconds(1.5f);
+        EXPECT_TRUE(own.IsCanceled());
+        EXPECT_TRUE(awaiting.IsCanceled());
+        EXPECT_TRUE(slow.IsCompletedSuccessfully()) << "the awaited task goes on alone";
+        EXPECT_EQ(bool(alive), !row.destroyed);
+        if (alive) {
+            EXPECT_EQ(alive->resumed, 0);
+            EXPECT_TRUE(alive->sawCancel);
+            Object::DestroyImmediate(go);
+        }
+    }
+}
+
+TEST_F(TaskTest, ARoutineAwaitingAMemberTaskThatIsReplacedKeepsTheAwaitedTaskAlive) {
+    Worker& w = GameObject::Create("worker")->AddComponent<Worker>();
+    w.pending = Later(0.1f);
+    w.StartCoroutine(w.AwaitMember());
+    w.pending = Task<>();  // the routine's await now holds the only handle
+    StepSeconds(0.5f);
+    EXPECT_EQ(w.resumed, 1);
 }

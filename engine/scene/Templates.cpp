@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Runtime.h"
@@ -25,17 +26,15 @@ GameObject* Build(std::string_view address, Transform* parent, const Vector3* po
     if (!scene) return nullptr;
     GameObject* root = nullptr;
     Runtime::BeginConstruction();
-    try {
+    bool built = Guard::Call("The object template", "'" + std::string(address) + "'", [&] {
         root = it->second(*scene);
         if (root) {
             if (parent) root->GetTransform().SetParent(parent, false);
             if (position) root->GetTransform().SetPosition(*position);
             if (rotation) root->GetTransform().SetRotation(*rotation);
         }
-    } catch (const std::exception& e) {
-        Log::Errorf("Object template '{}' failed to build: {}", address, e.what());
-        root = nullptr;
-    }
+    });
+    if (!built) root = nullptr;
     Runtime::EndConstruction();
     return root;
 }

@@ -4,8 +4,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 
@@ -22,6 +24,14 @@ struct Timer {
     std::function<void()> action;
     std::function<bool()> update;  // Frame / Fixed: true ends; Periodic: stop test
     bool paused = false, dead = false;
+    bool owned = false;
+    Ref<Object> owner;
+    // Ends the timer once its owner is gone or going.
+    bool OwnerGone() {
+        if (!owned || owner.IsAlive()) return false;
+        dead = true;
+        return true;
+    }
 };
 struct State {
     std::vector<std::unique_ptr<Timer>> timers;
@@ -55,19 +65,19 @@ TimerHandle Add(Kind kind, double interval, std::function<void()> action, std::f
     t->due = Now(o.unscaled) + interval;
     t->action = std::move(action);
     t->update = std::move(update);
+    t->owned = o.owner != nullptr;
+    t->owner = Ref<Object>(const_cast<Object*>(o.owner));
     uint64_t id = t->id;
     S().timers.push_back(std::move(t));
     return TimerHandle(id);
 }
 
 template <class F>
-void Guard(Timer& t, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Errorf("Timer '{}' failed: {}", t.name, e.what());
+void Run(Timer& t, F&& f) {
+    if (t.OwnerGone()) return;
+    if (!Guard::Call(
+            "Timer", [&t] { return "'" + t.name + "'"; }, std::forward<F>(f)))
         t.dead = true;
-    }
 }
 
 void RunKinds(bool fixed) {
@@ -81,13 +91,13 @@ void RunKinds(bool fixed) {
             case Kind::Once:
                 if (fixed || Now(t.unscaled) < t.due) break;
                 t.dead = true;
-                Guard(t, [&] { t.action(); });
+                Run(t, [&] { t.action(); });
                 break;
             case Kind::Periodic:
                 if (fixed) break;
                 if (t.update) {
                     bool stop = false;
-                    Guard(t, [&] { stop = t.update(); });
+                    Run(t, [&] { stop = t.update(); });
                     if (stop) {
                         t.dead = true;
                         break;
@@ -96,7 +106,7 @@ void RunKinds(bool fixed) {
                 if (Now(t.unscaled) >= t.due) {
                     t.due += t.interval > 0 ? t.interval : 0;
                     if (t.due <= Now(t.unscaled)) t.due = Now(t.unscaled) + t.interval;
-                    Guard(t, [&] { t.action(); });
+                    Run(t, [&] { t.action(); });
                 }
                 break;
             case Kind::Frame:
@@ -104,7 +114,7 @@ void RunKinds(bool fixed) {
                 if ((t.kind == Kind::Fixed) != fixed) break;
                 {
                     bool done = false;
-                    Guard(t, [&] { done = t.update(); });
+                    Run(t, [&] { done = t.update(); });
                     if (done) t.dead = true;
                 }
                 break;

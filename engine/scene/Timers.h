@@ -1,8 +1,10 @@
 #pragma once
 // Named one-shot timers, periodic calls and per-frame and per-fixed-step
 // updaters. Each is bound to a scene (the active scene unless given) and ends
-// with it; any can be stopped by name. Timers run after routines each frame;
-// fixed-step updaters run after the physics step.
+// with it, and may be bound to an owner object too: it ends, without another
+// call, once the owner is destroyed or marked for destruction. A callback that
+// reaches an object must name it as owner. Any can be stopped by name. Timers
+// run after routines each frame; fixed-step updaters run after the physics step.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,10 +29,13 @@ private:
     uint64_t _id = 0;
 };
 
+class Object;
+
 struct TimerOptions {
     std::string name;
     bool unscaled = false;
     Scene* scene = nullptr;
+    const Object* owner = nullptr;
 };
 
 class Timers {

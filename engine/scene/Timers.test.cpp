@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/EngineTest.h"
@@ -67,4 +68,25 @@ TEST_F(TimersTest, TimersOfUnloadedAdditiveSceneDieWhileActiveScenesLiveOn) {
     StepFrames(3);
     EXPECT_EQ(extraTicks, extraAtUnload);
     EXPECT_FALSE(Timers::IsRunning("extra"));
+}
+
+namespace {
+struct Counter : Behaviour {
+    int calls = 0;
+};
+}  // namespace
+
+TEST_F(TimersTest, TimersAndUpdatersBoundToAnOwnerEndWithIt) {
+    GameObject* go = GameObject::Create("owner");
+    Counter* c = &go->AddComponent<Counter>();
+    // Each callback writes the owner: a call after it is gone would write freed memory.
+    Timers::After(0.5f, [c] { ++c->calls; }, {.name = "once", .owner = c});
+    Timers::Every(0.1f, [c] { ++c->calls; }, {}, {.name = "tick", .owner = c});
+    Timers::EveryFrame([c] { return ++c->calls, false; }, {.name = "frame", .owner = go});
+    Timers::EveryFixedStep([c] { return ++c->calls, false; }, {.name = "fixed", .owner = c});
+    StepFrame();
+    EXPECT_GT(c->calls, 0);
+    Object::Destroy(go);
+    StepSeconds(1.0f);
+    EXPECT_EQ(Timers::Count(), 0);
 }

@@ -12,7 +12,18 @@ namespace Engine {
 class Routine;
 
 struct WaitSpec {
-    enum class Kind { NextFrame, Seconds, RealSeconds, EndOfFrame, FixedStep, Until, While, Frames, Child };
+    enum class Kind {
+        NextFrame,
+        Seconds,
+        RealSeconds,
+        EndOfFrame,
+        FixedStep,
+        Until,
+        While,
+        Frames,
+        Child,
+        Task
+    };
     Kind kind = Kind::NextFrame;
     double seconds = 0;  // Seconds / RealSeconds: duration
     int frames = 0;      // Frames: how many frames
@@ -20,9 +31,18 @@ struct WaitSpec {
 };
 
 namespace Detail {
+struct TaskPromiseBase;
+struct TaskWait;
 // Registers the suspended coroutine with the scheduler; defined in RoutineScheduler.cpp.
 bool SuspendRoutine(std::coroutine_handle<> h, void* routinePromise, WaitSpec spec);
-void SuspendTask(std::coroutine_handle<> h, WaitSpec spec, CancellationToken token, bool* forcedCancel);
+// False (and *forcedCancel set) when the token or the task's scope is cancelled already: no suspension.
+bool SuspendTask(std::coroutine_handle<> h, WaitSpec spec, CancellationToken token, CancellationToken scope,
+                 bool* forcedCancel);
+// A task of a scope awaiting another task: the wait ends when the awaited task completes
+// (EndTaskWatch) or, with a cancellation, when the scope ends first.
+TaskWait* WatchTask(std::coroutine_handle<> h, TaskPromiseBase& awaited, CancellationToken scope,
+                    bool* forcedCancel);
+void EndTaskWatch(TaskWait* watch);
 }  // namespace Detail
 
 class WaitAwaiter {
@@ -44,8 +64,9 @@ public:
         if constexpr (requires { typename P::IsRoutinePromise; }) {
             return Detail::SuspendRoutine(h, &h.promise(), std::move(_spec));
         } else {
-            Detail::SuspendTask(h, std::move(_spec), _token, &_forced);
-            return true;
+            CancellationToken scope;
+            if constexpr (requires { h.promise().scope; }) scope = h.promise().scope;
+            return Detail::SuspendTask(h, std::move(_spec), _token, scope, &_forced);
         }
     }
     void await_resume() const {
@@ -55,7 +76,7 @@ public:
 private:
     WaitSpec _spec;
     CancellationToken _token;
-    bool _forced = false;  // the frame loop shut down while waiting
+    bool _forced = false;  // the task's scope ended, or the frame loop shut down, while waiting
 };
 
 inline WaitAwaiter NextFrame() {

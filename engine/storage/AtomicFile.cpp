@@ -1,5 +1,6 @@
 #include "engine/storage/AtomicFile.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/FileSystem.h"
 
 namespace Engine {
@@ -25,8 +26,12 @@ bool AtomicFile::Write(const std::string& path, std::string_view content, std::s
         fs.Remove(temp, nullptr);
         return false;
     }
-    // The content is in place; a failed directory flush only risks the rename on a power cut.
-    return fs.SyncDirectory(DirectoryOf(path), error);
+    // The new content is in place: a failed directory flush only risks the rename on a power
+    // cut, so the write succeeded, with a warning.
+    std::string why;
+    if (!fs.SyncDirectory(DirectoryOf(path), &why))
+        Log::Warningf("{} was replaced but its directory could not be flushed: {}", path, why);
+    return true;
 }
 
 bool AtomicFile::Read(const std::string& path, std::string& out, std::string* error) {

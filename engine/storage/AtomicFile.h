@@ -13,7 +13,9 @@ class AtomicFile {
 public:
     static constexpr const char* TEMP_SUFFIX = ".tmp";
 
-    // False with a message on any failure; the old file is then untouched.
+    // False with a message on any failure before the rename; the old file is then
+    // untouched. Once renamed the new content is in place: a failed directory
+    // flush after that is a warning in the log, and the write succeeds.
     static bool Write(const std::string& path, std::string_view content, std::string* error = nullptr);
     // Reads the file through the current file system.
     static bool Read(const std::string& path, std::string& out, std::string* error = nullptr);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 namespace Engine::Detail {
@@ -46,11 +47,7 @@ void SequenceCore::Apply(float eased, int loop) {
             bool backward = local < before && local <= item.at && item.at < before;
             bool atStart = item.at == 0.0f && before < 0.0f;
             if (forward || backward || atStart) {
-                try {
-                    item.callback();
-                } catch (const std::exception& e) {
-                    Log::Errorf("a sequence callback failed: {}", e.what());
-                }
+                Guard::Call("A sequence callback", "", item.callback);
             }
         }
         if (!active) return;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <limits>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/Scene.h"
@@ -19,11 +20,7 @@ constexpr int MAX_LOOPS_PER_MOVE = 100;
 
 void TweenCore::Call(const std::function<void()>& f) {
     if (!f) return;
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Errorf("a tween callback failed: {}", e.what());
-    }
+    Guard::Call("A tween callback", "", f);
 }
 
 bool TweenCore::Orphaned() const {

@@ -2,6 +2,7 @@
 // Keeps its rectangle at an aspect ratio (width / height): one side follows
 // the other, or the rectangle fits inside or envelops its parent.
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -16,11 +17,15 @@ public:
     };
 
     AspectMode GetAspectMode() const { return _mode; }
-    void SetAspectMode(AspectMode m) { _mode = m; }
+    void SetAspectMode(AspectMode m) { RectTransform::SetLayoutValue(*this, _mode, m); }
     float AspectRatio() const { return _ratio; }
-    void SetAspectRatio(float r) { _ratio = r > 0.001f ? r : 0.001f; }
+    void SetAspectRatio(float r) { RectTransform::SetLayoutValue(*this, _ratio, r > 0.001f ? r : 0.001f); }
 
     void SetLayoutAlongAxis(int axis);
+
+    // What takes part in the layout changes.
+    void OnEnable() override { RectTransform::SetLayoutDirty(*this); }
+    void OnDisable() override { RectTransform::SetLayoutDirty(*this); }
 
 private:
     AspectMode _mode = AspectMode::None;

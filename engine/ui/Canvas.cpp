@@ -21,10 +21,33 @@ Registry& R() {
 }
 }  // namespace
 
+CanvasScaler* Canvas::Scaler() const {
+    CanvasScaler* scaler = _scaler.Get();
+    if (_scalerGeneration != CanvasScaler::Generation() || (_hadScaler && !scaler)) {
+        scaler = GetComponent<CanvasScaler>();
+        _scaler = scaler;
+        _hadScaler = scaler != nullptr;
+        _scalerGeneration = CanvasScaler::Generation();
+    }
+    return scaler;
+}
+
 float Canvas::ScaleFactor() const {
-    if (auto* scaler = GetComponent<CanvasScaler>(); scaler && scaler->Enabled())
-        return scaler->ComputeScaleFactor();
+    if (auto* scaler = Scaler(); scaler && scaler->Enabled()) return scaler->ComputeScaleFactor();
     return _scaleFactor;
+}
+
+void Canvas::SetRenderMode(Engine::RenderMode mode) {
+    if (mode == _renderMode) return;
+    _renderMode = mode;
+    LayoutRebuilder::NoteStructureChange();
+}
+
+void Canvas::SetScaleFactor(float factor) {
+    float f = factor > 0 ? factor : 1.0f;
+    if (f == _scaleFactor) return;
+    _scaleFactor = f;
+    LayoutRebuilder::NoteStructureChange();
 }
 
 bool Canvas::IsRootCanvas() const {
@@ -48,11 +71,13 @@ void Canvas::OnEnable() {
     EventSystem::Install();
     _sequence = ++R().sequence;
     R().canvases.emplace_back(this);
+    LayoutRebuilder::NoteStructureChange();
     if (RectTransform* rt = GetRectTransform()) rt->SyncHierarchy();
 }
 
 void Canvas::OnDisable() {
     std::erase_if(R().canvases, [this](const Ref<Canvas>& c) { return !c || c.Get() == this; });
+    LayoutRebuilder::NoteStructureChange();
 }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
@@ -68,7 +93,7 @@ std::vector<Canvas*> Canvas::RootCanvases() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* c : RootCanvases()) LayoutRebuilder::ForceRebuildLayoutImmediate(*c->GetRectTransform());
+    for (Canvas* c : RootCanvases()) LayoutRebuilder::RebuildIfChanged(*c->GetRectTransform());
 }
 
 }  // namespace Engine

@@ -3,8 +3,33 @@
 #include <cmath>
 
 #include "engine/core/Screen.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine {
+namespace {
+uint64_t generation = 0;
+}
+
+CanvasScaler::CanvasScaler() {
+    ++generation;
+    LayoutRebuilder::NoteStructureChange();
+}
+
+uint64_t CanvasScaler::Generation() {
+    return generation;
+}
+
+void CanvasScaler::Changed() {
+    LayoutRebuilder::NoteStructureChange();
+}
+
+void CanvasScaler::OnEnable() {
+    Changed();
+}
+
+void CanvasScaler::OnDisable() {
+    Changed();
+}
 
 float CanvasScaler::ComputeScaleFactor() const {
     float w = float(Screen::Width()), h = float(Screen::Height());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/input/Input.h"
@@ -60,7 +61,9 @@ bool Execute(GameObject* go, const char* name, F&& call) {
     for (auto& h : handlers) {
         Component* c = h.Get();
         if (!c || !IsLive(c)) continue;
-        call(*dynamic_cast<H*>(c));
+        Guard::Call(
+            name ? name : "A UI handler", [&h] { return h ? h->Name() : std::string("a destroyed object"); },
+            [&] { call(*dynamic_cast<H*>(c)); });
     }
     return true;
 }

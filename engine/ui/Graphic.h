@@ -5,6 +5,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/tween/IColorTweenTarget.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
@@ -26,6 +27,10 @@ public:
     // Whether a screen point hits this graphic: inside its rectangle, inside every
     // rect mask above it, and no canvas group above it stops ray casts.
     bool Raycast(Vector2 screenPoint) const;
+
+    // What takes part in the layout changes.
+    void OnEnable() override { RectTransform::SetLayoutDirty(*this); }
+    void OnDisable() override { RectTransform::SetLayoutDirty(*this); }
 
 private:
     Color _color = Color::White();

@@ -15,18 +15,18 @@ public:
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
     Corner StartCorner() const { return _startCorner; }
-    void SetStartCorner(Corner c) { _startCorner = c; }
+    void SetStartCorner(Corner c) { RectTransform::SetLayoutValue(*this, _startCorner, c); }
     Axis StartAxis() const { return _startAxis; }
-    void SetStartAxis(Axis a) { _startAxis = a; }
+    void SetStartAxis(Axis a) { RectTransform::SetLayoutValue(*this, _startAxis, a); }
     Vector2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vector2 s) { _cellSize = s; }
+    void SetCellSize(Vector2 s) { RectTransform::SetLayoutValue(*this, _cellSize, s); }
     Vector2 Spacing() const { return _spacing; }
-    void SetSpacing(Vector2 s) { _spacing = s; }
+    void SetSpacing(Vector2 s) { RectTransform::SetLayoutValue(*this, _spacing, s); }
     Constraint GetConstraint() const { return _constraint; }
-    void SetConstraint(Constraint c) { _constraint = c; }
+    void SetConstraint(Constraint c) { RectTransform::SetLayoutValue(*this, _constraint, c); }
     // At least 1.
     int ConstraintCount() const { return _constraintCount; }
-    void SetConstraintCount(int n) { _constraintCount = n < 1 ? 1 : n; }
+    void SetConstraintCount(int n) { RectTransform::SetLayoutValue(*this, _constraintCount, n < 1 ? 1 : n); }
 
     void SetLayoutAlongAxis(int axis) override;
 

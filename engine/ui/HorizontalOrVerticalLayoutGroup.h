@@ -11,17 +11,17 @@ namespace Engine {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float Spacing() const { return _spacing; }
-    void SetSpacing(float s) { _spacing = s; }
+    void SetSpacing(float s) { RectTransform::SetLayoutValue(*this, _spacing, s); }
     bool ChildForceExpandWidth() const { return _forceExpand[0]; }
-    void SetChildForceExpandWidth(bool v) { _forceExpand[0] = v; }
+    void SetChildForceExpandWidth(bool v) { RectTransform::SetLayoutValue(*this, _forceExpand[0], v); }
     bool ChildForceExpandHeight() const { return _forceExpand[1]; }
-    void SetChildForceExpandHeight(bool v) { _forceExpand[1] = v; }
+    void SetChildForceExpandHeight(bool v) { RectTransform::SetLayoutValue(*this, _forceExpand[1], v); }
     bool ChildControlWidth() const { return _controlSize[0]; }
-    void SetChildControlWidth(bool v) { _controlSize[0] = v; }
+    void SetChildControlWidth(bool v) { RectTransform::SetLayoutValue(*this, _controlSize[0], v); }
     bool ChildControlHeight() const { return _controlSize[1]; }
-    void SetChildControlHeight(bool v) { _controlSize[1] = v; }
+    void SetChildControlHeight(bool v) { RectTransform::SetLayoutValue(*this, _controlSize[1], v); }
     bool ReverseArrangement() const { return _reverse; }
-    void SetReverseArrangement(bool v) { _reverse = v; }
+    void SetReverseArrangement(bool v) { RectTransform::SetLayoutValue(*this, _reverse, v); }
 
     void SetLayoutAlongAxis(int axis) override;
 

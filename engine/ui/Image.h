@@ -18,9 +18,9 @@ public:
     enum class OriginVertical { Bottom = 0, Top = 1 };
 
     const SpritePtr& GetSprite() const { return _sprite; }
-    void SetSprite(SpritePtr sprite) { _sprite = std::move(sprite); }
+    void SetSprite(SpritePtr sprite) { RectTransform::SetLayoutValue(*this, _sprite, std::move(sprite)); }
     Type ImageType() const { return _type; }
-    void SetImageType(Type t) { _type = t; }
+    void SetImageType(Type t) { RectTransform::SetLayoutValue(*this, _type, t); }
     FillMethod GetFillMethod() const { return _fillMethod; }
     void SetFillMethod(FillMethod m) { _fillMethod = m; }
     int FillOrigin() const { return _fillOrigin; }
@@ -33,7 +33,7 @@ public:
     float TweenFillAmount() const override { return FillAmount(); }
     void SetTweenFillAmount(float amount) override { SetFillAmount(amount); }
     bool PreserveAspect() const { return _preserveAspect; }
-    void SetPreserveAspect(bool v) { _preserveAspect = v; }
+    void SetPreserveAspect(bool v) { RectTransform::SetLayoutValue(*this, _preserveAspect, v); }
     bool FillCenter() const { return _fillCenter; }
     void SetFillCenter(bool v) { _fillCenter = v; }
     // Sliced or tiled and the sprite has a border.

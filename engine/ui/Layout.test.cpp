@@ -1,5 +1,8 @@
 #include <fmt/format.h>
 
+#include <functional>
+
+#include "engine/core/Screen.h"
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/UiTestScene.h"
 #include "engine/ui/AspectRatioFitter.h"
@@ -152,6 +155,63 @@ TEST_F(LayoutTest, AspectRatioFitterFitsInsideOrEnvelopesItsParent) {
     child.SetSizeDelta({0, 100});
     StepFrame();
     EXPECT_EQ(child.GetRect().Size(), Vector2(200, 100));
+}
+
+// The layout runs again only after a change, and then lands where a full pass
+// lands: every kind of change the layout depends on is noticed.
+TEST_F(LayoutTest, ALayoutRunsAgainAfterEveryChangeItDependsOn) {
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<RectTransform*>&, LayoutElement&)> change;
+    };
+    const Case cases[] = {
+        {"preferred size", [](auto&, LayoutElement& e) { e.SetPreferredHeight(80); }},
+        {"layout element disabled", [](auto&, LayoutElement& e) { e.SetEnabled(false); }},
+        {"child deactivated", [](auto& c, auto&) { c[0]->GetGameObject().SetActive(false); }},
+        {"sibling order", [](auto& c, auto&) { c[2]->SetAsFirstSibling(); }},
+        {"child moved out", [](auto& c, auto&) { c[0]->SetParent(c[0]->Parent()->Parent(), false); }},
+        {"child added",
+         [](auto& c, auto&) {
+             MakeRect("New", *c[0]->Parent(), {}, {}, {}, {10, 70});
+         }},
+        {"child destroyed", [](auto& c, auto&) { Object::Destroy(&c[0]->GetGameObject()); }},
+        {"position written",
+         [](auto& c, auto&) {
+             c[1]->SetLocalPosition({5, 5, 0});
+         }},
+        {"text changed",
+         [](auto& c, auto&) { c[1]->GetGameObject().template GetComponent<Text>()->SetText("a\nb\nc"); }},
+        {"screen resized", [](auto&, auto&) { Screen::SetResolution(800, 1200); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        Screen::SetResolution(1080, 1920);
+        auto& root = MakeCanvas(std::string("Canvas ") + k.name);
+        auto& group = MakeRect("Group", root, {0, 0}, {1, 1}, {}, {-100, -100}, false);
+        auto& layout = group.GetGameObject().AddComponent<VerticalLayoutGroup>();
+        layout.SetChildControlHeight(true);
+        auto children = std::vector<RectTransform*>{};
+        for (int i = 0; i < 3; ++i)
+            children.push_back(&MakeRect("C" + std::to_string(i), group, {}, {}, {}, {50, 30}));
+        auto& element = children[0]->GetGameObject().AddComponent<LayoutElement>();
+        element.SetPreferredHeight(40);
+        children[1]->GetGameObject().AddComponent<Text>().SetText("a");
+        StepFrames(2);
+        EXPECT_FALSE(LayoutRebuilder::RebuildIfChanged(root)) << "nothing changed";
+
+        k.change(children, element);
+        StepFrames(2);
+        std::vector<Rect> seen;
+        for (Transform* t : group.Children()) seen.push_back(static_cast<RectTransform*>(t)->WorldRect());
+        LayoutRebuilder::ForceRebuildLayoutImmediate(root);
+        for (size_t i = 0; i < seen.size(); ++i) {
+            Rect full = static_cast<RectTransform*>(group.Children()[i])->WorldRect();
+            EXPECT_EQ(seen[i].Position(), full.Position()) << i;
+            EXPECT_EQ(seen[i].Size(), full.Size()) << i;
+        }
+        EXPECT_FALSE(LayoutRebuilder::RebuildIfChanged(root)) << "settled";
+        root.GetGameObject().SetActive(false);
+    }
 }
 
 }  // namespace

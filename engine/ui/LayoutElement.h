@@ -4,27 +4,32 @@
 // parent's layout.
 #include "engine/scene/Behaviour.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 
 class LayoutElement : public Behaviour, public ILayoutElement {
 public:
     bool IgnoreLayout() const { return _ignoreLayout; }
-    void SetIgnoreLayout(bool v) { _ignoreLayout = v; }
+    void SetIgnoreLayout(bool v) { RectTransform::SetLayoutValue(*this, _ignoreLayout, v); }
     float MinWidth() const override { return _minWidth; }
-    void SetMinWidth(float v) { _minWidth = v; }
+    void SetMinWidth(float v) { RectTransform::SetLayoutValue(*this, _minWidth, v); }
     float MinHeight() const override { return _minHeight; }
-    void SetMinHeight(float v) { _minHeight = v; }
+    void SetMinHeight(float v) { RectTransform::SetLayoutValue(*this, _minHeight, v); }
     float PreferredWidth() const override { return _preferredWidth; }
-    void SetPreferredWidth(float v) { _preferredWidth = v; }
+    void SetPreferredWidth(float v) { RectTransform::SetLayoutValue(*this, _preferredWidth, v); }
     float PreferredHeight() const override { return _preferredHeight; }
-    void SetPreferredHeight(float v) { _preferredHeight = v; }
+    void SetPreferredHeight(float v) { RectTransform::SetLayoutValue(*this, _preferredHeight, v); }
     float FlexibleWidth() const override { return _flexibleWidth; }
-    void SetFlexibleWidth(float v) { _flexibleWidth = v; }
+    void SetFlexibleWidth(float v) { RectTransform::SetLayoutValue(*this, _flexibleWidth, v); }
     float FlexibleHeight() const override { return _flexibleHeight; }
-    void SetFlexibleHeight(float v) { _flexibleHeight = v; }
+    void SetFlexibleHeight(float v) { RectTransform::SetLayoutValue(*this, _flexibleHeight, v); }
     int LayoutPriority() const override { return _layoutPriority; }
-    void SetLayoutPriority(int v) { _layoutPriority = v; }
+    void SetLayoutPriority(int v) { RectTransform::SetLayoutValue(*this, _layoutPriority, v); }
+
+    // What takes part in the layout changes.
+    void OnEnable() override { RectTransform::SetLayoutDirty(*this); }
+    void OnDisable() override { RectTransform::SetLayoutDirty(*this); }
 
 private:
     bool _ignoreLayout = false;

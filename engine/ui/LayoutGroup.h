@@ -1,7 +1,7 @@
 #pragma once
 // Places the active children of its object (those not ignoring layout) inside
 // its rectangle minus the padding; children are anchored to the upper-left
-// corner. The layout runs every frame for every live canvas (see
+// corner. The layout runs for every live canvas that changed (see
 // LayoutRebuilder); a group also reports the size its children need.
 #include <vector>
 
@@ -16,9 +16,9 @@ namespace Engine {
 class LayoutGroup : public Behaviour, public ILayoutElement {
 public:
     RectOffset Padding() const { return _padding; }
-    void SetPadding(RectOffset p) { _padding = p; }
+    void SetPadding(RectOffset p) { RectTransform::SetLayoutValue(*this, _padding, p); }
     TextAnchor ChildAlignment() const { return _childAlignment; }
-    void SetChildAlignment(TextAnchor a) { _childAlignment = a; }
+    void SetChildAlignment(TextAnchor a) { RectTransform::SetLayoutValue(*this, _childAlignment, a); }
 
     // Sets the children's positions (and sizes, where the group controls them) along an axis.
     virtual void SetLayoutAlongAxis(int axis) = 0;
@@ -31,6 +31,10 @@ public:
     float FlexibleHeight() const override { return TotalFlexible(1); }
 
     std::vector<RectTransform*> RectChildren() const;
+
+    // What takes part in the layout changes.
+    void OnEnable() override { RectTransform::SetLayoutDirty(*this); }
+    void OnDisable() override { RectTransform::SetLayoutDirty(*this); }
 
 protected:
     virtual float TotalMin(int axis) const = 0;

@@ -10,6 +10,7 @@ struct RectOffset {
 
     int Horizontal() const { return left + right; }
     int Vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 namespace Engine {
 namespace {
@@ -17,6 +18,14 @@ Vector2 Times(Vector2 a, Vector2 b) {
     return Vector2::Scale(a, b);
 }
 }  // namespace
+
+RectTransform::RectTransform() {
+    LayoutRebuilder::NoteStructureChange();
+}
+
+RectTransform::~RectTransform() {
+    LayoutRebuilder::Forget(*this);
+}
 
 RectTransform* RectTransform::ParentRect() const {
     return dynamic_cast<RectTransform*>(Parent());
@@ -32,27 +41,67 @@ Vector2 RectTransform::AnchorReference(const Rect& pr) const {
     return pr.Position() + Times(f, pr.Size());
 }
 
-Rect RectTransform::GetRect() const {
+Rect RectTransform::RectIn(const Rect& parentRect) const {
     Vector2 size;
     if (Canvas* c = DrivingCanvas(*this)) {
         float sf = c->ScaleFactor();
         size = Vector2(float(Screen::Width()) / sf, float(Screen::Height()) / sf);
     } else {
-        size = Times(_anchorMax - _anchorMin, ParentRectOrZero().Size()) + _sizeDelta;
+        size = Times(_anchorMax - _anchorMin, parentRect.Size()) + _sizeDelta;
     }
     return Rect(-Times(_pivot, size), size);
 }
 
+Rect RectTransform::GetRect() const {
+    return RectIn(DrivingCanvas(*this) ? Rect{} : ParentRectOrZero());
+}
+
+void RectTransform::SetLayoutDirty() {
+    _layoutDirty = true;
+    LayoutRebuilder::NoteChange();
+}
+
+void RectTransform::SetLayoutDirty(const Component& component) {
+    if (auto* rt = dynamic_cast<RectTransform*>(&component.GetTransform()))
+        rt->SetLayoutDirty();
+    else
+        LayoutRebuilder::NoteChange();
+}
+
+void RectTransform::DirtyIfChanged(const Values& before) {
+    if (!(Current() == before)) SetLayoutDirty();
+}
+
+// Activation changes what takes part in the parent's layout; the parent is the
+// object the layout already watches.
+void RectTransform::ActivationChanged() {
+    SetLayoutDirty();
+    if (RectTransform* p = ParentRect()) p->SetLayoutDirty();
+}
+
+void RectTransform::InternalActivate() {
+    ActivationChanged();
+}
+
+void RectTransform::InternalDeactivate() {
+    ActivationChanged();
+}
+
 void RectTransform::SyncSelf() {
+    SyncSelf(ParentRectOrZero());
+}
+
+void RectTransform::SyncSelf(const Rect& parentRect) {
     Vector3 lp = LocalPosition();
     Vector2 local2(lp.x, lp.y);
     Vector2 reference;
     Canvas* canvas = DrivingCanvas(*this);
-    if (!canvas) reference = AnchorReference(ParentRectOrZero());
+    if (!canvas) reference = AnchorReference(parentRect);
     if (_synced && local2 != _syncedLocal) {
         // Written through Transform: relative to the anchors of the parent it was
         // written for (a re-parenting that kept the world position has a new one).
         _anchoredPosition = local2 - (Parent() == _syncedParent ? _syncedReference : reference);
+        SetLayoutDirty();
     }
     if (canvas) {
         float sf = canvas->ScaleFactor();
@@ -74,29 +123,46 @@ void RectTransform::SyncSelf() {
 void RectTransform::Sync() {
     std::vector<RectTransform*> chain;
     for (RectTransform* r = this; r; r = r->ParentRect()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncSelf();
+    Rect parentRect;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        (*it)->SyncSelf(parentRect);
+        parentRect = (*it)->RectIn(parentRect);
+    }
 }
 
 void RectTransform::SyncHierarchy() {
-    SyncSelf();
+    SyncHierarchy(ParentRectOrZero(), false);
+}
+
+void RectTransform::SyncHierarchy(const Rect& parentRect, bool activeOnly) {
+    SyncSelf(parentRect);
+    Rect own = RectIn(parentRect);
     for (Transform* c : Children())
-        if (auto* r = dynamic_cast<RectTransform*>(c)) r->SyncHierarchy();
+        if (auto* r = dynamic_cast<RectTransform*>(c);
+            r && (!activeOnly || r->GetGameObject().ActiveInHierarchy()))
+            r->SyncHierarchy(own, activeOnly);
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {
     Sync();
+    Values before = Current();
     _anchorMin = v;
     SyncHierarchy();
+    DirtyIfChanged(before);
 }
 void RectTransform::SetAnchorMax(Vector2 v) {
     Sync();
+    Values before = Current();
     _anchorMax = v;
     SyncHierarchy();
+    DirtyIfChanged(before);
 }
 void RectTransform::SetPivot(Vector2 v) {
     Sync();
+    Values before = Current();
     _pivot = v;
     SyncHierarchy();
+    DirtyIfChanged(before);
 }
 Vector2 RectTransform::AnchoredPosition() {
     Sync();
@@ -104,8 +170,10 @@ Vector2 RectTransform::AnchoredPosition() {
 }
 void RectTransform::SetAnchoredPosition(Vector2 v) {
     Sync();
+    Values before = Current();
     _anchoredPosition = v;
     SyncSelf();
+    DirtyIfChanged(before);
 }
 Vector3 RectTransform::AnchoredPosition3D() {
     Vector2 a = AnchoredPosition();
@@ -113,15 +181,19 @@ Vector3 RectTransform::AnchoredPosition3D() {
 }
 void RectTransform::SetAnchoredPosition3D(const Vector3& v) {
     Sync();
+    Values before = Current();
     _anchoredPosition = Vector2(v.x, v.y);
     Vector3 lp = LocalPosition();
     SetLocalPosition(Vector3(lp.x, lp.y, v.z));
     SyncSelf();
+    DirtyIfChanged(before);
 }
 void RectTransform::SetSizeDelta(Vector2 v) {
     Sync();
+    Values before = Current();
     _sizeDelta = v;
     SyncHierarchy();
+    DirtyIfChanged(before);
 }
 
 Vector2 RectTransform::OffsetMin() {
@@ -133,36 +205,44 @@ Vector2 RectTransform::OffsetMax() {
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     Vector2 offset = v - OffsetMin();
+    Values before = Current();
     _sizeDelta -= offset;
     _anchoredPosition += Times(offset, Vector2::One() - _pivot);
     SyncHierarchy();
+    DirtyIfChanged(before);
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     Vector2 offset = v - OffsetMax();
+    Values before = Current();
     _sizeDelta += offset;
     _anchoredPosition += Times(offset, _pivot);
     SyncHierarchy();
+    DirtyIfChanged(before);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     int i = int(axis);
     Sync();
+    Values before = Current();
     Vector2 parentSize = ParentRectOrZero().Size();
     _sizeDelta[i] = size - parentSize[i] * (_anchorMax[i] - _anchorMin[i]);
     SyncHierarchy();
+    DirtyIfChanged(before);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
     int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     bool end = edge == Edge::Top || edge == Edge::Right;
     Sync();
+    Values before = Current();
     float anchor = end ? 1.0f : 0.0f;
     _anchorMin[axis] = anchor;
     _anchorMax[axis] = anchor;
     _sizeDelta[axis] = size;
     _anchoredPosition[axis] = end ? -inset - size * (1.0f - _pivot[axis]) : inset + size * _pivot[axis];
     SyncHierarchy();
+    DirtyIfChanged(before);
 }
 
 std::array<Vector3, 4> RectTransform::GetLocalCorners() {

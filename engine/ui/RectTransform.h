@@ -6,7 +6,7 @@
 //
 // The anchored values are what is stored; the transform's local position is
 // kept in step with them whenever a rect transform is set or read (with its
-// ancestors), and every frame by the canvas update, so a parent that changes
+// ancestors), and by each layout pass of its canvas, so a parent that changes
 // size moves its children as their anchors say. A local or world position
 // written directly through Transform is taken over as a new anchored position
 // at the next read. A change of anchors, pivot or size brings the children
@@ -16,7 +16,14 @@
 // A rect transform at the root of a screen-space canvas is driven by the
 // canvas: the whole screen in canvas units (pixels divided by the scale factor),
 // scaled back to pixels, so world coordinates on such a canvas are screen pixels.
+//
+// The layout of a canvas runs again only when something it depends on changed:
+// a setter here that changes a value, a child added, removed or reordered, an
+// object activated or deactivated, a local position written through Transform,
+// a layout component's setting or enabled state, the screen or the scale.
 #include <array>
+#include <cstdint>
+#include <utility>
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -73,10 +80,38 @@ public:
     void Sync();
     void SyncHierarchy();
 
+    // Tells the layout that this object's rectangle or what its layout reads changed.
+    void SetLayoutDirty();
+    // The same for the rect transform of a component's object (nothing under a plain transform).
+    static void SetLayoutDirty(const Component& component);
+    // Sets a field a component's layout reads; a new value makes the layout dirty.
+    template <class T, class U>
+    static void SetLayoutValue(const Component& owner, T& field, U&& value) {
+        if (field == value) return;
+        field = std::forward<U>(value);
+        SetLayoutDirty(owner);
+    }
+
+    RectTransform();
+    ~RectTransform() override;
+
 private:
+    friend class LayoutRebuilder;
+    struct Values {
+        Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        bool operator==(const Values&) const = default;
+    };
+    Values Current() const { return {_anchorMin, _anchorMax, _pivot, _anchoredPosition, _sizeDelta}; }
+    void DirtyIfChanged(const Values& before);
+    void ActivationChanged();
+    void InternalActivate() override;
+    void InternalDeactivate() override;
     void SyncSelf();
+    void SyncSelf(const Rect& parentRect);
+    void SyncHierarchy(const Rect& parentRect, bool activeOnly);
     Vector2 AnchorReference(const Rect& parentRect) const;
     Rect ParentRectOrZero() const;
+    Rect RectIn(const Rect& parentRect) const;
 
     Vector2 _anchorMin{0.5f, 0.5f};
     Vector2 _anchorMax{0.5f, 0.5f};
@@ -88,6 +123,7 @@ private:
     Vector2 _syncedReference;
     const Transform* _syncedParent = nullptr;
     bool _synced = false;
+    bool _layoutDirty = true;
 };
 
 }  // namespace Engine

@@ -25,23 +25,23 @@ namespace Engine {
 class Text : public Graphic, public ILayoutElement {
 public:
     const std::string& GetText() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text) { RectTransform::SetLayoutValue(*this, _text, std::move(text)); }
     const FontPtr& GetFont() const { return _font; }
-    void SetFont(FontPtr font) { _font = std::move(font); }
+    void SetFont(FontPtr font) { RectTransform::SetLayoutValue(*this, _font, std::move(font)); }
     float FontSize() const { return _fontSize; }
-    void SetFontSize(float size) { _fontSize = size > 0 ? size : 1.0f; }
+    void SetFontSize(float size) { RectTransform::SetLayoutValue(*this, _fontSize, size > 0 ? size : 1.0f); }
     bool AutoSize() const { return _autoSize; }
-    void SetAutoSize(bool v) { _autoSize = v; }
+    void SetAutoSize(bool v) { RectTransform::SetLayoutValue(*this, _autoSize, v); }
     float FontSizeMin() const { return _fontSizeMin; }
-    void SetFontSizeMin(float v) { _fontSizeMin = v > 0 ? v : 1.0f; }
+    void SetFontSizeMin(float v) { RectTransform::SetLayoutValue(*this, _fontSizeMin, v > 0 ? v : 1.0f); }
     float FontSizeMax() const { return _fontSizeMax; }
-    void SetFontSizeMax(float v) { _fontSizeMax = v > 0 ? v : 1.0f; }
+    void SetFontSizeMax(float v) { RectTransform::SetLayoutValue(*this, _fontSizeMax, v > 0 ? v : 1.0f); }
     TextAnchor Alignment() const { return _alignment; }
-    void SetAlignment(TextAnchor a) { _alignment = a; }
+    void SetAlignment(TextAnchor a) { RectTransform::SetLayoutValue(*this, _alignment, a); }
     bool WordWrap() const { return _wordWrap; }
-    void SetWordWrap(bool v) { _wordWrap = v; }
+    void SetWordWrap(bool v) { RectTransform::SetLayoutValue(*this, _wordWrap, v); }
     bool RichText() const { return _richText; }
-    void SetRichText(bool v) { _richText = v; }
+    void SetRichText(bool v) { RectTransform::SetLayoutValue(*this, _richText, v); }
 
     // The text as measured: without tags when RichText is on.
     std::string VisibleText() const;

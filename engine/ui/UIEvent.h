@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Guard.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
@@ -37,11 +39,18 @@ public:
     void Invoke(Args... args) {
         auto listeners = _listeners;
         for (auto& l : listeners)
-            if (l.owner) l.handler(args...);
+            if (Object* owner = l.owner.Get())
+                Guard::Call(
+                    "A UI listener", [&l] { return DescribeOwner(l.owner); }, [&] { l.handler(args...); });
         _event.Invoke(args...);
     }
 
 private:
+    static std::string DescribeOwner(const Ref<Object>& owner) {
+        if (auto* c = dynamic_cast<Component*>(owner.Get())) return c->Name();
+        if (auto* go = dynamic_cast<GameObject*>(owner.Get())) return go->Name();
+        return "a destroyed object";
+    }
     struct Listener {
         Ref<Object> owner;
         Handler handler;

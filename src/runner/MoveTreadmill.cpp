@@ -2,7 +2,6 @@
 
 Engine::Vector3 MoveTreadmill::ModifierDirection(Engine::Vector3 d) {
     d = MovePhysics::ModifierDirection(d);
-    if (_direction.x == 0.0f && _direction.y == 0.0f && _direction.z == 0.0f)
-        d.z = Settings().SpeedForwardTreadmillDown();
+    if (TouchInput::IsNoDirection(_direction)) d.z = Settings().SpeedForwardTreadmillDown();
     return d;
 }

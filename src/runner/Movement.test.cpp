@@ -7,6 +7,7 @@
 #include "core/settings/PlayerSettings.h"
 #include "core/util/FunctionFixedUpdater.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/EngineTest.h"
@@ -175,8 +176,9 @@ TEST_F(PureAnimationTest, APlayReplacesTheRunningOneAndStartsAtZero) {
     EXPECT_NEAR(second.front(), 0.2f, 1e-5f);
 }
 
-TEST_F(PureAnimationTest, StoppingOneStopsEveryCharactersPureAnimation) {
-    PureAnimation a(context), b(context);
+TEST_F(PureAnimationTest, TwoOwnersStopIndependently) {
+    auto* other = &Engine::GameObject::Create("Other")->AddComponent<Context>();
+    PureAnimation a(context), b(other);
     std::vector<float> pa, pb;
     a.Play(1.0f, Record(pa));
     b.Play(1.0f, Record(pb));
@@ -184,8 +186,18 @@ TEST_F(PureAnimationTest, StoppingOneStopsEveryCharactersPureAnimation) {
     a.Stop();
     StepFrames(3, 0.02f);
     EXPECT_EQ(pa.size(), 1u);
-    EXPECT_EQ(pb.size(), 1u);
-    EXPECT_FALSE(b.IsPlaying());
+    EXPECT_FALSE(a.IsPlaying());
+    EXPECT_EQ(pb.size(), 4u);
+    EXPECT_TRUE(b.IsPlaying());
+}
+
+TEST_F(PureAnimationTest, AProgressLandingExactlyOnOneRunsTheBodyOnce) {
+    PureAnimation animation(context);
+    std::vector<float> progress;
+    animation.Play(Engine::Time::FixedDeltaTime(), Record(progress));
+    StepFrames(4, 0.02f);
+    EXPECT_EQ(progress, std::vector<float>{1.0f});
+    EXPECT_FALSE(animation.IsPlaying());
 }
 
 TEST_F(PureAnimationTest, AZeroDurationGivesOneCallAtProgressOne) {

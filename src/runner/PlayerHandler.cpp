@@ -213,8 +213,6 @@ void PlayerHandler::OnTriggerEnter(Engine::Collider& other) {
     if (auto* obstacle = object->GetComponent<IObstacle>()) {
         TraceContact("IObstacle", *object);
         _lastObstacle = obstacle;
-        _lastObstacleLife = dynamic_cast<Engine::Component*>(obstacle);
-        _lastObstacleIsComponent = _lastObstacleLife.Get() != nullptr;
         obstacle->Impact(Weight(), *this);
         if (!alive()) return;
         if (obstacle->IsDeath() && !_isFinish) {
@@ -286,8 +284,6 @@ void PlayerHandler::OnTriggerExit(Engine::Collider& other) {
     Engine::Ref<Engine::GameObject> object = &other.GetGameObject();
     if (auto* obstacle = object->GetComponent<IObstacle>()) {
         _lastObstacle = nullptr;
-        _lastObstacleLife = nullptr;
-        _lastObstacleIsComponent = false;
         obstacle->Deactivation();
     }
     if (object)
@@ -316,14 +312,18 @@ void PlayerHandler::OnHealthChanged(float health) {
     Engine::Trace::Write("player", {{"event", "size"}, {"health", health}, {"weight", Weight()}});
     // The remembered obstacle reacts to the new weight while it is touched,
     // unless its object has been switched off or destroyed meanwhile.
-    if (_lastObstacle) {
-        Engine::Component* life = _lastObstacleLife.Get();
-        if (_lastObstacleIsComponent && !life) {
-            _lastObstacle = nullptr;
-        } else if (!life || life->GetGameObject().ActiveInHierarchy()) {
+    if (IObstacle* obstacle = _lastObstacle.Get(); obstacle && !_reimpacting) {
+        if (dynamic_cast<Engine::Component&>(*obstacle).GetGameObject().ActiveInHierarchy()) {
             Engine::Ref<PlayerHandler> self = this;
-            _lastObstacle->Impact(Weight(), *this);
+            _reimpacting = true;
+            try {
+                obstacle->Impact(Weight(), *this);
+            } catch (...) {
+                if (self) _reimpacting = false;
+                throw;
+            }
             if (!self) return;
+            _reimpacting = false;
         }
     }
     if (AssGrow2* grow = _assGrow.Get()) {

@@ -12,8 +12,9 @@
 //
 // Rules: the obstacle remembered last is impacted again on every health change
 // while it is touched, unless its object has been switched off; leaving any
-// obstacle forgets it. OnDeadPlayer is raised at most once. The template must
-// carry the components Setup looks up; a missing one is skipped.
+// obstacle forgets it. A re-impact runs once per change and never from inside
+// another (an impact that changes the health does not impact again). OnDeadPlayer is raised at most once. The
+// template must carry the components Setup looks up; a missing one is skipped.
 #include <functional>
 #include <memory>
 
@@ -103,7 +104,7 @@ public:
     Engine::Rigidbody* GetRigitbody() const { return _rigidbody.Get(); }
     SurfaceSlider* GetSurfaceSlider() const { return _surfaceSlider.Get(); }
     ::StateAssGrow GetStateAssGrow() const { return _stateAssGrow; }
-    IObstacle* LastObstacle() const { return _lastObstacle; }
+    IObstacle* LastObstacle() const { return _lastObstacle.Get(); }
     // The skin has delivered its animation controller to the character's animator.
     bool IsAnimatorReady() const;
 
@@ -156,9 +157,8 @@ private:
     Engine::Ref<VibroPlayer> _vibroPlayer;
     bool _isFinish = false;
     bool _isDead = false;
-    IObstacle* _lastObstacle = nullptr;
-    Engine::Ref<Engine::Component> _lastObstacleLife;  // the remembered obstacle's component, when it is one
-    bool _lastObstacleIsComponent = false;
+    Engine::Ref<IObstacle> _lastObstacle;
+    bool _reimpacting = false;  // a re-impact in progress: the changes it causes do not impact again
     ::StateAssGrow _stateAssGrow = ::StateAssGrow::None;
     Engine::Subscriptions _subscriptions;
 };

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,12 +48,14 @@ class TestObstacle : public Engine::Behaviour, public IObstacle {
 public:
     bool deadly = false;
     std::vector<int> weights;
+    std::function<void(PlayerHandler&)> onImpact;
     bool IsDeath() const override { return _isDeath; }
     void SetIsDeath(bool v) override { _isDeath = v; }
-    void Impact(int weight, PlayerHandler&) override {
+    void Impact(int weight, PlayerHandler& player) override {
         g_calls.push_back("IObstacle");
         weights.push_back(weight);
         _isDeath = deadly;
+        if (onImpact) onImpact(player);
     }
     void Deactivation() override { g_calls.push_back("Deactivation"); }
 
@@ -388,6 +391,20 @@ TEST_F(PlayerHandlerTest, TheRememberedObstacleFeelsEveryWeightUntilLeftOrSwitch
     Engine::Object::DestroyImmediate(doomed);
     Health().Heal(1.0f);
     EXPECT_EQ(handler->LastObstacle(), nullptr);
+}
+
+TEST_F(PlayerHandlerTest, AnImpactThatChangesTheHealthIsReimpactedOnceNotFromInsideItself) {
+    auto& crusher = Obstacle("Crusher")->AddComponent<TestObstacle>();
+    // Each impact costs health (at the minimum the change is still raised).
+    crusher.onImpact = [](PlayerHandler& player) { player.GetHealthSystem()->Damage(1.0f); };
+    Health().Heal(3.0f);
+    handler->OnTriggerEnter(*collider);
+    EXPECT_EQ(crusher.weights, (std::vector<int>{3, 2})) << "the contact, then once for its own change";
+    Health().Heal(4.0f);
+    EXPECT_EQ(crusher.weights, (std::vector<int>{3, 2, 5}));
+    Health().Damage(100.0f);
+    Health().Damage(100.0f);  // unchanged at the minimum, still a change event
+    EXPECT_EQ(crusher.weights.size(), 5u);
 }
 
 TEST_F(PlayerHandlerTest, SizeChangesSetTheGrowDirection) {

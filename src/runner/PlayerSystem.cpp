@@ -62,7 +62,7 @@ void PlayerSystem::Build(PlayerHandler& player) {
         return [this, ref = Engine::Ref<PlayerHandler>(&player)] {
             if (!ref) return;
             TouchInput* input = _touchInput.Get();
-            bool still = !input || input->GetDirection() == Engine::Vector3::Zero();
+            const bool still = !input || TouchInput::IsNoDirection(input->GetDirection());
             if (PlayerAnimations* animations = ref->ToPlayerAnimations())
                 animations->PlayAnimation(still ? AnimationState::Idle : AnimationState::Run);
             if (CameraController* camera = _cameraController.Get()) camera->NotLockYPositionCamera();

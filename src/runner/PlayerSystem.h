@@ -58,6 +58,9 @@ public:
         _playerSettings.SetReference(std::move(settings));
     }
     void SetCameraController(CameraController* camera) { _cameraController = camera; }
+    // What the states hand to their movement and turning strategies (null when not set).
+    TouchInput* GetTouchInput() const { return _touchInput.Get(); }
+    CameraController* GetCameraController() const { return _cameraController.Get(); }
     // Null when none is set or it fails to load.
     const Jolvek::PlayerSettings* PlayerSettings() const { return _playerSettings.Get(); }
 

@@ -24,7 +24,7 @@ void PureAnimation::Play(float duration, Body body) {
     const bool instant = !(duration > 0.0f) || !std::isfinite(duration);
     auto step = [shared = _shared, body = std::move(body), duration, instant, elapsed = 0.0f,
                  progress = 0.0f]() mutable {
-        if (progress > 1.0f) return true;
+        if (progress >= 1.0f) return true;  // the pass that reached 1 was the last
         elapsed += Engine::Time::FixedDeltaTime() * shared->speed;
         // An instant play ends after its one call.
         progress = instant ? 2.0f : elapsed / duration;
@@ -35,7 +35,8 @@ void PureAnimation::Play(float duration, Body body) {
 }
 
 void PureAnimation::Stop() {
-    FunctionFixedUpdater::StopAllUpdatersWithName(UPDATER_NAME);
+    if (auto updater = _lastAnimation.lock()) FunctionFixedUpdater::DestroyUpdater(updater);
+    _lastAnimation.reset();
 }
 
 void PureAnimation::SetSpeedPure(float speed) {

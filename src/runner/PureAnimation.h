@@ -2,12 +2,13 @@
 // A fixed-step progress player bound to a scene component (its context): Play
 // runs a per-physics-step updater named "PureFixedUpdate" that advances the
 // elapsed time by the fixed step x the speed and stores body(elapsed /
-// duration) as LastChanges, until the progress has passed 1 (so the body is
-// called last with 1 or slightly above). A duration of 0 or less, or one that
-// is not finite, gives one call with progress 1.
+// duration) as LastChanges, until the progress has reached 1 (so the body is
+// called last, once, with 1 or slightly above). A duration of 0 or less, or one
+// that is not finite, gives one call with progress 1.
 //
-// Stop ends every updater of that name: every running pure animation of every
-// character, not only this one. The updater also ends with this object.
+// Stop ends this object's play only: another character's pure animation (a
+// finish enemy's and the player's flight) goes on. The updater also ends with
+// this object.
 #include <functional>
 #include <memory>
 

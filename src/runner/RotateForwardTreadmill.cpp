@@ -3,13 +3,14 @@
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "runner/CameraController.h"
+#include "runner/TouchInput.h"
 
 RotateForwardTreadmill::RotateForwardTreadmill(Engine::Transform* root, CameraController* camera,
                                                Engine::Rigidbody* rigidbody)
     : RotateForward(root, DEFAULT_SMOOTH), _camera(camera), _rigidbody(rigidbody) {}
 
 void RotateForwardTreadmill::ToRotateMovingForward(Engine::Vector3 offset, Engine::Vector3 direction) {
-    if (!(direction.x == 0.0f && direction.y == 0.0f && direction.z == 0.0f)) {
+    if (!TouchInput::IsNoDirection(direction)) {
         RotateForward::ToRotateMovingForward(offset, direction);
         return;
     }

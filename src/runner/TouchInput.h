@@ -44,6 +44,8 @@ public:
     void SetPlayerTransform(Engine::Transform* t) { _playerTransform = t; }
 
     Engine::Vector3 GetDirection() const { return _direction; }
+    // Exactly the zero vector: no steering input (no finger in hold-to-run mode).
+    static bool IsNoDirection(Engine::Vector3 d) { return d.x == 0.0f && d.y == 0.0f && d.z == 0.0f; }
     // (the clamped per-frame drag x, 0, 0).
     Engine::Vector3 GetDelta() const { return _touchOffset; }
     // The pointer's movement since touch-down (z 0).

@@ -2,6 +2,7 @@
 
 #include "core/saves/Saves.h"
 #include "engine/core/Trace.h"
+#include "kit/analytics/CommonEvents.h"
 
 using Modules::Saves::Saves;
 
@@ -36,16 +37,16 @@ void EventsAnalytics::AnalyticsEventLose() {
 }
 
 void EventsAnalytics::AnalyticsEventStartLevel(const std::string& levelName) {
-    Engine::Trace::Write(
-        "analytics",
-        {{"name", "NotifyLevelStart"},
-         {"params", {{"level_number", Saves::LevelComplete().Value() + 1}, {"level_name", levelName}}}});
+    int level = Saves::LevelComplete().Value() + 1;
+    Engine::Trace::Write("analytics", {{"name", "NotifyLevelStart"},
+                                       {"params", {{"level_number", level}, {"level_name", levelName}}}});
+    OrvantSDK::CommonEvents::NotifyLevelStart(level, levelName);
 }
 
 void EventsAnalytics::AnalyticsEventFailLevel(const std::string& levelName) {
-    Engine::Trace::Write("analytics", {{"name", "NotifyLevelCompleted"},
-                                       {"params",
-                                        {{"level_number", Saves::LevelComplete().Value() + 1},
-                                         {"level_name", levelName},
-                                         {"success", false}}}});
+    int level = Saves::LevelComplete().Value() + 1;
+    Engine::Trace::Write(
+        "analytics", {{"name", "NotifyLevelCompleted"},
+                      {"params", {{"level_number", level}, {"level_name", levelName}, {"success", false}}}});
+    OrvantSDK::CommonEvents::NotifyLevelCompleted(level, levelName, false);
 }

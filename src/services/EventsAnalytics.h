@@ -1,7 +1,8 @@
 #pragma once
 // The game's analytics catalogue: one persistent component. Callers check that
 // Instance() exists before they report. Nothing in the game creates it yet;
-// its events go to the trace (kind "analytics") until the analytics clients land.
+// its events go to the trace (kind "analytics"); the level start and failure
+// also go to the kit's analytics through CommonEvents.
 #include <string>
 
 #include "engine/scene/Behaviour.h"
@@ -16,10 +17,11 @@ public:
     void AnalyticsEventMetaTotalDollars(const std::string& dollars);
     // "level_start" with "level_number" and "level_count" (the taps to play).
     void AnalyticsEventTapToPlay();
-    // The kit's level analytics: the level started, or completed without success
-    // (trace names "NotifyLevelStart" and "NotifyLevelCompleted").
     // "level_finish" with "level_number", "level_count" and "result" = "lose".
     void AnalyticsEventLose();
+    // The kit's level analytics for level Saves.LevelComplete + 1 with the level's name as
+    // its id: the level started, or completed without success (trace names
+    // "NotifyLevelStart" and "NotifyLevelCompleted").
     void AnalyticsEventStartLevel(const std::string& levelName);
     void AnalyticsEventFailLevel(const std::string& levelName);
 

@@ -252,3 +252,32 @@ TEST_F(GameEventsRestart, ReloadsTheGameSceneOnceAndWearsTheTriedSkin) {
 }
 
 }  // namespace
+
+TEST_F(GameEventsHub, AWinWaitingOnTheFinishUpgradesEndsWithTheHub) {
+    struct Row {
+        const char* name;
+        bool withTheStack;  // the restart's unload takes the panel stack too
+    };
+    for (const Row row : {Row{"the hub alone", false}, Row{"the hub and the stack", true}}) {
+        SCOPED_TRACE(row.name);
+        if (!hub) hub = &Engine::GameObject::Create("GameEvents")->AddComponent<GameEvents>();
+        GameEvents::CanShowUpgradeOnFinish = [] { return true; };
+        Saves::LevelComplete().SetValue(3);
+        ui->Open(int(PanelId::GamePlayPanel));
+        GameEvents::OnGameWin.Invoke(60);
+        StepFrame();
+        ASSERT_EQ(ui->CurrentPanelId(), int(PanelId::FinishUpgrades));
+        // The win's continuation would open the win route on the destroyed hub.
+        Engine::Object::Destroy(&hub->GetGameObject());
+        hub = nullptr;
+        if (row.withTheStack) Engine::Object::Destroy(&ui->GetGameObject());
+        Engine::Testing::LogCapture log;
+        StepFrame();
+        if (!row.withTheStack) ui->Back();
+        StepFrames(3);
+        EXPECT_EQ(log.CountAtLeast(Engine::LogLevel::Error), 0);
+        if (!row.withTheStack) {
+            EXPECT_EQ(Probe(PanelId::WinPanel).coins, -1) << "no win route without the hub";
+        }
+    }
+}

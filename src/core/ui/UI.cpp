@@ -13,7 +13,6 @@ UI::Entry UI::MakeEntry(IPanel* panel) {
     Entry e;
     e.id = panel->Id();
     e.panel = panel;
-    e.life = dynamic_cast<Engine::Object*>(panel);
     return e;
 }
 
@@ -153,12 +152,11 @@ void UI::CreateSinglePanel(int id, const IDataProvider* data) {
 
 Engine::Task<> UI::OpenAndWaitClose(int id, const Engine::Object* awaiting) {
     const int remembered = CurrentPanelId();
-    Engine::Ref<UI> self(this);
+    // A member task: the stack's scope cancels it when the stack goes.
     Engine::CancellationToken awaiter = Engine::CancellationToken::OnDestroy(awaiting);
     OpenPanel(id, nullptr);
-    auto back = Engine::WaitUntil([self, remembered, awaiter] {
-        return !self.Get() || awaiter.IsCancellationRequested() || self->CurrentPanelId() == remembered;
-    });
+    auto back =
+        Engine::WaitUntil([this, remembered] { return CurrentPanelId() == remembered; }).With(awaiter);
     co_await std::move(back);
 }
 

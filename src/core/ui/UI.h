@@ -35,7 +35,7 @@ public:
 
     void Open(int id, const IDataProvider* data = nullptr) { OpenPanel(id, data); }
     // Opens the panel and completes once the panel current before is current again.
-    // Ends quietly when the stack, or the awaiting object when given, is destroyed first.
+    // Ends as cancelled when the stack, or the awaiting object when given, is destroyed first.
     Engine::Task<> OpenAndWaitClose(int id, const Engine::Object* awaiting = nullptr);
     void Back();
     // The id on top of the stack (also while that panel is being destroyed); -1 while the stack is empty.
@@ -56,9 +56,8 @@ private:
     // stack can go back to a destroyable panel (and create it afresh).
     struct Entry {
         int id = 0;
-        IPanel* panel = nullptr;
-        Engine::Ref<Engine::Object> life;  // the panel's component, for existence tests
-        bool Alive() const { return panel && life.Get(); }
+        Engine::Ref<IPanel> panel;  // reads null once the panel's component is destroyed
+        bool Alive() const { return bool(panel); }
     };
     void OpenPanel(int id, const IDataProvider* data);
     Engine::Routine HidePanel(Entry entry);

@@ -170,7 +170,7 @@ TEST_F(UITest, BackToADestroyedPanelCreatesItAfresh) {
     EXPECT_EQ(DestroyMarker::destroyed, 2);
 }
 
-TEST_F(UITest, OpenAndWaitCloseCompletesAfterBackAndEndsQuietlyWithTheStack) {
+TEST_F(UITest, OpenAndWaitCloseCompletesAfterBackAndIsCancelledWithTheStack) {
     ui->Open(int(PanelId::GamePlayPanel));
     auto wait = ui->OpenAndWaitClose(int(PanelId::WinPanel));
     StepFrames(3);
@@ -182,7 +182,7 @@ TEST_F(UITest, OpenAndWaitCloseCompletesAfterBackAndEndsQuietlyWithTheStack) {
     auto orphan = ui->OpenAndWaitClose(int(PanelId::Settings));
     Engine::Object::Destroy(&ui->GetGameObject());
     StepFrames(2);
-    EXPECT_TRUE(orphan.IsCompletedSuccessfully());
+    EXPECT_TRUE(orphan.IsCanceled());
     EXPECT_EQ(UI::Instance(), nullptr);
 }
 

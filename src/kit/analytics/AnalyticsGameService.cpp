@@ -25,8 +25,14 @@ int AnalyticsGameService::LastNotifiedLevelCompleteValue() {
     return _currentNotifiedLevelCompleteValue;
 }
 
+void AnalyticsGameService::SetLastNotifiedLevelCompleteValue(int value) {
+    if (value == LastNotifiedLevelCompleteValue()) return;
+    _currentNotifiedLevelCompleteValue = value;
+    Engine::PlayerPrefs::SetInt(CurrentNotifiedLevelCompletePrefsKey, value);
+}
+
 void AnalyticsGameService::AddAnalyticsGame(std::shared_ptr<IAnalyticsGame> receiver) {
-    if (!receiver ||
+    if (!receiver || dynamic_cast<IAnalyticsGameService*>(receiver.get()) ||
         std::find(_analyticsGame.begin(), _analyticsGame.end(), receiver) != _analyticsGame.end())
         return;
     _analyticsGame.push_back(std::move(receiver));
@@ -54,6 +60,7 @@ void AnalyticsGameService::NotifyLevelContinue(int level, const std::string& lev
 void AnalyticsGameService::NotifyLevelCompleted(int level, const std::string& levelId, bool completed,
                                                 const PropertyMap* data) {
     ForEach([&](IAnalyticsGame& r) { r.NotifyLevelCompleted(level, levelId, completed, data); });
+    if (completed) SetLastNotifiedLevelCompleteValue(level);
     _onAnyEventSent.Invoke();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The fan-out of level and screen events: every call goes to each registered game
-// receiver in registration order; OnAnyEventSent follows every level event.
+// receiver in registration order; OnAnyEventSent follows every level event. A win
+// is saved as the last completed level after the receivers ran (so they see the
+// previous one); a failure leaves it.
 // The legacy switch is read from the module's set-up when asked, so a call that
 // comes before the analytics module has bound its set-up sees the default (off)
 // instead of failing.
@@ -24,6 +26,8 @@ public:
     std::shared_ptr<IHeartbeatService> HeartbeatService() override { return _heartbeatService; }
     bool IsLegacyEventSystemEnabled() override;
     int LastNotifiedLevelCompleteValue() override;
+    // Saved under CurrentNotifiedLevelCompletePrefsKey when it changes (the store is not flushed).
+    void SetLastNotifiedLevelCompleteValue(int value);
     void AddAnalyticsGame(std::shared_ptr<IAnalyticsGame> receiver) override;
     void AddAnalyticsHeartbeat(std::shared_ptr<IAnalyticsHeartbeats> listener) override;
     void StartHeartbeatsCollecting() override;

@@ -1,6 +1,7 @@
 #pragma once
 // The game's current-value getters per currency name, read at every heartbeat.
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,11 +18,17 @@ public:
         _values.emplace_back(name, std::move(getter));
         return true;
     }
+    // True the first time a repeated registration of this name is noted, so it is reported once.
+    bool NoteRepeated(const std::string& name) { return _repeatedNames.insert(name).second; }
     const std::vector<std::pair<std::string, Getter>>& Values() const { return _values; }
-    void Clear() { _values.clear(); }
+    void Clear() {
+        _values.clear();
+        _repeatedNames.clear();
+    }
 
 private:
     std::vector<std::pair<std::string, Getter>> _values;
+    std::set<std::string> _repeatedNames;
 };
 
 }  // namespace OrvantSDK

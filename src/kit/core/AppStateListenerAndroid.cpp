@@ -32,11 +32,12 @@ Engine::AndroidValue AppStateListenerAndroid::Invoke(const std::string& methodNa
     else
         throw Engine::AndroidJavaException(std::string(CallbackInterface) + " has no method " + methodName);
     double arrivedAt = Engine::Time::RealtimeSinceStartup();
-    _lastCallbackTime.store(arrivedAt);
     std::weak_ptr<AppStateListenerAndroid> self = weak_from_this();
     Engine::MainThreadQueue::Post([self, foreground, arrivedAt] {
         if (auto listener = self.lock()) listener->Deliver(foreground, arrivedAt);
     });
+    // Stored after the post: whoever sees the time finds the delivery queued.
+    _lastCallbackTime.store(arrivedAt);
     return {};
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace OrvantSDK {
 
 class GeneralUtility {
 public:
+    // True for an empty text or one of only white space (space, tab, line breaks, vertical tab, form feed).
+    static bool IsNullOrWhiteSpace(std::string_view text) {
+        return text.find_first_not_of(" \t\n\v\f\r") == std::string_view::npos;
+    }
     // Rounds to that many decimals, halves to even.
     static float RoundToDecimal(double value, int decimals);
     // "0." followed by `decimals` zeros ("0" below 1), invariant culture; rounds first when asked.

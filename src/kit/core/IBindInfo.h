@@ -6,10 +6,12 @@
 // its configuring calls change nothing and it resolves nothing.
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 #include "kit/core/BindInfoBase.h"
 #include "kit/core/InstanceResolveStrategy.h"
 #include "kit/core/MethodResolveStrategy.h"
+#include "kit/core/ObjectResolveStrategy.h"
 #include "kit/core/SingletonResolveStrategy.h"
 #include "kit/core/TransientResolveStrategy.h"
 
@@ -50,9 +52,17 @@ public:
         _resolveStrategy = std::make_unique<InstanceResolveStrategy<T>>(std::move(instance));
         return *this;
     }
-    // An instance the locator does not own (a scene component, a settings record):
-    // it must outlive the binding.
+    // An instance the locator does not own. A scene object (a component) is held
+    // by Engine::Ref: once it is destroyed, the binding resolves null. Anything
+    // else (a settings record) must outlive the binding.
     IBindInfo& FromInstance(T& instance) {
+        if (_refused) return *this;
+        if constexpr (std::is_polymorphic_v<T>) {
+            if (Engine::Ref<T> object(&instance); object) {
+                _resolveStrategy = std::make_unique<ObjectResolveStrategy<T>>(std::move(object));
+                return *this;
+            }
+        }
         return FromInstance(std::shared_ptr<T>(std::shared_ptr<T>(), &instance));
     }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Behaviour.h"
+#include "kit/core/RealtimeWait.h"
 
 namespace OrvantSDK {
 
@@ -11,6 +12,11 @@ public:
     static Engine::RoutineHandle StartRoutineWithDelay(Engine::Behaviour& component, float delay,
                                                        std::function<void()> action);
     static Engine::Routine CallMethodWithDelay(float delay, std::function<void()> action);
+    // Ends a real-time wait at its next check.
+    static void Skip(RealtimeWait& wait) {
+        wait.SetWaitTime(-1.0f);
+        wait.Reset();
+    }
 };
 
 }  // namespace OrvantSDK

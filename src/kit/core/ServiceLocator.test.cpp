@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "kit/core/AbstractServiceInstaller.h"
 #include "kit/core/Logger.h"
@@ -34,6 +36,10 @@ public:
 class IOther {
 public:
     virtual ~IOther() = default;
+};
+class SceneBackend : public Engine::Behaviour, public IAnalytics {
+public:
+    std::string ServiceName() const override { return "Scene"; }
 };
 
 template <int N>
@@ -118,6 +124,16 @@ TEST_F(ServiceLocatorTest, Semantics) {
          },
          // two transient creations (one per enumeration), two singletons made once
          "before=0 names=B2,B1,B9 resolvables=3 created=4"},
+        {"a scene component bound as an instance resolves null once its object is destroyed",
+         [](ServiceLocator& l) {
+             auto* go = Engine::GameObject::Create("Runner");
+             l.Bind<IAnalytics>().FromInstance(go->AddComponent<SceneBackend>());
+             std::string before = l.Resolve<IAnalytics>()->ServiceName();
+             Engine::Object::DestroyImmediate(go);
+             // Without the reference the locator would hand out the freed component.
+             return fmt::format("{} {}", before, l.Resolve<IAnalytics>() == nullptr);
+         },
+         "Scene true"},
         {"ResolveMany is evaluated when enumerated",
          [](ServiceLocator& l) {
              auto seq = l.ResolveMany<IAnalytics>();

@@ -51,8 +51,7 @@ void CharacterSkinController::CollectListeners() {
     if (_listenersCollected) return;
     _listenersCollected = true;
     for (auto* listener : GetGameObject().GetComponentsInChildren<ITriggeredBySkinChange>(true)) {
-        _triggeredBySkinChange.push_back(listener);
-        _listenerLife.emplace_back(dynamic_cast<Engine::Component*>(listener));
+        _triggeredBySkinChange.emplace_back(listener);
     }
     if (!_rigReferences)
         _rigReferences = GetGameObject().GetComponentInChildren<CharacterRigBonesReference>(true);
@@ -117,16 +116,16 @@ void CharacterSkinController::RigLoaded(Engine::GameObject* rig) {
         Engine::Object::DestroyImmediate(old);
         _rigInstance = nullptr;
         for (size_t i = 0; i < _triggeredBySkinChange.size(); ++i)
-            if (_listenerLife[i]) _triggeredBySkinChange[i]->RigDestroyed();
+            if (auto* listener = _triggeredBySkinChange[i].Get()) listener->RigDestroyed();
     }
     _rigInstance = rig;
     rig->GetTransform().SetLocalScale(_hideLoadingWithZeroScale ? Engine::Vector3::Zero() : FinalRigScale());
     for (size_t i = 0; i < _triggeredBySkinChange.size(); ++i)
-        if (_listenerLife[i] && _rigInstance)
-            _triggeredBySkinChange[i]->RigChanged(skin, rig->GetTransform());
+        if (auto* listener = _triggeredBySkinChange[i].Get(); listener && _rigInstance)
+            listener->RigChanged(skin, rig->GetTransform());
     if (!_rigInstance) {  // a listener took the rig away
         for (size_t i = 0; i < _triggeredBySkinChange.size(); ++i)
-            if (_listenerLife[i]) _triggeredBySkinChange[i]->RigDestroyed();
+            if (auto* listener = _triggeredBySkinChange[i].Get()) listener->RigDestroyed();
         _currentSkin = nullptr;
         FailRequest(skinId, "skin '" + skin.SkinId() + "': its rig was destroyed while it was set up");
         return;
@@ -160,7 +159,8 @@ void CharacterSkinController::AnimatorLoaded(PlayerCharacterSkinSettings::Contro
     if (!animator) animator = &rig->AddComponent<Engine::Animator>();
     animator->SetRuntimeAnimatorController(std::move(controller));
     for (size_t i = 0; i < _triggeredBySkinChange.size(); ++i)
-        if (_listenerLife[i] && _rigInstance) _triggeredBySkinChange[i]->AnimatorChanged(skin, *animator);
+        if (auto* listener = _triggeredBySkinChange[i].Get(); listener && _rigInstance)
+            listener->AnimatorChanged(skin, *animator);
     DoExtraStepsFinalize(Engine::Ref<CharacterSkinController>(this), _skins, &skin, _rigInstance);
 }
 
@@ -178,8 +178,8 @@ Engine::Task<void> CharacterSkinController::DoExtraStepsFinalize(
         co_return;
     }
     if (self->_hideLoadingWithZeroScale) rig->GetTransform().SetLocalScale(self->FinalRigScale());
-    for (size_t i = 0; i < self->_triggeredBySkinChange.size(); ++i)
-        if (self && self->_listenerLife[i]) self->_triggeredBySkinChange[i]->SkinChanged();
+    for (size_t i = 0; self && i < self->_triggeredBySkinChange.size(); ++i)
+        if (auto* listener = self->_triggeredBySkinChange[i].Get()) listener->SkinChanged();
     if (!self) co_return;
     std::function<void()> onComplete;
     if (!self->_skinChangeQueue.empty()) onComplete = self->_skinChangeQueue.front().onComplete;

@@ -86,8 +86,7 @@ private:
     bool _loadAnimImmediateOnStart = false;
     float _scalePlayerSkinAutomatically = 1.0f;
     bool _listenersCollected = false;
-    std::vector<ITriggeredBySkinChange*> _triggeredBySkinChange;
-    std::vector<Engine::Ref<Engine::Component>> _listenerLife;
+    std::vector<Engine::Ref<ITriggeredBySkinChange>> _triggeredBySkinChange;
     const PlayerCharacterSkinSettings* _currentSkin = nullptr;
     const PlayerCharacterSkinSettings* _previousSkin = nullptr;
     Engine::Ref<Engine::GameObject> _rigInstance;

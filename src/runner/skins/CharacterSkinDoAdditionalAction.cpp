@@ -2,16 +2,46 @@
 
 #include <fmt/format.h>
 
-#include <map>
+#include "engine/core/Log.h"
+#include "runner/skins/CharacterRigBonesReference.h"
+#include "runner/skins/SkinExtraStepKinds.h"
 
 namespace {
 
-std::map<std::string, CharacterSkinDoAdditionalAction::Factory, std::less<>>& Kinds() {
-    static std::map<std::string, CharacterSkinDoAdditionalAction::Factory, std::less<>> kinds;
+SkinExtraStepKinds::Map& Kinds() {
+    static SkinExtraStepKinds::Map kinds = SkinExtraStepKinds::BuiltIn();
     return kinds;
 }
 
 }  // namespace
+
+void CharacterSkinDoAdditionalAction::LogFailure(std::string_view what) const {
+    FailureLog()(what);
+}
+
+std::function<void(std::string_view)> CharacterSkinDoAdditionalAction::FailureLog() const {
+    return [skinId = _skinId, kind = _kind](std::string_view what) {
+        Engine::Log::Errorf("Skin '{}', extra step {}: {}", skinId, kind, what);
+    };
+}
+
+Engine::Transform* CharacterSkinDoAdditionalAction::RigObject(CharacterRigBonesReference& rigReferences,
+                                                              const std::string& name) const {
+    Engine::Transform* t = rigReferences.GetAnyTransform(name);
+    if (!t) LogFailure(fmt::format("the rig has no object '{}'", name));
+    return t;
+}
+
+Engine::SkinnedMeshRenderer* CharacterSkinDoAdditionalAction::RigRenderer(
+    CharacterRigBonesReference& rigReferences, const std::string& name) const {
+    if (!rigReferences.GetAnyTransform(name)) {
+        LogFailure(fmt::format("the rig has no object '{}'", name));
+        return nullptr;
+    }
+    Engine::SkinnedMeshRenderer* renderer = rigReferences.GetRenderer(name);
+    if (!renderer) LogFailure(fmt::format("the rig object '{}' has no skinned renderer", name));
+    return renderer;
+}
 
 void CharacterSkinDoAdditionalAction::RegisterKind(std::string kind, Factory factory) {
     Kinds()[std::move(kind)] = std::move(factory);
@@ -58,6 +88,7 @@ bool SettingsCodec<std::shared_ptr<CharacterSkinDoAdditionalAction>>::Read(
     SettingsFields fields(j, c);
     fields.Field("kind", kind);  // declared, so it is not reported as unknown
     step->DeclareFields(fields);
+    step->SetKind(kind);
     fields.ReportUnknownKeys();
     value = std::move(step);
     return true;

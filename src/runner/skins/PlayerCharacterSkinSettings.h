@@ -90,6 +90,7 @@ public:
         ENGINE_SETTINGS_FIELD(f, _portraitTrySkinSprite);
         ENGINE_SETTINGS_FIELD(f, _extraSteps);
         std::erase_if(_extraSteps, [](const auto& step) { return step == nullptr; });  // unreadable steps
+        for (auto& step : _extraSteps) step->SetSkinId(_skinId);
     }
 
     std::string _skinId;

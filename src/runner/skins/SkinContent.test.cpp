@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/anim/AnimationAssets.h"
+#include "engine/anim/AnimatorOverrideController.h"
+#include "engine/anim/SecondaryMotionChain.h"
 #include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/JsonAsset.h"
@@ -16,7 +20,11 @@
 #include "runner/AnimationParametrs.h"
 #include "runner/AnimationState.h"
 #include "runner/skins/CharacterRigBonesReference.h"
+#include "runner/skins/HorsemanTailAdjust.h"
+#include "runner/skins/SkinLoadingTest.h"
 #include "runner/skins/SkinRigTemplates.h"
+#include "runner/skins/SkirtBlendShape.h"
+#include "runner/skins/SkirtWavingSpeedController.h"
 
 namespace {
 
@@ -117,6 +125,63 @@ TEST_F(SkinContentTest, ControllersCoverEveryAnimatorName) {
             }
         }
         EXPECT_EQ(events, (std::set<std::string>{"Punch", "PunchPalm", "Fall", "Rotate"}));
+    }
+}
+
+TEST_F(SkinControllerTest, ShippedSkinsLoadWithTheirExtraSteps) {
+    struct Case {
+        const char* skin;
+        std::function<void(CharacterRigBonesReference&)> check;
+    };
+    auto animatorOf = [](CharacterRigBonesReference& refs) {
+        return refs.GetRigTransform()->GetGameObject().GetComponent<Engine::Animator>();
+    };
+    const std::vector<Case> cases = {
+        {"Skin_Witch",
+         [](CharacterRigBonesReference& refs) {
+             EXPECT_NE(refs.GetRigTransform()->GetGameObject().GetComponent<SkirtWavingSpeedController>(),
+                       nullptr);
+             EXPECT_NE(refs.GetAnyTransform("Skirt_Witch")->GetGameObject().GetComponent<SkirtBlendShape>(),
+                       nullptr);
+             EXPECT_FALSE(refs.GetRenderer("Hat_Witch")->ReceiveShadows());
+         }},
+        {"Enemy_3",
+         [](CharacterRigBonesReference& refs) {
+             EXPECT_NE(refs.GetRigTransform()->GetGameObject().GetComponent<HorsemanTailAdjust>(), nullptr);
+             EXPECT_NE(
+                 refs.GetAnyTransform("Tail02")->GetGameObject().GetComponent<Engine::SecondaryMotionChain>(),
+                 nullptr);
+         }},
+        {"Skin_Police",
+         [](CharacterRigBonesReference& refs) {
+             EXPECT_EQ(refs.GetRenderer("Cap_Police")->SharedMaterial()->Name(), "Cap_Police_Gold");
+         }},
+        {"Enemy_2",
+         [](CharacterRigBonesReference& refs) {
+             EXPECT_EQ(refs.GetMainRenderer()->SharedMaterials().size(), 2u);
+         }},
+        {"Skin_Cowgirl",
+         [&](CharacterRigBonesReference& refs) {
+             EXPECT_EQ(animatorOf(refs)->RuntimeAnimatorController()->ResolveClip("Jolvo_Running")->Name(),
+                       "Cowgirl_Running");
+         }},
+        {"Skin_Default",
+         [&](CharacterRigBonesReference& refs) {
+             EXPECT_EQ(dynamic_cast<const Engine::AnimatorOverrideController*>(
+                           animatorOf(refs)->RuntimeAnimatorController().get()),
+                       nullptr);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skin);
+        errors.clear();
+        auto& controller = MakeCharacter();
+        bool done = false;
+        controller.SetSkin(c.skin, false, false, 1.0f, [&] { done = true; });
+        ASSERT_TRUE(Driver().StepUntil([&] { return done; }, 30));
+        c.check(*character->GetComponent<CharacterRigBonesReference>());
+        EXPECT_TRUE(errors.empty()) << errors.front();
+        Engine::Object::DestroyImmediate(character);
     }
 }
 

@@ -15,16 +15,10 @@
 
 #include "engine/assets/SettingsFields.h"
 #include "engine/math/Vector3.h"
+#include "runner/skins/SkinMaterialDescription.h"
 
 struct SkinRigDescription {
-    struct Material {
-        std::string _name = "Material";
-        std::string _shader = "Standard";
-        void DeclareFields(Engine::SettingsFields& f) {
-            ENGINE_SETTINGS_FIELD(f, _name);
-            ENGINE_SETTINGS_FIELD(f, _shader);
-        }
-    };
+    using Material = SkinMaterialDescription;
     struct SkinnedMesh {
         std::string _mesh;
         std::vector<std::string> _blendShapes;

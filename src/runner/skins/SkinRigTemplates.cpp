@@ -33,8 +33,7 @@ void BuildNode(const SkinRigDescription::Node& node, Engine::GameObject& go,
         shared->SetBounds(Engine::Bounds(mesh._boundsCenter, mesh._boundsSize));
         renderer.SetSharedMesh(std::move(shared));
         std::vector<std::shared_ptr<Engine::Material>> materials;
-        for (auto& m : mesh._materials)
-            materials.push_back(std::make_shared<Engine::Material>(m._name, m._shader));
+        for (auto& m : mesh._materials) materials.push_back(m.Make());
         renderer.SetSharedMaterials(std::move(materials));
         meshes.push_back({&renderer, &mesh});
     }
