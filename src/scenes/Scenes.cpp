@@ -27,6 +27,7 @@
 #include "scenes/GameSceneSettings.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/Panels.h"
+#include "scenes/PickupTemplates.h"
 
 namespace Jolvo::Scenes {
 
@@ -121,6 +122,7 @@ void BuildGame(Engine::Scene& scene) {
     auto& assets = GameObject::Create("GameAssets", &scene)->AddComponent<GameAssets>();
     assets.PfPlayerTransform = Engine::AssetReference(PLAYER_TEMPLATE);
     assets.CameraUI = uiCamera;
+    PickupTemplates::SetGameAssets(assets);
     for (const auto& finish : LevelTemplates::FinishTemplates()) assets.Finish.emplace_back(finish);
 
     auto& manager = GameObject::Create("GameManager", &scene)->AddComponent<JolvoManager::GameManager>();
