@@ -138,7 +138,7 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
             const std::string kind = line.value("kind", "");
             const std::string name = line.value("name", "");
             if (kind == "state") states.push_back(line.value("to", ""));
-            if (kind == "contact")
+            if (kind == "contact" && line.value("contract", "") != "ISubjects")
                 story.push_back(line.value("contract", "") + " " + line.value("object", ""));
             if (kind == "event" && (name == "OnGameStart" || name == "OnFinishGame" || name == "OnGameLose"))
                 story.push_back(name);

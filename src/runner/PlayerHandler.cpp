@@ -7,6 +7,7 @@
 #include "core/flow/GameEvents.h"
 #include "core/util/Console.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -78,6 +79,9 @@ void PlayerHandler::Setup(std::unique_ptr<HealthSystem> healthSystem, PlayerSyst
     // The finish's bonus taps grow the body.
     _subscriptions += GameEvents::OnFinishBonusAssTap.Subscribe(
         [this](int health, int praise) { FinishBonusAssTap(health, praise); });
+    _subscriptions += GameEvents::OnGameCollectShow.Subscribe(
+        [this](ActiveObject collectable) { OnGameCollectShow(collectable); });
+    _subscriptions += GameEvents::OnGameCollectHide.Subscribe([this] { OnGameCollectHide(); });
     if (!_healthSystem) return;
     _subscriptions += _healthSystem->OnHealthChanged.Subscribe(
         [this](HealthSystem&, const HealthSystem::OnHealthEventArgs& e) { OnHealthChanged(e.Health); });
@@ -187,6 +191,17 @@ void PlayerHandler::FinishBonusAssTap(int health, int praise) {
     if (VibroPlayer* vibro = _vibroPlayer.Get()) vibro->PlayVibrationFinish();
 }
 
+void PlayerHandler::OnGameCollectShow(ActiveObject collectable) {
+    if (WorldCollectComponent* collect = _collectComponent.Get()) {
+        collect->Handle(collectable);
+        collect->GetGameObject().SetActive(true);
+    }
+}
+
+void PlayerHandler::OnGameCollectHide() {
+    if (WorldCollectComponent* collect = _collectComponent.Get()) collect->GetGameObject().SetActive(false);
+}
+
 void PlayerHandler::FixedUpdate() {
     if (PlayerSystem* system = _playerSystem.Get())
         if (BaseState* state = system->GetCurrentState()) state->LogicUpdate();
@@ -207,6 +222,9 @@ void PlayerHandler::OnTriggerEnter(Engine::Collider& other) {
         TraceContact("ISubjects", *object);
         HealthUpate(subject->TakeSubject());
         if (!alive()) return;
+        Engine::Trace::Write("pickup", {{"object", object->Name()},
+                                        {"type", Engine::EnumValueName(subject->EatType())},
+                                        {"health", GetWeight()}});
         if (InventoryEat* inventory = _inventoryEat.Get()) inventory->AddToInventoryEat(*subject);
     }
     if (!alive()) return;

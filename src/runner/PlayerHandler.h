@@ -40,6 +40,7 @@
 #include "runner/SurfaceSlider.h"
 #include "runner/VibroPlayer.h"
 #include "runner/WallEventArgs.h"
+#include "runner/obstacles/ActiveObject.h"
 #include "runner/obstacles/BeamFall.h"
 #include "runner/obstacles/InfoSneak.h"
 #include "runner/obstacles/JumpView.h"
@@ -124,6 +125,9 @@ public:
     void ToNotSneak();
     // The power gate's growth step: the bonus `health`, praise 1 earns praise.
     void FinishBonusAssTap(int health, int praise);
+    // The collect hint: filled and shown, or hidden.
+    void OnGameCollectShow(ActiveObject collectable);
+    void OnGameCollectHide();
 
     void FixedUpdate() override;
     void LateUpdate() override;

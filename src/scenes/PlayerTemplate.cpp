@@ -66,7 +66,7 @@ void RegisterPlayerTemplate() {
         jump.SetHeight(2.0f);
         auto& slider = root->AddComponent<SurfaceSlider>();
         auto& animations = root->AddComponent<PlayerAnimations>();
-        model->AddComponent<AssGrow2>();
+        model->AddComponent<AssGrow2>().SetRigBones(&rigBones);
         model->AddComponent<BeamFall>();
         auto* hint = GameObject::CreateChild("CollectHint", root->GetTransform());
         auto& collect = hint->AddComponent<WorldCollectComponent>();

@@ -30,6 +30,7 @@
 #include "scenes/LevelTemplates.h"
 #include "scenes/LoadingSceneSettings.h"
 #include "scenes/Panels.h"
+#include "scenes/PickupTemplates.h"
 #include "services/KitStartup.h"
 
 namespace Jolvo::Scenes {
@@ -141,6 +142,7 @@ void BuildGame(Engine::Scene& scene) {
     auto& assets = GameObject::Create("GameAssets", &scene)->AddComponent<GameAssets>();
     assets.PfPlayerTransform = Engine::AssetReference(PLAYER_TEMPLATE);
     assets.CameraUI = uiCamera;
+    PickupTemplates::SetGameAssets(assets);
     for (const auto& finish : LevelTemplates::FinishTemplates()) assets.Finish.emplace_back(finish);
 
     auto& manager = GameObject::Create("GameManager", &scene)->AddComponent<JolvoManager::GameManager>();

@@ -50,3 +50,8 @@ void EventsAnalytics::AnalyticsEventFailLevel(const std::string& levelName) {
                       {"params", {{"level_number", level}, {"level_name", levelName}, {"success", false}}}});
     OrvantSDK::CommonEvents::NotifyLevelCompleted(level, levelName, false);
 }
+
+void EventsAnalytics::AnalyticsEventEats(const std::string& levelName, Engine::Vector2 eats) {
+    Engine::Trace::Write("analytics",
+                         {{"name", levelName}, {"params", {{"burger", eats.x}, {"broccoli", eats.y}}}});
+}

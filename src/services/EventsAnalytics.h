@@ -5,6 +5,7 @@
 // also go to the kit's analytics through CommonEvents.
 #include <string>
 
+#include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneSingleton.h"
 
@@ -24,6 +25,8 @@ public:
     // "NotifyLevelStart" and "NotifyLevelCompleted").
     void AnalyticsEventStartLevel(const std::string& levelName);
     void AnalyticsEventFailLevel(const std::string& levelName);
+    // An event named after the level with "burger" = eats.x and "broccoli" = eats.y.
+    void AnalyticsEventEats(const std::string& levelName, Engine::Vector2 eats);
 
     void Awake() override;
     void OnDestroy() override;

@@ -41,6 +41,8 @@ private:
         using U = std::remove_cvref_t<T>;
         if constexpr (std::is_arithmetic_v<U>) {
             return value;
+        } else if constexpr (std::is_enum_v<U>) {
+            return static_cast<std::underlying_type_t<U>>(value);
         } else if constexpr (std::is_convertible_v<U, std::string_view>) {
             return std::string(std::string_view(value));
         } else if constexpr (std::is_same_v<U, Engine::Vector3>) {

@@ -17,7 +17,7 @@
 #include "engine/scene/Task.h"
 
 class PlayerHandler;
-class ActiveObject;
+enum class ActiveObject;
 struct GameSettings;
 namespace Engine {
 class AsyncOperation;
@@ -58,7 +58,7 @@ public:
     static inline GameEvent<> OnFinishTapStop{"OnFinishTapStop"};
     static inline GameEvent<> OnOpenMeta{"OnOpenMeta"};
     static inline GameEvent<> OnCloseMeta{"OnCloseMeta"};
-    static inline GameEvent<ActiveObject*> OnGameCollectShow{"OnGameCollectShow"};
+    static inline GameEvent<ActiveObject> OnGameCollectShow{"OnGameCollectShow"};
     static inline GameEvent<> OnGameCollectHide{"OnGameCollectHide"};
     static inline GameEvent<int> OnChangeLanguage{"OnChangeLanguage"};
     static inline GameEvent<> OnLocalizationPanel{"OnLocalizationPanel"};

@@ -121,9 +121,10 @@ TEST_F(SkinSetupTest, LayerDefaultAndBodySizeResetFollowEveryAnimator) {
     EXPECT_EQ(refs->GetAnyTransform("Hips")->GetGameObject().Layer(), 0) << "objects without a renderer too";
     EXPECT_FLOAT_EQ(assGrow.LastSwitchSize(), 12.0f);
 
+    assGrow.SetAssSize(0.0f);
     ASSERT_TRUE(LoadAndWait(controller, "Skin_Nurse"));
     EXPECT_EQ(refs->GetMainRenderer()->GetGameObject().Layer(), 5);
-    EXPECT_EQ(assGrow.SwitchCount(), 2);
+    EXPECT_FLOAT_EQ(assGrow.AssSize(), 12.0f) << "reset again with the second animator";
 }
 
 TEST_F(SkinSetupTest, GymCharacterGetsItsLayerAndANewBottleRackWithEveryRig) {
