@@ -180,13 +180,12 @@ TEST_F(WindowHostTest, TheStartPanelShowsTheTrackAndTheLevelBadgeAndTheScreensho
     EXPECT_TRUE(png == last) << "the PNG differs from the last frame";
 }
 
-// Needs the character to stand on the track and the camera to follow it, which
-// come with the run state: enabled then.
-TEST_F(WindowHostTest, DISABLED_ARunningLevelShowsTheCharacterOnTheTrackWithThePanelGone) {
+// A tap starts the level and a held finger makes the character run.
+TEST_F(WindowHostTest, ARunningLevelShowsTheCharacterOnTheTrackWithThePanelGone) {
     Seen seen;
     Jolvo::Window::WindowRun run;
     run.afterFrame = [&](int, const Framebuffer& picture) { seen = Look(picture); };
-    ASSERT_EQ(Run(Options(4.0, "1.5 tap 540 960\n"), run), 0) << _err.str();
+    ASSERT_EQ(Run(Options(4.0, "1.5 tap 540 960\n2 down 540 700\n"), run), 0) << _err.str();
     EXPECT_GT(seen.characterZ, 1.0f) << "the character does not run";
     EXPECT_TRUE(Warm(seen.character)) << std::hex << seen.character;
     EXPECT_NE(seen.track, Engine::Render::SceneRenderer::SKY) << std::hex << seen.track;
