@@ -26,6 +26,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
+// The display drivers that SDL2 loads and unloads keep memory for the process;
+// their leaks come from unloaded modules that no suppression can name, so the
+// window tests run without leak detection under the sanitizers (the headless
+// host's tests keep it). Read only by AddressSanitizer builds.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}
+
 namespace {
 using Engine::Render::Framebuffer;
 constexpr float FRAME = 1.0f / 60.0f;
