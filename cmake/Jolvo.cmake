@@ -13,6 +13,12 @@ function(jolvo_compile_options target)
   if(JOLVO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+  # clang 14 with UndefinedBehaviorSanitizer cannot compile some of the kit's
+  # coroutine code ("Cannot represent a difference across sections"); no fuzz
+  # target tests the kit, so in the fuzz build the kit keeps AddressSanitizer only.
+  if(JOLVO_FUZZ AND target MATCHES "^jolvo_kit_")
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
+  endif()
 endfunction()
 
 # The fuzz build puts the sanitizers into every library too, so they see faults
