@@ -29,9 +29,11 @@
 #include "engine/scene/Templates.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/vendor/AudienceNetwork.h"
+#include "engine/vendor/ConsentPlatform.h"
 #include "engine/vendor/MaxSdk.h"
 #include "kit/ads/AdvertisingModuleConfiguration.h"
 #include "kit/analytics/AnalyticsModuleConfiguration.h"
+#include "kit/consent/PrivacyPolicyModuleConfiguration.h"
 #include "kit/core/KitStartupHooks.h"
 #include "kit/core/Orvant.h"
 #include "kit/web/WebPresenterConfiguration.h"
@@ -144,6 +146,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
 
     // The phone: --profile, else the shipped default profile; the ad mediation simulates from it.
     std::optional<Engine::Vendor::MaxSimulationProfile> ads;
+    std::optional<Engine::Vendor::ConsentPlatformProfile> consent;
     {
         std::string profileFile =
             options.profileFile.empty()
@@ -156,7 +159,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
             return 2;
         }
         ads = Engine::Vendor::MaxSimulationProfile::FromDeviceProfile(*profile, &error);
-        if (!ads) {
+        if (ads) consent = Engine::Vendor::ConsentPlatformProfile::FromDeviceProfile(*profile, &error);
+        if (!ads || !consent) {
             err << "jolvo: " << error << "\n";
             return 2;
         }
@@ -209,6 +213,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Vendor::MaxSdk::Reset();
     Engine::Vendor::AudienceNetwork::Reset();
     Engine::Vendor::MaxSdk::Simulate(*ads);
+    Engine::Vendor::ConsentPlatform::Reset();
+    Engine::Vendor::ConsentPlatform::Configure(*consent);
     Engine::Browser::Install();
     Engine::NativeAnrChecker::SetKillingAllowed(true);
     // Templates and assets of an earlier run in this process (perhaps from other content) are forgotten.
@@ -223,6 +229,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     OrvantSDK::RegisterStartupHooks();
     OrvantSDK::AnalyticsModuleConfiguration::RegisterStartupHooks();
     OrvantSDK::AdvertisingModuleConfiguration::RegisterStartupHooks();
+    OrvantSDK::PrivacyPolicyModuleConfiguration::RegisterStartupHooks();
     OrvantSDK::WebPresenterConfiguration::RegisterStartupHooks();
     if (registerScenes)
         registerScenes();
@@ -263,6 +270,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Runtime::Shutdown();
     OrvantSDK::Orvant::ResetStatics();
     Engine::Vendor::MaxSdk::Reset();
+    Engine::Vendor::ConsentPlatform::Reset();
     Jolvo::Scenes::ResetStatics();
     Engine::Trace::RemoveListener(listener);
     printDefaults();

@@ -25,6 +25,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/vendor/AudienceNetwork.h"
+#include "engine/vendor/ConsentPlatform.h"
 #include "engine/vendor/MaxSdk.h"
 
 namespace Engine::Testing {
@@ -52,6 +53,7 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     Renderer::SetMainCamera(std::nullopt);
     EventSystem::Reset();
     Vendor::MaxSdk::Reset();
+    Vendor::ConsentPlatform::Reset();
     Vendor::AudienceNetwork::Reset();
     // Preference stores open afresh from their files; nothing carries over in memory.
     FileSystem::SetCurrent(nullptr);
@@ -66,6 +68,7 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
 FrameDriver::~FrameDriver() {
     Runtime::Shutdown();
     Vendor::MaxSdk::Reset();
+    Vendor::ConsentPlatform::Reset();
     Physics::Reset();
     PlayerPrefs::Abandon();
     PlatformPreferences::Abandon();
