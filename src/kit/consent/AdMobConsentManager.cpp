@@ -157,15 +157,21 @@ Engine::Routine AdMobConsentManager::ShowInitialConsentForm() {
         observer->SetModuleUnitInitTime(ModuleType::PrivacyPolicy, "user_consent_time", start, true);
 }
 
+bool AdMobConsentManager::LogFormClosed(const std::string& callback, const char* beforeStatus,
+                                        const Error& error) {
+    std::string head = "AdMobConsentManager: " + callback + ":";
+    if (error) {
+        Log(head + " " + fmt::format("Code: {} ", error->ErrorCode) + "Message: " + error->Message +
+            fmt::format("ConsentStatus: {}", StatusName()));
+        return false;
+    }
+    Log(head + beforeStatus + fmt::format("ConsentStatus: {}", StatusName()));
+    return true;
+}
+
 void AdMobConsentManager::OnCloseInitialConsentForm(const Error& error) {
     _isInitialConsentFormPassed = true;
-    if (error) {
-        Log("AdMobConsentManager: OnCloseInitialConsentForm: " + fmt::format("Code: {} ", error->ErrorCode) +
-            "Message: " + error->Message + fmt::format("ConsentStatus: {}", StatusName()));
-        return;
-    }
-    Log("AdMobConsentManager: OnCloseInitialConsentForm: " + fmt::format("ConsentStatus: {}", StatusName()));
-    TrySendCurrentCmpInfo();
+    if (LogFormClosed("OnCloseInitialConsentForm", " ", error)) TrySendCurrentCmpInfo();
 }
 
 void AdMobConsentManager::TrySendCurrentCmpInfo() {
@@ -235,13 +241,8 @@ void AdMobConsentManager::OnCloseUpdateConsentForm(const Error& error) {
     _isUpdateConsentFormShowing = false;
     _onConsentStatusUpdate.Invoke();
     CmpUpdateFormClosed().Invoke();
-    if (error) {
-        Log("AdMobConsentManager: OnCloseUpdateConsentForm: " + fmt::format("Code: {} ", error->ErrorCode) +
-            "Message: " + error->Message + fmt::format("ConsentStatus: {}", StatusName()));
-        return;
-    }
-    Log("AdMobConsentManager: OnCloseUpdateConsentForm:" + fmt::format("ConsentStatus: {}", StatusName()));
-    TrySendCurrentCmpInfo();
+    // No blank before the status here: the kit's text.
+    if (LogFormClosed("OnCloseUpdateConsentForm", "", error)) TrySendCurrentCmpInfo();
 }
 
 void AdMobConsentManager::ResetConsentStatus() {

@@ -55,6 +55,9 @@ private:
     void OnConsentFormLoaded(std::shared_ptr<Engine::Vendor::ConsentForm> form, const Error& error);
     void OnCloseInitialConsentForm(const Error& error);
     void OnCloseUpdateConsentForm(const Error& error);
+    // Logs a closed form ("AdMobConsentManager: <callback>:" and its error, or `beforeStatus` and the
+    // status); true when it closed without error.
+    bool LogFormClosed(const std::string& callback, const char* beforeStatus, const Error& error);
     void TrySendCurrentCmpInfo();
     void OnModuleInitialized(ModuleType module);
     void Log(const std::string& text);

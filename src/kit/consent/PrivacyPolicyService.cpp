@@ -49,7 +49,8 @@ void PrivacyPolicyService::AcceptTcfPrivacyPolicy() {
 }
 
 void PrivacyPolicyService::Open(const std::string& url) {
-    if (!_webPresenter) _webPresenter = Orvant::ServiceLocator().Resolve<IWebPresenter>();
+    // Resolved at each page: a presenter is a component of the kit object and may be gone.
+    _webPresenter = Orvant::ServiceLocator().Resolve<IWebPresenter>();
     if (_webPresenter) _webPresenter->Show(url);
 }
 
@@ -64,7 +65,6 @@ void PrivacyPolicyService::OpenTermsOfUseLink() {
 Engine::Routine PrivacyPolicyService::InitializeGDPR() {
     auto& locator = Orvant::ServiceLocator();
     _consentManager = locator.Resolve<IConsentManager>();
-    _webPresenter = locator.Resolve<IWebPresenter>();
     _initObserver = locator.Resolve<IInitObserver>();
     if (!_consentManager) {
         auto gdpr = ShowGdpr();

@@ -14,4 +14,12 @@ void RegisterStartupHooks() {
     });
 }
 
+void RegisterAfterFirstSceneHook(const char* name, void (*configure)()) {
+    Engine::StartupHooks::Register(Engine::StartupMoment::AfterFirstSceneLoaded, name, [name, configure] {
+        Engine::Trace::Write("startup",
+                             {{"event", "hook"}, {"name", name}, {"moment", "after first scene loaded"}});
+        configure();
+    });
+}
+
 }  // namespace OrvantSDK

@@ -6,4 +6,8 @@ namespace OrvantSDK {
 
 void RegisterStartupHooks();
 
+// Registers a module's hook for the moment after the first scene's objects exist: it writes its
+// "startup" trace line and calls `configure`.
+void RegisterAfterFirstSceneHook(const char* name, void (*configure)());
+
 }  // namespace OrvantSDK
