@@ -37,7 +37,7 @@ const std::array<LevelLook, 32> LOOKS = {{
     {"WallIron", PrimitiveType::Box, {1.4f, 2.5f, 0.5f}, {0.0f, 1.25f, 0.0f}, Color(0.4f, 0.42f, 0.48f)},
     {"DeadZone", PrimitiveType::Box, {12.0f, 0.5f, 16.0f}, {0.0f, -0.25f, 0.0f}, Color(0.1f, 0.1f, 0.2f)},
     {"SlideMarker", PrimitiveType::Box, {4.6f, 0.02f, 0.3f}, {0.0f, 0.01f, 0.0f}, Color(0.9f, 0.9f, 0.9f)},
-    {"BeamBlock", PrimitiveType::Box, {1.0f, 0.6f, 0.3f}, {0.0f, 0.3f, 0.6f}, Color(0.45f, 0.45f, 0.5f)},
+    {"BeamBlock", PrimitiveType::Box, {1.0f, 0.3f, 0.3f}, {0.0f, 2.5f, 0.6f}, Color(0.45f, 0.45f, 0.5f)},
     {"HideBox", PrimitiveType::Box, {1.2f, 1.2f, 0.5f}, {0.0f, 0.6f, 0.0f}, Color(0.6f, 0.45f, 0.3f)},
     {"Windmill", PrimitiveType::Box, {0.3f, 3.0f, 0.3f}, {0.0f, 1.5f, 0.0f}, Color(0.9f, 0.9f, 0.95f)},
     {"Shelf", PrimitiveType::Box, {1.4f, 0.2f, 1.4f}, {0.0f, -0.1f, 0.0f}, Color(0.5f, 0.4f, 0.3f)},

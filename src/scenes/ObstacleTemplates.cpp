@@ -153,7 +153,8 @@ GameObject* BuildSlideMarker(Engine::Scene& scene) {
 GameObject* BuildBeamBlock(Engine::Scene& scene) {
     auto* root = TriggerRoot("BeamBlock", scene, Vector3(LANE_WIDTH, 2.0f, 1.0f));
     auto* block = GameObject::CreateChild("Block", root->GetTransform());
-    auto& solid = AddBox(*block, Vector3(1.0f, 0.6f, 0.3f), Vector3(0.0f, 0.3f, 0.6f), false);
+    // Above the character's head, so a heavy character is never stalled by it.
+    auto& solid = AddBox(*block, Vector3(1.0f, 0.3f, 0.3f), Vector3(0.0f, 2.5f, 0.6f), false);
     auto& beam = root->AddComponent<BeamsRotate>();
     beam.SetColliderObstacle(&solid);
     beam.SetBreakMin(10.0f);
