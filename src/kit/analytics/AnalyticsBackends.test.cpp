@@ -23,6 +23,8 @@
 #include "engine/vendor/AnalyticsSdks.h"
 #include "engine/vendor/AppsFlyer.h"
 #include "engine/vendor/FacebookSdk.h"
+#include "kit/ads/IAdActionParams.h"
+#include "kit/analytics/AnalyticsAdsService.h"
 #include "kit/analytics/AnalyticsModuleConfiguration.h"
 #include "kit/analytics/AppMetricaInstaller.h"
 #include "kit/analytics/AppsFlyerInstaller.h"
@@ -41,6 +43,34 @@ using namespace OrvantSDK;
 using Engine::Vendor::AnalyticsSdks;
 
 namespace {
+// One ad event's record.
+class Params : public IAdActionParams {
+public:
+    Params(OrvantSDK::AdType type, std::string mediation = "AppLovin", double revenue = 0.0012)
+        : _type(type), _mediation(std::move(mediation)), _revenue(revenue) {}
+    const std::string& MediationName() const override { return _mediation; }
+    OrvantSDK::AdType AdType() const override { return _type; }
+    AdActionResultType ActionResultType() const override { return AdActionResultType::Success; }
+    int32_t ErrorCode() const override { return 0; }
+    const std::string& ErrorMessage() const override { return _empty; }
+    const std::string& AdNetworkName() const override { return _network; }
+    const std::string& AdFormatName() const override { return _format; }
+    const std::string& CountryCode() const override { return _empty; }
+    double Revenue() const override { return _revenue; }
+    const std::string& Placement() const override { return _empty; }
+    std::string AdTypeName() const override {
+        return _type == AdType::RewardedVideo ? "video" : "interstitial";
+    }
+    const AdImpressionParameters& GetImpressionParameters() const override { return _impression; }
+
+private:
+    OrvantSDK::AdType _type;
+    std::string _mediation;
+    double _revenue;
+    std::string _empty, _network = "Facebook", _format = "REWARDED";
+    AdImpressionParameters _impression = AdImpressionParameters::object();
+};
+
 class AnalyticsBackendsTest : public Engine::Testing::EngineTest {
 protected:
     void SetUp() override {
@@ -220,6 +250,54 @@ TEST_F(AnalyticsBackendsTest, EachBackEndStartsItsSdkAsThePhoneWould) {
     Manager()->GetService<FacebookAnalyticsService>()->SendEvent("probe", &p);
     EXPECT_EQ(errors, (std::vector<std::string>{"Orvant:E: GameAnalytics event sending not supported",
                                                 "Orvant:E: Facebook Analytics event sending not supported"}));
+}
+
+TEST_F(AnalyticsBackendsTest, FirebaseAndAppsFlyerSendViewMilestonesAndImpressions) {
+    ASSERT_TRUE(StartKit());
+    auto ads = Manager()->AnalyticsAdsService();
+    FirebaseAnalyticsAds firebase(ads.get(), Manager()->GetService<FirebaseAnalyticsService>());
+    AppsFlyerAnalyticsAds appsFlyer(ads.get(), Manager()->GetService<AppsFlyerAnalyticsService>());
+    size_t before = Driver().TraceOf("analytics").size();
+    // The saved counts already hold this view.
+    for (int count = 1; count <= 26; ++count)
+        for (auto [type, key] :
+             {std::pair{AdType::RewardedVideo, AnalyticsAdsService::RewardedVideoWatchedCountKey},
+              std::pair{AdType::Interstitial, AnalyticsAdsService::InterstitialWatchedCountKey}}) {
+            Engine::PlayerPrefs::SetInt(key, count);
+            firebase.SendAdFullyWatched(Params(type));
+            appsFlyer.SendAdFullyWatched(Params(type));
+        }
+    const std::string milestones =
+        "af_ad_reward5 af_ad_interstitial5 af_ad_reward10 af_ad_interstitial10 af_ad_reward15 "
+        "af_ad_interstitial15 af_ad_reward20 af_ad_interstitial20 af_ad_interstitial25";
+    EXPECT_EQ(SentByService(before),
+              (std::map<std::string, std::string>{{"AppsFlyer", milestones}, {"Firebase", milestones}}));
+
+    before = Driver().TraceOf("analytics").size();
+    firebase.SendAdImpressionReceived(Params(AdType::RewardedVideo));
+    appsFlyer.SendAdImpressionReceived(Params(AdType::RewardedVideo));
+    appsFlyer.SendAdImpressionReceived(Params(AdType::RewardedVideo, "Editor", 0.5));
+    appsFlyer.SendAdImpressionReceived(Params(AdType::RewardedVideo, "Other", 0.5));
+    const std::string impression =
+        R"({"ad_platform":"AppLovin","ad_source":"Facebook","ad_unit_name":"video","ad_format":"REWARDED",)"
+        R"("currency":"USD","value":0.0012})";
+    EXPECT_EQ(SentByService(before),
+              (std::map<std::string, std::string>{
+                  {"Firebase", "ad_impression" + impression + " custom_ad_impression" + impression},
+                  {"AppsFlyer (Revenue SDK Connector)",
+                   "Mediation: AppLovin, AdNetwork: Facebook, Revenue: 0.0012 "
+                   "Mediation: Editor, AdNetwork: Facebook, Revenue: 0.5 "
+                   "Mediation: Other, AdNetwork: Facebook, Revenue: 0.5"}}));
+    auto logged = SdkCalls("FirebaseAnalytics", "LogEvent");
+    ASSERT_EQ(logged.size(), 11u);
+    EXPECT_EQ(logged[9],
+              "LogEvent ad_impression ad_platform=AppLovin ad_source=Facebook ad_unit_name=video "
+              "ad_format=REWARDED currency=USD value=0.0012");
+    EXPECT_EQ(SdkCalls("AppsFlyerAdRevenue", "logAdRevenue"),
+              (std::vector<std::string>{"logAdRevenue Facebook ApplovinMax 0.0012 USD",
+                                        "logAdRevenue Facebook CustomMediation 0.5 USD",
+                                        "logAdRevenue Facebook CustomMediation 0.5 USD"}));
+    EXPECT_EQ(errors, std::vector<std::string>{"Orvant:E: Not supported mediation: Other."});
 }
 
 // A failing SDK: the kit's start-up ends, the back-end gets nothing, the others go on.
