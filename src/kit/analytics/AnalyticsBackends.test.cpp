@@ -34,9 +34,13 @@
 #include "kit/analytics/GameAnalyticsInstaller.h"
 #include "kit/analytics/IAnalyticsManager.h"
 #include "kit/analytics/IAnalyticsManagerSettings.h"
+#include "kit/analytics/RecordingAnalytics.h"
 #include "kit/analytics/Zeptrix.h"
 #include "kit/analytics/ZeptrixInstaller.h"
+#include "kit/analytics/ZeptrixUser.h"
+#include "kit/consent/ICmpInfo.h"
 #include "kit/core/Orvant.h"
+#include "kit/core/OrvantInitInfo.h"
 #include "kit/core/SettingsReader.h"
 
 using namespace OrvantSDK;
@@ -171,28 +175,58 @@ TEST_F(AnalyticsBackendsTest, EachBackEndSendsItsShareOfTheKitsEvents) {
     CommonEvents::NotifyLevelCompleted(5, "Level_05", true);
     CommonEvents::NotifyLevelCompleted(6, "Level_06", false);
     CommonEvents::SendScreenShow("store", std::nullopt);
+    auto ads = Manager()->AnalyticsAdsService();
+    ads->SendMediationInit("AppLovin", "12.6.1");
+    Params inter(AdType::Interstitial);
+    ads->SendAdRequested(inter);
+    ads->SendAdLoaded(inter);
+    ads->SendAdShow(inter);
+    ads->SendAdImpressionReceived(inter);
+    ads->SendAdFullyWatched(inter);
+    ads->SendAdClosed(inter);
 
     auto sent = SentByService(startUp);
     const std::string every = R"(game_start_level{"level_number":5,"level_id":"Level_05"} )"
                               R"(game_complete_level{"level_number":5,"level_id":"Level_05"} )"
                               R"(game_fail_level{"level_number":6,"level_id":"Level_06"})";
+    // The counting receivers number the ads; an interstitial's full view is counted, not sent.
+    const std::string counted =
+        R"(med_sdk_init{"med":"AppLovin","ver":"12.6.1"} ad_inter_request{"med":"AppLovin","num":1,"retry":0} )"
+        R"(ad_inter_response{"med":"AppLovin","num":1,"retry":0,"ad_network":"Facebook"} )"
+        R"(ad_inter_show{"med":"AppLovin","num":1,"placement":""} ad_inter_ilrd{"med":"AppLovin","num":1} )"
+        R"(ad_inter_close{"med":"AppLovin","num":1,"placement":""})";
+    const std::string impression = R"({"ad_platform":"AppLovin","ad_source":"Facebook",)"
+                                   R"("ad_unit_name":"interstitial","ad_format":"REWARDED","currency":"USD",)"
+                                   R"("value":0.0012})";
     const std::map<std::string, std::string> expected{
         {"Zeptrix", R"(conversion_info{"_service":"AppsFlyer","AF_message":"organic install",)"
                     R"("af_status":"Organic","is_first_launch":true} )" +
-                        every + R"( screen_show{"screen":"store"})"},
-        {"AppMetrica", every},
+                        every + R"( screen_show{"screen":"store"} )" + counted},
+        {"AppMetrica", every + " " + counted},
         {"AppsFlyer", "af_level_achieved5"},
-        {"Firebase", "af_level_achieved5"},
+        {"AppsFlyer (Revenue SDK Connector)", "Mediation: AppLovin, AdNetwork: Facebook, Revenue: 0.0012"},
+        {"Firebase", "af_level_achieved5 ad_impression" + impression + " custom_ad_impression" + impression},
     };
     EXPECT_EQ(sent, expected);
     EXPECT_EQ(SentByService(0).at("Zeptrix").rfind("application_start", 0), 0u);
+    // Only Zeptrix hears heartbeats.
+    size_t before = Driver().TraceOf("analytics").size();
+    StepSeconds(30.0f);
+    sent = SentByService(before);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent.begin()->first, "Zeptrix");
+    EXPECT_EQ(sent.begin()->second, R"(heartbeat{"d":0.0,"tt":0.0,"tnt":30.0,"tog":0.0,"ta":30.0,"tc":0,)"
+                                    R"("so":"Portrait","bl":0.8,"bs":"Discharging"})");
     EXPECT_TRUE(errors.empty()) << errors.front();
 
-    // What reached the SDKs: AppMetrica flushes every event, AppsFlyer and Firebase get their milestone.
-    EXPECT_EQ(SdkCalls("AppMetrica", "SendEventsBuffer").size(), 3u);
-    EXPECT_EQ(Engine::Vendor::AppMetrica::Instance().Sent().size(), 3u);
+    // What reached the SDKs: AppMetrica flushes every event; AppsFlyer's connector gets the revenue.
+    EXPECT_EQ(SdkCalls("AppMetrica", "SendEventsBuffer").size(), 9u);
+    EXPECT_EQ(Engine::Vendor::AppMetrica::Instance().Sent().size(), 9u);
+    EXPECT_TRUE(Engine::Vendor::AppMetrica::Instance().Queued().empty());
     EXPECT_EQ(SdkCalls("AppsFlyer", "sendEvent"), std::vector<std::string>{"sendEvent af_level_achieved5"});
-    EXPECT_EQ(SdkCalls("FirebaseAnalytics"), std::vector<std::string>{"LogEvent af_level_achieved5"});
+    EXPECT_EQ(SdkCalls("FirebaseAnalytics")[0], "LogEvent af_level_achieved5");
+    EXPECT_EQ(SdkCalls("AppsFlyerAdRevenue", "logAdRevenue"),
+              std::vector<std::string>{"logAdRevenue Facebook ApplovinMax 0.0012 USD"});
     EXPECT_TRUE(SdkCalls("GameAnalytics", "AdImpression").empty());
 }
 
@@ -229,7 +263,8 @@ TEST_F(AnalyticsBackendsTest, EachBackEndStartsItsSdkAsThePhoneWould) {
     ASSERT_NE(parent, nullptr);
     std::vector<std::string> children;
     for (auto* child : parent->GetTransform().Children()) children.push_back(child->GetGameObject().Name());
-    EXPECT_EQ(children, (std::vector<std::string>{"AppMetrica", "AppsFlyerListener", "GameAnalytics"}));
+    EXPECT_EQ(children, (std::vector<std::string>{"AppMetrica", "AppsFlyerListener", "GameAnalytics",
+                                                  "HeartbeatService"}));
     for (auto& line : Driver().TraceOf("sdk")) {
         std::string text = line.dump();
         EXPECT_EQ(text.find("-key"), std::string::npos) << text;
@@ -401,4 +436,34 @@ TEST_F(AnalyticsBackendsTest, SameConversionDataIsReportedOncePerInstallation) {
     EXPECT_EQ(AppsFlyerListener::LastReceivedConversionHash(),
               int32_t(AppsFlyerListener::ConversionHash(
                   *AppsFlyerListener::ParseConversion(R"({"af_status":"Non-organic","media_source":"x"})"))));
+}
+
+TEST_F(AnalyticsBackendsTest, ZeptrixReportsTheStartUpTimesAndTheConsentForms) {
+    struct Cmp : ICmpInfo {
+        std::string TcfString() const override { return "CPx"; }
+        std::string AdditionalConsents() const override { return "1~2"; }
+        int Num() const override { return 2; }
+        float Time() const override { return 3.499f; }
+    };
+    std::vector<std::string> journal;
+    ZeptrixUser user(std::make_shared<Testing::RecordingAnalytics>(journal, "Zeptrix"));
+    std::map<ModuleType, ModuleInfo> modules;
+    modules[ModuleType::Analytics] = {"AnalyticsModule", 0.5f, {{false, "Zeptrix", 0.5f}}};
+    // No module waited for the player: no "..._no_user" at all.
+    user.SendOrvantSdkInited(OrvantInitInfo(1.25f, 0.75f, modules));
+    modules[ModuleType::PrivacyPolicy] = {
+        "PrivacyPolicyModule", 4.5f, {{true, "user_consent_time", 4.0f}, {false, "popup", 0.25f}}};
+    user.SendOrvantSdkInited(OrvantInitInfo(1.25f, 5.0f, modules));
+    user.SendCmpClosed(Cmp());
+    user.SendTryShowUpdateCmp(3);
+    EXPECT_EQ(
+        journal,
+        (std::vector<std::string>{
+            R"(Zeptrix: ovq_sdk_init {"time_since_startup":1.25,"sdk_init_time":0.75,)"
+            R"("modules_info":{"AnalyticsModule":{"Zeptrix":0.5,"init_time":0.5}}})",
+            R"(Zeptrix: ovq_sdk_init {"time_since_startup":1.25,"sdk_init_time":5,"sdk_init_time_no_user":1,)"
+            R"("modules_info":{"PrivacyPolicyModule":{"user_consent_time":4,"popup":0.25,"init_time":4.5,)"
+            R"("init_time_no_user":0.5},"AnalyticsModule":{"Zeptrix":0.5,"init_time":0.5}}})",
+            R"(Zeptrix: cmp_choice {"num":2,"tcf_string":"CPx","addtl_consents":"1~2","time":"3.50"})",
+            R"(Zeptrix: cmp_update_try_show {"num":3})"}));
 }

@@ -4,7 +4,11 @@
 // interstitial and rewarded video, and the level receiver.
 #include "kit/analytics/AbstractAnalyticsInstaller.h"
 #include "kit/analytics/AnalyticsBackendConfiguration.h"
+#include "kit/analytics/AppMetricaAnalyticsAdMediations.h"
+#include "kit/analytics/AppMetricaAnalyticsBannerAds.h"
 #include "kit/analytics/AppMetricaAnalyticsGame.h"
+#include "kit/analytics/AppMetricaAnalyticsInterAds.h"
+#include "kit/analytics/AppMetricaAnalyticsRewardedAds.h"
 #include "kit/analytics/AppMetricaAnalyticsService.h"
 #include "kit/core/AppMetricaSettings.h"
 
@@ -17,6 +21,10 @@ class AppMetricaInstaller
 protected:
     using Base::InstallAnalyticsAds;
     bool IsEnabled() override { return AnalyticsSettings()->IsAppMetricaEnabled(); }
+    void InstallAnalyticsAds(IAnalyticsAdsService& ads) override {
+        InstallCountingAds<AppMetricaAnalyticsAdMediations, AppMetricaAnalyticsBannerAds,
+                           AppMetricaAnalyticsInterAds, AppMetricaAnalyticsRewardedAds>(ads);
+    }
     void InstallAnalyticsGame(IAnalyticsGameService& game) override {
         game.AddAnalyticsGame(std::make_shared<AppMetricaAnalyticsGame>(&game, Service()));
     }

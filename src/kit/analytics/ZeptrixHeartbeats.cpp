@@ -7,22 +7,23 @@ namespace OrvantSDK {
 
 void ZeptrixHeartbeats::SendHeartbeat(const IHeartbeatData& data) {
     using C = ZeptrixConstants;
-    PropertyMap p{{C::Distance, data.Distance()},
-                  {C::TouchTime, data.TouchTime()},
-                  {C::NonTouchTime, data.NonTouchTime()},
-                  {C::NonGameTime, data.NonGameTime()},
-                  {C::AllTime, data.AllTime()},
-                  {C::TouchCount, data.TouchCount()},
-                  {C::ScreenOrientation, data.ScreenOrientation()},
-                  {C::BatteryLevel, data.BatteryLevel()},
-                  {C::BatteryStatus, data.BatteryStatus()}};
-    auto add = [&p](const char* key, const PropertyMap& map) {
+    PropertyMap p;
+    p.Set(C::Distance, data.Distance())
+        .Set(C::TouchTime, data.TouchTime())
+        .Set(C::NonTouchTime, data.NonTouchTime())
+        .Set(C::NonGameTime, data.NonGameTime())
+        .Set(C::AllTime, data.AllTime())
+        .Set(C::TouchCount, int32_t(data.TouchCount()))
+        .Set(C::ScreenOrientation, data.ScreenOrientation())
+        .Set(C::BatteryLevel, data.BatteryLevel())
+        .Set(C::BatteryStatus, data.BatteryStatus());
+    auto nested = [&](const char* key, const PropertyMap& map) {
         if (!map.empty()) p.Set(key, map);
     };
-    add(C::CurrentValues, data.CurrentValues());
-    add(C::IncomeValues, data.IncomeValues());
-    add(C::ExpensesValues, data.ExpensesValues());
-    add(C::GameSpecificActions, data.GameSpecificActions());
+    nested(C::CurrentValues, data.CurrentValues());
+    nested(C::IncomeValues, data.IncomeValues());
+    nested(C::ExpensesValues, data.ExpensesValues());
+    nested(C::GameSpecificActions, data.GameSpecificActions());
     if (_analytics) _analytics->SendEvent(C::Heartbeat, &p);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Zeptrix's heartbeat listener: "heartbeat" with d, tt, tnt, tog, ta, tc, so, bl,
-// bs, then vc, vg, vs and va, each of these four only when its map is not empty.
+// bs, then vc, vg, vs and va (the current values, incomes, expenses and game
+// actions), each of these four only when it is not empty.
 #include <memory>
 
 #include "kit/analytics/IAnalytics.h"

@@ -5,9 +5,13 @@
 // heartbeat listener; the user receiver and the conversion receiver.
 #include "kit/analytics/AbstractAnalyticsInstaller.h"
 #include "kit/analytics/AnalyticsBackendConfiguration.h"
+#include "kit/analytics/ZeptrixAdMediations.h"
+#include "kit/analytics/ZeptrixBannerAds.h"
 #include "kit/analytics/ZeptrixConversion.h"
 #include "kit/analytics/ZeptrixGame.h"
 #include "kit/analytics/ZeptrixHeartbeats.h"
+#include "kit/analytics/ZeptrixInterAds.h"
+#include "kit/analytics/ZeptrixRewardedAds.h"
 #include "kit/analytics/ZeptrixService.h"
 #include "kit/analytics/ZeptrixUser.h"
 #include "kit/core/ZeptrixSettings.h"
@@ -20,6 +24,9 @@ class ZeptrixInstaller : public AbstractAnalyticsInstaller<ZeptrixSettings, Zept
 protected:
     using Base::InstallAnalyticsAds;
     bool IsEnabled() override { return AnalyticsSettings()->IsZeptrixEnabled(); }
+    void InstallAnalyticsAds(IAnalyticsAdsService& ads) override {
+        InstallCountingAds<ZeptrixAdMediations, ZeptrixBannerAds, ZeptrixInterAds, ZeptrixRewardedAds>(ads);
+    }
     void InstallAnalyticsGame(IAnalyticsGameService& game) override {
         game.AddAnalyticsGame(std::make_shared<ZeptrixGame>(&game, Service()));
         game.AddAnalyticsHeartbeat(std::make_shared<ZeptrixHeartbeats>(Service()));
