@@ -29,11 +29,13 @@
 #include "engine/scene/StartupHooks.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/vendor/AnalyticsSdks.h"
 #include "engine/vendor/AudienceNetwork.h"
 #include "engine/vendor/ConsentPlatform.h"
 #include "engine/vendor/MaxSdk.h"
 #include "kit/ads/AdvertisingModuleConfiguration.h"
 #include "kit/analytics/AnalyticsModuleConfiguration.h"
+#include "kit/analytics/FirebaseAnalyticsService.h"
 #include "kit/consent/PrivacyPolicyModuleConfiguration.h"
 #include "kit/core/KitStartupHooks.h"
 #include "kit/core/Orvant.h"
@@ -150,6 +152,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     // The phone: --profile, else the shipped default profile; the ad mediation simulates from it.
     std::optional<Engine::Vendor::MaxSimulationProfile> ads;
     std::optional<Engine::Vendor::ConsentPlatformProfile> consent;
+    std::optional<Engine::Vendor::AnalyticsSdkProfile> analytics;
     {
         std::string profileFile =
             options.profileFile.empty()
@@ -163,7 +166,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
         }
         ads = Engine::Vendor::MaxSimulationProfile::FromDeviceProfile(*profile, &error);
         if (ads) consent = Engine::Vendor::ConsentPlatformProfile::FromDeviceProfile(*profile, &error);
-        if (!ads || !consent) {
+        if (consent) analytics = Engine::Vendor::AnalyticsSdkProfile::FromDeviceProfile(*profile, &error);
+        if (!ads || !consent || !analytics) {
             err << "jolvo: " << error << "\n";
             return 2;
         }
@@ -224,6 +228,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Vendor::MaxSdk::Simulate(*ads);
     Engine::Vendor::ConsentPlatform::Reset();
     Engine::Vendor::ConsentPlatform::Configure(*consent);
+    Engine::Vendor::AnalyticsSdks::Reset();
+    Engine::Vendor::AnalyticsSdks::SetProfile(*analytics);
     Engine::Browser::Install();
     Engine::NativeAnrChecker::SetKillingAllowed(true);
     // Templates and assets of an earlier run in this process (perhaps from other content) are forgotten.
@@ -233,6 +239,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::AnimationAssets::ClearCache();
     Jolvo::Scenes::LevelTemplates::ResetLoggedMissing();
     OrvantSDK::Orvant::ResetStatics();
+    OrvantSDK::FirebaseAnalyticsService::ResetStatics();
     Jolvo::Scenes::ResetStatics();
     Engine::StartupHooks::Clear();
     OrvantSDK::RegisterStartupHooks();
@@ -278,8 +285,10 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Application::Quit();
     Engine::Runtime::Shutdown();
     OrvantSDK::Orvant::ResetStatics();
+    OrvantSDK::FirebaseAnalyticsService::ResetStatics();
     Engine::Vendor::MaxSdk::Reset();
     Engine::Vendor::ConsentPlatform::Reset();
+    Engine::Vendor::AnalyticsSdks::Reset();
     Jolvo::Scenes::ResetStatics();
     Engine::Trace::RemoveListener(listener);
     printDefaults();

@@ -37,8 +37,8 @@ TEST(RoundScenario, StartTapWinAndTheNextLevel) {
     Engine::Testing::TempDirectory dir;
     OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
     auto script = std::filesystem::path(dir.Path()) / "round.txt";
-    // 0.2 s: during the start panel's input block (ignored); 1.0 s: starts the level.
-    std::ofstream(script) << "0.2 click Canvas/StartPanel/Play\n1.0 click Canvas/StartPanel/Play\n";
+    // 0.3 s: during the start panel's input block (ignored); 1.0 s: starts the level.
+    std::ofstream(script) << "0.3 click Canvas/StartPanel/Play\n1.0 click Canvas/StartPanel/Play\n";
     Jolvo::Host::HostOptions options;
     options.command = "play";
     options.dataDir = dir.Path();

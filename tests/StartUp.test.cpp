@@ -112,7 +112,7 @@ TEST(StartUpScenario, TheFirstLevelMeasuresTheFrameRateOnce) {
         Engine::Testing::TempDirectory dir;
         OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
         const std::string script = (std::filesystem::path(dir.Path()) / "tap.txt").string();
-        std::ofstream(script) << "1.0 tap 540 960\n";
+        std::ofstream(script) << "1.5 tap 540 960\n";
         PlayRun first = Play(dir.Path(), 6.0, c.fps, script);
         ASSERT_EQ(first.status, 0) << first.out;
         EXPECT_EQ(Count(first.out, "event OnGameStart"), 1) << first.out;

@@ -13,11 +13,12 @@ void AdvertisingModuleConfiguration::Configure() {
 }
 
 void AdvertisingModuleConfiguration::RegisterStartupHooks() {
-    RegisterAfterFirstSceneHook("AdvertisingModuleConfiguration", &AdvertisingModuleConfiguration::Configure);
-    RegisterAfterFirstSceneHook("AppLovinAdvertisingConfiguration",
-                                &AppLovinAdvertisingConfiguration::Configure);
-    RegisterAfterFirstSceneHook("FacebookAdsAdapterConfiguration",
-                                &FacebookAdsAdapterConfiguration::Configure);
+    RegisterStartupHook(Engine::StartupMoment::AfterFirstSceneLoaded, "AdvertisingModuleConfiguration",
+                        &AdvertisingModuleConfiguration::Configure);
+    RegisterStartupHook(Engine::StartupMoment::AfterFirstSceneLoaded, "AppLovinAdvertisingConfiguration",
+                        &AppLovinAdvertisingConfiguration::Configure);
+    RegisterStartupHook(Engine::StartupMoment::AfterFirstSceneLoaded, "FacebookAdsAdapterConfiguration",
+                        &FacebookAdsAdapterConfiguration::Configure);
 }
 
 }  // namespace OrvantSDK

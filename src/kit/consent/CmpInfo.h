@@ -1,6 +1,8 @@
 #pragma once
 // One shown consent form's record (ICmpInfo); its creation time is the real
 // time at which it was made.
+#include <string>
+
 #include "engine/core/Time.h"
 #include "kit/consent/ICmpInfo.h"
 
@@ -11,8 +13,8 @@ public:
     explicit CmpInfo(int num = 0)
         : _realtimeSinceStartup(float(Engine::Time::RealtimeSinceStartup())), _num(num) {}
 
-    const std::string& TcfString() const override { return _tcfString; }
-    const std::string& AdditionalConsents() const override { return _additionalConsents; }
+    std::string TcfString() const override { return _tcfString; }
+    std::string AdditionalConsents() const override { return _additionalConsents; }
     int Num() const override { return _num; }
     float Time() const override { return _time; }
     float RealtimeSinceStartup() const { return _realtimeSinceStartup; }

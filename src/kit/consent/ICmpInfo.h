@@ -1,6 +1,6 @@
 #pragma once
-// The record of one consent form shown: the platform's TCF consent string, its
-// additional-consents string, the form's number and how long it was open.
+// The record of one shown consent form, as the consent manager reports it when
+// the form is closed.
 #include <string>
 
 namespace OrvantSDK {
@@ -8,10 +8,11 @@ namespace OrvantSDK {
 class ICmpInfo {
 public:
     virtual ~ICmpInfo() = default;
-    virtual const std::string& TcfString() const = 0;
-    virtual const std::string& AdditionalConsents() const = 0;
+    virtual std::string TcfString() const = 0;
+    virtual std::string AdditionalConsents() const = 0;
+    // The form number when the form was shown.
     virtual int Num() const = 0;
-    // Seconds (real time).
+    // Seconds the form was shown.
     virtual float Time() const = 0;
 };
 

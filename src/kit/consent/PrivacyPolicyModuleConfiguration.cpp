@@ -14,9 +14,10 @@ void PrivacyPolicyModuleConfiguration::Configure() {
 
 void PrivacyPolicyModuleConfiguration::RegisterStartupHooks() {
     PrivacyPolicyTemplate::Register();
-    RegisterAfterFirstSceneHook("PrivacyPolicyModuleConfiguration",
-                                &PrivacyPolicyModuleConfiguration::Configure);
-    RegisterAfterFirstSceneHook("AdMobConfiguration", &AdMobConfiguration::Configure);
+    RegisterStartupHook(Engine::StartupMoment::AfterFirstSceneLoaded, "PrivacyPolicyModuleConfiguration",
+                        &PrivacyPolicyModuleConfiguration::Configure);
+    RegisterStartupHook(Engine::StartupMoment::AfterFirstSceneLoaded, "AdMobConfiguration",
+                        &AdMobConfiguration::Configure);
 }
 
 }  // namespace OrvantSDK
