@@ -89,8 +89,9 @@ TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
         << out.str();
 }
 
-// Whole runs of the first level to its finish line: the demo that plays by
-// default (it steers from side to side) and a script that stops and goes on.
+// Whole runs of the first level to its finish line, over the jump ramp at the
+// pit before it: the demo that plays by default (it steers from side to side)
+// and a script that stops and goes on.
 TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
     struct Case {
         const char* name;
@@ -98,10 +99,13 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         std::vector<std::string> states;
     };
     const Case cases[] = {
-        {"the default demo", "", {"IdleState", "PhysicsMovement", "IdleState"}},
+        {"the default demo",
+         "",
+         {"IdleState", "PhysicsMovement", "JumpState", "PhysicsMovement", "IdleState"}},
         {"stop and go",
          "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n25 up\n",
-         {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "IdleState"}},
+         {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "JumpState", "PhysicsMovement",
+          "IdleState"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +148,8 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
                 story.push_back(name);
         }
         EXPECT_EQ(states, c.states) << out.str();
-        EXPECT_EQ(story, (std::vector<std::string>{"OnGameStart", "IFinish FinishLine", "OnFinishGame"}))
+        EXPECT_EQ(story, (std::vector<std::string>{"OnGameStart", "IJumping Pit", "IFinish FinishLine",
+                                                   "OnFinishGame"}))
             << out.str();
         EXPECT_GE(left, -1.8f);
         EXPECT_LE(right, 1.8f);

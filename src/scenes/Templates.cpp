@@ -11,6 +11,7 @@
 #include "scenes/PickupTemplates.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/Scenes.h"
+#include "scenes/WayTemplates.h"
 
 namespace Jolvo::Scenes {
 namespace {
@@ -38,6 +39,7 @@ void RegisterTemplates() {
     RegisterPlayerTemplate();
     // The pickups before the segments that place them.
     PickupTemplates::Register();
+    WayTemplates::Register();
     // The hand-made levels of the level lists, their segments and the finishes are content.
     LevelTemplates::RegisterLevelTemplates();
     LevelTemplates::RegisterGeneratorSegments(LEVEL_SEGMENTS_CONFIG);
