@@ -195,7 +195,7 @@ TEST_F(WaysTest, TheBeamFallRollsTheHipsAwayFromTheRootsLeanAndPitchesThemWhenFa
         auto* events = rigRoot->GetComponent<BeamFallEvents>();
         ASSERT_NE(events, nullptr);
 
-        events->Fall();
+        events->Receive(Engine::AnimationEvent{"Fall"});
         const Engine::Quaternion held = root->GetTransform().Rotation();
         events->Rotate();
         root->GetTransform().SetLocalEulerAngles(Vector3::Zero());  // the clip turns it; the fall holds it
