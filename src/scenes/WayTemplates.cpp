@@ -24,9 +24,12 @@
 #include "runner/obstacles/SneakObstacle.h"
 #include "scenes/GameLayers.h"
 #include "scenes/LevelTemplates.h"
+#include "scenes/TemplateParts.h"
 
 namespace Jolvo::Scenes {
 namespace {
+
+constexpr auto AddBox = &TemplateParts::AddBox;
 
 using Engine::Color;
 using Engine::GameObject;
@@ -47,14 +50,6 @@ void Draw(GameObject& object, Engine::PrimitiveType shape, Vector3 size, Vector3
     auto material = std::make_shared<Engine::Material>(object.Name());
     material->SetColor(color);
     renderer.SetSharedMaterial(std::move(material));
-}
-
-Engine::BoxCollider& AddBox(GameObject& object, Vector3 size, Vector3 center, bool trigger) {
-    auto& box = object.AddComponent<Engine::BoxCollider>();
-    box.SetSize(size);
-    box.SetCenter(center);
-    box.SetIsTrigger(trigger);
-    return box;
 }
 
 GameObject* Child(GameObject& parent, const char* name, Vector3 localPosition) {

@@ -26,8 +26,9 @@
 //   Obstacles/BeamRotate JumpCurveObstacle (JumpBeams): onto the rolling logs
 //   Obstacles/Treadmill  SneakObstacle with an animation speed: a belt 14 long
 //
-// The curve-jump starts keep their default threshold (_breakHealth), so the
-// character runs over them.
+// A segment may set the jump obstacles' forces and threshold by fields
+// (_forceJump, _breakingMin, _forceJumpFall). The curve-jump starts keep their
+// default threshold (_breakHealth), so the character runs over them.
 namespace Jolvo::Scenes {
 
 class WayTemplates {

@@ -13,6 +13,12 @@ public:
 
     void Jump(JumpFunc jumpFunc, int weight) override;
 
+protected:
+    void DeclareLevelFields(Engine::SettingsFields& f) override {
+        JumpingObstacle::DeclareLevelFields(f);
+        ENGINE_SETTINGS_FIELD(f, _forceJumpFall);
+    }
+
 private:
     Engine::Ref<Engine::GameObject> _destinationJumpFall;
     Engine::Ref<Engine::GameObject> _hightJumpFall;

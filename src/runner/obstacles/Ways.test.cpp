@@ -113,6 +113,30 @@ TEST_F(WaysTest, JumpObstaclesChooseTheJumpByWeight) {
     }
 }
 
+TEST_F(WaysTest, ASegmentSetsAJumpsThresholdAndForcesAndABadValueIsKept) {
+    auto* go = GameObject::Create("Pit");
+    auto& ramp = go->AddComponent<JumpObstacle>();
+    ramp.SetDestinationJump(Target(*go, "Destination"));
+    ramp.SetDestinationJumpFall(Target(*go, "DestinationFall"));
+    Engine::Testing::LogCapture log;
+    ramp.ApplyLevelFields(Engine::SettingsJson::parse(R"({"_breakingMin": 6, "_forceJumpFall": 5.5})"));
+    EXPECT_EQ(log.CountAtLeast(Engine::LogLevel::Warning), 0);
+    std::string target;
+    float force = 0.0f;
+    auto hear = [&](Engine::Transform* to, Engine::Transform*, float f, JumpView) {
+        target = to->GetGameObject().Name();
+        force = f;
+    };
+    ramp.Jump(hear, 6);
+    EXPECT_EQ(target, "Destination");
+    ramp.Jump(hear, 7);
+    EXPECT_EQ(target, "DestinationFall");
+    EXPECT_FLOAT_EQ(force, 5.5f);
+    ramp.ApplyLevelFields(Engine::SettingsJson::parse(R"({"_breakingMin": 3000000000})"));
+    EXPECT_EQ(ramp.BreakingMin(), 6);
+    EXPECT_GE(log.CountAtLeast(Engine::LogLevel::Warning), 1);
+}
+
 class CurveJumpTest : public WaysTest {
 protected:
     void SetUp() override {
