@@ -38,6 +38,7 @@
 #include "kit/analytics/FirebaseAnalyticsService.h"
 #include "kit/core/KitStartupHooks.h"
 #include "kit/core/Orvant.h"
+#include "kit/remoteconfig/RemoteConfigConfiguration.h"
 #include "kit/remoteconfig/RemoteConfigService.h"
 #include "kit/web/WebPresenterConfiguration.h"
 #include "scenes/LevelTemplates.h"
@@ -258,6 +259,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     OrvantSDK::AnalyticsModuleConfiguration::RegisterStartupHooks();
     OrvantSDK::AdvertisingModuleConfiguration::RegisterStartupHooks();
     OrvantSDK::WebPresenterConfiguration::RegisterStartupHooks();
+    OrvantSDK::Module::FirebaseSDK::RemoteConfig::RemoteConfigConfiguration::RegisterStartupHooks();
     if (registerScenes)
         registerScenes();
     else

@@ -1,5 +1,6 @@
-// Remote switches from the first scene on: the answer can come before the game
-// scene exists, and the handlers persist across the scene loads.
+// Remote switches from the first scene on: fetched as soon as the Firebase
+// back-end is ready, saved before the game scene exists, and copied again on a
+// later GameAnalytics update by handlers that outlive the first scene.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -15,10 +16,11 @@
 #include "engine/testing/TempDirectory.h"
 #include "engine/vendor/GameAnalyticsRemoteConfigs.h"
 #include "engine/vendor/RemoteConfigServer.h"
-#include "kit/remoteconfig/RemoteConfigService.h"
 #include "scenes/Scenes.h"
 
 namespace {
+
+using Engine::Vendor::RemoteConfigServer;
 
 struct PlayRun {
     int status = 0;
@@ -26,10 +28,9 @@ struct PlayRun {
     nlohmann::json prefs;
 };
 
-// Plays without input; the Firebase start is asked for before the first scene (as the Firebase back-end's
-// readiness would), and GameAnalytics sends its configurations once at `gaAt` game seconds.
-PlayRun Play(const std::string& dataDir, const std::string& remoteConfig, float gaAt,
-             const std::string& profile = "") {
+// Plays two seconds without input. At one second GameAnalytics sends its configurations once more, with
+// "boss_period" = period_4.
+PlayRun Play(const std::string& dataDir, const std::string& remoteConfig, const std::string& profile = "") {
     Jolvo::Host::HostOptions options;
     options.command = "play";
     options.dataDir = dataDir;
@@ -38,15 +39,17 @@ PlayRun Play(const std::string& dataDir, const std::string& remoteConfig, float 
     options.remoteConfigFile = remoteConfig;
     options.profileFile = profile;
     int hook = 0;
-    bool asked = false;
+    bool updated = false;
     auto registerScenes = [&] {
         Jolvo::Scenes::RegisterAll();
-        OrvantSDK::Module::FirebaseSDK::RemoteConfig::RemoteConfigService::Initialize();
         // Every answer on its way arrives in the frame after it was asked: the frame count stays fixed.
         hook = Engine::Runtime::AddHook(Engine::FramePhase::Input, [&] {
-            Engine::Vendor::RemoteConfigServer::WaitForAnswers();
-            if (!asked && Engine::Time::GameTime() >= gaAt) {
-                asked = true;
+            RemoteConfigServer::WaitForAnswers();
+            if (!updated && Engine::Time::GameTime() >= 1.0f) {
+                updated = true;
+                auto answers = RemoteConfigServer::Profile();
+                answers.gameAnalytics["boss_period"] = "period_4";
+                RemoteConfigServer::SetProfile(answers);
                 Engine::Vendor::GameAnalyticsRemoteConfigs::Request();
             }
         });
@@ -62,38 +65,37 @@ PlayRun Play(const std::string& dataDir, const std::string& remoteConfig, float 
     return run;
 }
 
-TEST(RemoteConfigScenario, SwitchesArriveBeforeTheGameSceneAndAfterIt) {
+size_t At(const PlayRun& run, const std::string& text) {
+    size_t at = run.out.find(text);
+    EXPECT_NE(at, std::string::npos) << text << "\n" << run.out;
+    return at;
+}
+
+TEST(RemoteConfigScenario, SwitchesArriveBeforeTheGameSceneAndAfterTheFirstSceneIsGone) {
     Engine::Testing::TempDirectory dir;
     const std::string remote = (std::filesystem::path(dir.Path()) / "remote.json").string();
     std::ofstream(remote) << R"({"firebase": {"boss_fight_change_period": "3", "easier_levels": "true"},
                                  "gameAnalytics": {"boss_period": "period_5", "meta_enter": "level_9"}})";
-    PlayRun first = Play(dir.Path(), remote, 1.0f);
+    PlayRun first = Play(dir.Path(), remote);
     ASSERT_EQ(first.status, 0) << first.out;
-    const size_t saved = first.out.find("saved ValueBossFightChangePeriod = 3");
-    const size_t gameLoaded = first.out.find("scene loaded Game (1)");
-    const size_t loadingUnloaded = first.out.find("scene unloaded Loading (0)");
-    const size_t gaSaved = first.out.find("saved PeriodShowBoss = period_5");
-    ASSERT_NE(saved, std::string::npos) << first.out;
-    ASSERT_NE(gameLoaded, std::string::npos) << first.out;
-    ASSERT_NE(gaSaved, std::string::npos) << first.out;
-    EXPECT_LT(saved, gameLoaded) << first.out;
-    // The GameAnalytics handler outlived the first scene.
-    EXPECT_LT(loadingUnloaded, gaSaved) << first.out;
+    EXPECT_LT(At(first, "saved ValueBossFightChangePeriod = 3"), At(first, "scene loaded Game (1)"));
+    EXPECT_LT(At(first, "saved PeriodShowBoss = period_5"), At(first, "scene loaded Game (1)"));
+    EXPECT_LT(At(first, "scene unloaded Loading (0)"), At(first, "saved PeriodShowBoss = period_4"));
     EXPECT_EQ(first.prefs["ValueBossFightChangePeriod"]["value"], 3);
     EXPECT_EQ(first.prefs["ValueEasierLevels"]["value"], 1);
-    EXPECT_EQ(first.prefs["PeriodShowBoss"]["value"], "period_5");
+    EXPECT_EQ(first.prefs["PeriodShowBoss"]["value"], "period_4");
     EXPECT_EQ(first.prefs["ValueMetaLevel"]["value"], "level_9");
 
-    // Offline the next launch keeps what the first one saved.
+    // Offline the next launch keeps what the first one saved (its one update has the changed period).
     const std::string offline = (std::filesystem::path(dir.Path()) / "phone.json").string();
     std::ofstream(offline) << R"({"online": false})";
-    std::ofstream(remote) << R"({"firebase": {"boss_fight_change_period": "9"},
-                                 "gameAnalytics": {"boss_period": "period_2"}})";
-    PlayRun second = Play(dir.Path(), remote, 0.5f, offline);
+    std::ofstream(remote) << R"({"firebase": {"boss_fight_change_period": "9"}})";
+    PlayRun second = Play(dir.Path(), remote, offline);
     ASSERT_EQ(second.status, 0) << second.out;
+    EXPECT_NE(second.out.find("Fetching failed (Failure) reason: Error"), std::string::npos) << second.out;
     EXPECT_EQ(second.out.find("saved ValueBossFightChangePeriod = 9"), std::string::npos) << second.out;
     EXPECT_EQ(second.prefs["ValueBossFightChangePeriod"]["value"], 3);
-    EXPECT_EQ(second.prefs["PeriodShowBoss"]["value"], "period_5");
+    EXPECT_EQ(second.prefs["ValueMetaLevel"]["value"], "level_9");
 }
 
 }  // namespace
