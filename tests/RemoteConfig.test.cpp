@@ -16,6 +16,7 @@
 #include "engine/testing/TempDirectory.h"
 #include "engine/vendor/GameAnalyticsRemoteConfigs.h"
 #include "engine/vendor/RemoteConfigServer.h"
+#include "kit/consent/ConsentTestSupport.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -73,6 +74,7 @@ size_t At(const PlayRun& run, const std::string& text) {
 
 TEST(RemoteConfigScenario, SwitchesArriveBeforeTheGameSceneAndAfterTheFirstSceneIsGone) {
     Engine::Testing::TempDirectory dir;
+    OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
     const std::string remote = (std::filesystem::path(dir.Path()) / "remote.json").string();
     std::ofstream(remote) << R"({"firebase": {"boss_fight_change_period": "3", "easier_levels": "true"},
                                  "gameAnalytics": {"boss_period": "period_5", "meta_enter": "level_9"}})";
