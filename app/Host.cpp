@@ -23,6 +23,7 @@
 #include "engine/device/DeviceProfile.h"
 #include "engine/device/Localization.h"
 #include "engine/device/NativeAnrChecker.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StartupHooks.h"
@@ -147,6 +148,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     // A new run: a quit requested by an earlier run in this process is forgotten.
     Engine::Application::Reset();
     Engine::QualitySettings::Reset();
+    // Nor does a finger an earlier run left on the screen.
+    Engine::Input::Reset();
     std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     std::error_code ec;
     fs::create_directories(dataDir, ec);

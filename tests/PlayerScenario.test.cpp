@@ -91,6 +91,8 @@ TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
 
 // Whole runs of the first level to its finish line: the demo that plays by
 // default (it steers from side to side) and a script that stops and goes on.
+// At the finish the character slows down, punches the finish enemy, crosses
+// the detector and dances while the enemy flies and comes to rest.
 TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
     struct Case {
         const char* name;
@@ -98,10 +100,10 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         std::vector<std::string> states;
     };
     const Case cases[] = {
-        {"the default demo", "", {"IdleState", "PhysicsMovement", "IdleState"}},
+        {"the default demo", "", {"IdleState", "PhysicsMovement", "MovementFinish", "FinishState"}},
         {"stop and go",
          "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n25 up\n",
-         {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "IdleState"}},
+         {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "MovementFinish", "FinishState"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -144,7 +146,8 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
                 story.push_back(name);
         }
         EXPECT_EQ(states, c.states) << out.str();
-        EXPECT_EQ(story, (std::vector<std::string>{"OnGameStart", "IFinish FinishLine", "OnFinishGame"}))
+        EXPECT_EQ(story, (std::vector<std::string>{"OnGameStart", "IEnemy EnemyPunchFinish",
+                                                   "IFinish FinishDetector", "OnFinishGame", "OnFinishGame"}))
             << out.str();
         EXPECT_GE(left, -1.8f);
         EXPECT_LE(right, 1.8f);

@@ -27,7 +27,7 @@ struct FinishMultiplierSettings {
     Engine::AnimationCurve _animatorDurationCurve = Engine::AnimationCurve::Linear(0.0f, 1.2f, 440.0f, 3.0f);
     Engine::AnimationCurve _animatorHeightCurve = Engine::AnimationCurve::Linear(0.0f, 3.0f, 440.0f, 12.0f);
     Engine::AnimationCurve _jumpArc = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.0f);
-    float _heightOffset = 0.0f;
+    float _heightOffset = 2.0f;
     // The enemy camera of the flight: its angles and framing distance.
     Engine::Vector3 _enemyCameraRotation{25.0f, 0.0f, 0.0f};
     float _enemyCameraDistance = 14.0f;
