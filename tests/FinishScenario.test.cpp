@@ -13,8 +13,12 @@
 #include <vector>
 
 #include "app/Host.h"
+#include "duels/EnemyPunchFinishObstacle.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TempDirectory.h"
+#include "scenes/Scenes.h"
 
 namespace {
 
@@ -25,9 +29,31 @@ TEST(FinishScenario, TheDefaultPlayEndsTheFirstLevelOnTheFloorsWithAWin) {
     options.dataDir = dir.Path();
     options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
     options.seconds = 30.0;
+    // The enemy's ragdoll: built over its skin, kinematic while it waits, simulated once it has flown.
+    size_t muscles = 0;
+    bool waitedKinematic = false, limpAfter = false, bodiesTagged = true;
+    int hook = 0;
+    auto registerScenes = [&] {
+        Jolvo::Scenes::RegisterAll();
+        hook = Engine::Runtime::AddHook(Engine::FramePhase::EndOfFrame, [&] {
+            auto enemies = Engine::GameObject::FindObjectsOfType<EnemyPunchFinishObstacle>();
+            Engine::Ragdoll* ragdoll = enemies.empty() ? nullptr : enemies[0]->GetRagdoll();
+            if (!ragdoll || !enemies[0]->HipsPuppetRigidbody()) return;
+            muscles = ragdoll->Muscles().size();
+            for (const auto& m : ragdoll->Muscles())
+                bodiesTagged = bodiesTagged && m.body->CompareTag("Enemy");
+            if (!enemies[0]->IsPunch()) waitedKinematic = ragdoll->Mode() == Engine::RagdollMode::Kinematic;
+            if (enemies[0]->IsComplete()) limpAfter = ragdoll->Mode() == Engine::RagdollMode::Active;
+        });
+    };
     std::ostringstream out, err;
-    ASSERT_EQ(Jolvo::Host::RunPlay(options, out, err), 0) << out.str() << err.str();
+    ASSERT_EQ(Jolvo::Host::RunPlay(options, out, err, registerScenes), 0) << out.str() << err.str();
+    Engine::Runtime::RemoveHook(hook);
     Engine::PlayerPrefs::Abandon();
+    EXPECT_GE(muscles, 10u);
+    EXPECT_TRUE(bodiesTagged);
+    EXPECT_TRUE(waitedKinematic);
+    EXPECT_TRUE(limpAfter);
 
     std::vector<std::string> story;
     std::vector<int> floors;

@@ -11,6 +11,7 @@
 #include "core/saves/Saves.h"
 #include "core/settings/GameSettings.h"
 #include "duels/BarriersAddedFinish.h"
+#include "duels/EnemyFinishObstacle.h"
 #include "duels/FinishAltertativeLogic.h"
 #include "duels/FinishEnemy.h"
 #include "duels/FinishFactory.h"
@@ -22,6 +23,7 @@
 #include "engine/anim/RenderSettings.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Ragdoll.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
@@ -311,6 +313,54 @@ TEST_F(MultiplierFinishTest, ThePunchTellsTheTapStopAfterItsDelayOnceAndTheFligh
     EXPECT_EQ(stops, 1);
     StepSeconds(0.5f);
     EXPECT_EQ(stops, 1);
+}
+
+TEST_F(MultiplierFinishTest, TheOlderEnemyFliesOnItsOwnRagdollAndGoesLimpWhereItLands) {
+    CreateGameManager();
+    auto* parent = GameObject::Create("Finish");
+    auto* go = GameObject::CreateChild("OldEnemy", parent->GetTransform());
+    // A small biped: hips, spine, head and two legs.
+    auto bone = [](const char* name, Engine::Transform& under, Vector3 local) -> Engine::Transform& {
+        auto* b = GameObject::CreateChild(name, under);
+        b->GetTransform().SetLocalPosition(local);
+        return b->GetTransform();
+    };
+    Engine::Transform& hips = bone("Hips", go->GetTransform(), Vector3(0.0f, 1.0f, 0.0f));
+    Engine::Transform& spine = bone("Spine", hips, Vector3(0.0f, 0.3f, 0.0f));
+    Engine::Transform& head = bone("Head", spine, Vector3(0.0f, 0.4f, 0.0f));
+    Engine::Transform& left = bone("LeftLeg", hips, Vector3(-0.15f, -0.1f, 0.0f));
+    Engine::Transform& right = bone("RightLeg", hips, Vector3(0.15f, -0.1f, 0.0f));
+    Engine::RagdollBones bones;
+    bones.Set(Engine::RagdollBone::Hips, &hips);
+    bones.Set(Engine::RagdollBone::Spine, &spine);
+    bones.Set(Engine::RagdollBone::Head, &head);
+    bones.Set(Engine::RagdollBone::LeftUpperLeg, &left);
+    bones.Set(Engine::RagdollBone::RightUpperLeg, &right);
+    Engine::Ragdoll* ragdoll = Engine::Ragdoll::Create(*go, bones, {70.0f, 0, 0});
+    ASSERT_NE(ragdoll, nullptr);
+    ragdoll->SetMode(Engine::RagdollMode::Kinematic);
+    auto* lookAt = GameObject::CreateChild("LookAt", hips);
+    go->AddComponent<JumpCurveLogic>().SetHeightOffset(0.0f);
+    auto& enemy = go->AddComponent<EnemyFinishObstacle>();
+    enemy.SetRagdoll(ragdoll, &hips);
+    enemy._lookAtTransform = &lookAt->GetTransform();
+    enemy._animatorCurve = Engine::AnimationCurve::Constant(-1000.0f, 1000.0f, 6.0f);
+    enemy._animatorDurationCurve = Engine::AnimationCurve::Constant(-1000.0f, 1000.0f, 0.5f);
+    enemy._animatorHeightCurve = Engine::AnimationCurve::Constant(-1000.0f, 1000.0f, 1.0f);
+    StepFrame();
+    ASSERT_EQ(enemy.HipsPuppetRigidbody(), ragdoll->GetMuscle(Engine::RagdollBone::Hips)->body.Get());
+
+    auto& handler = GameObject::Create("Player")->AddComponent<PlayerHandler>();
+    enemy.Impact(handler);
+    StepSeconds(FinishEnemy::PUNCH_DELAY + 0.6f);
+    EXPECT_TRUE(enemy.IsComplete());
+    EXPECT_EQ(ragdoll->State(), Engine::RagdollState::Dead);
+    EXPECT_EQ(ragdoll->Mode(), Engine::RagdollMode::Active);
+    EXPECT_NEAR(go->GetTransform().Position().z, 6.0f, 1e-3f);
+    // The camera target now follows the limp hips from beside the enemy.
+    EXPECT_EQ(lookAt->GetTransform().Parent(), &parent->GetTransform());
+    StepFrames(5);
+    EXPECT_NEAR(lookAt->GetTransform().Position().y, enemy.HipsPuppetRigidbody()->Position().y, 1e-3f);
 }
 
 TEST_F(MultiplierFinishTest, TheStencilZoneSwitchesTheViewAndTheFog) {
