@@ -9,7 +9,7 @@
 #include "core/flow/LevelSegmentsConfig.h"
 #include "core/flow/SegmentLevel.h"
 #include "core/flow/SegmentTrack.h"
-#include "duels/FinishAltertativeLogic.h"
+#include "duels/FinishLineLogic.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/core/JsonNumber.h"
@@ -331,7 +331,7 @@ Engine::GameObject* LevelTemplates::BuildFinish(const std::string& address, Engi
     volume.SetIsTrigger(true);
     volume.SetSize(Vector3(FLOOR_WIDTH, FINISH_LINE_HEIGHT, FINISH_LINE_DEPTH));
     volume.SetCenter(Vector3(0.0f, FINISH_LINE_HEIGHT / 2.0f, 0.0f));
-    line->AddComponent<FinishAltertativeLogic>();
+    line->AddComponent<FinishLineLogic>();
     LevelLooks::Give(*root, address);
     return root;
 }
