@@ -158,7 +158,7 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         // finish enemy punched, the detector crossed, and the enemy comes to rest.
         std::vector<std::string> expected = {"OnGameStart"};
         expected.insert(expected.end(), c.gate.begin(), c.gate.end());
-        expected.insert(expected.end(), {"IWall PunchZone broken", "IEnemy EnemyPunchFinish",
+        expected.insert(expected.end(), {"IWall PunchZone broken", "IEnemy EnemyPunchFinish passed",
                                          "IFinish FinishDetector", "OnFinishGame", "OnFinishGame"});
         EXPECT_EQ(story, expected) << out.str();
         EXPECT_GE(left, -1.8f);

@@ -1,12 +1,12 @@
 #include "duels/BarrierFinish.h"
 
 #include "core/flow/GameEvents.h"
-#include "duels/HitWallEffect.h"
 #include "engine/camera/CameraShake.h"
 #include "engine/core/Trace.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/scene/GameObject.h"
+#include "runner/obstacles/HitWallEffect.h"
 
 void BarrierFinish::OnCollisionEnter(const Engine::Collision& collision) {
     if (_isActive) return;

@@ -8,13 +8,13 @@
 #include "core/saves/Saves.h"
 #include "core/settings/GameSettings.h"
 #include "core/settings/PlayerSettings.h"
-#include "duels/HitWallEffect.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Trace.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Timers.h"
 #include "runner/PlayerHandler.h"
+#include "runner/obstacles/HitWallEffect.h"
 
 using Modules::Saves::Saves;
 

@@ -43,9 +43,10 @@ struct FinishMultiplierSettings {
                                             Engine::Color(0.3f, 0.45f, 0.85f)};
     Engine::Color _floorLitColor{1.0f, 0.85f, 0.2f};
     float _floorTriggerHeight = 20.0f;  // the floor's volume the enemy lights it through
-    // The walls: the step per floor and their size.
+    // The walls: the step per floor, their size (a chunk per cubic unit of its face) and weight.
     Engine::Vector3 _offsetPoint{0.0f, 0.0f, 4.538228f};
     Engine::Vector3 _wallSize{5.0f, 7.0f, 0.6f};
+    float _wallMass = 20.0f;
     Engine::Color _colorFog{0.95f, 0.8f, 0.9f};
 
     void DeclareFields(Engine::SettingsFields& f) {
@@ -74,6 +75,7 @@ struct FinishMultiplierSettings {
         ENGINE_SETTINGS_FIELD(f, _floorTriggerHeight);
         ENGINE_SETTINGS_FIELD(f, _offsetPoint);
         ENGINE_SETTINGS_FIELD(f, _wallSize);
+        ENGINE_SETTINGS_FIELD(f, _wallMass);
         ENGINE_SETTINGS_FIELD(f, _colorFog);
     }
 };

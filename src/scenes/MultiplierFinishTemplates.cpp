@@ -1,5 +1,6 @@
 #include "scenes/MultiplierFinishTemplates.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "duels/BarrierFinish.h"
@@ -26,6 +27,7 @@
 #include "engine/ui/TextMesh.h"
 #include "runner/AssGrow2.h"
 #include "runner/JumpFx.h"
+#include "runner/obstacles/DestructionManager.h"
 #include "runner/skins/CharacterRigBonesReference.h"
 #include "runner/skins/CharacterSkinController.h"
 #include "runner/skins/PlayerCharactersAllSkinsSettings.h"
@@ -33,6 +35,7 @@
 #include "scenes/GameLayers.h"
 #include "scenes/LevelLooks.h"
 #include "scenes/LevelTemplates.h"
+#include "scenes/ObstacleTemplates.h"
 
 namespace Jolvo::Scenes {
 namespace {
@@ -95,13 +98,29 @@ GameObject* BuildFloorPiece(Engine::Scene& scene, const FinishMultiplierSettings
     return root;
 }
 
+// A breakable wall: a rigid body held in place whose children mark where its
+// chunks go (the top row small ones); the finish's hit reaction comes first.
 GameObject* BuildWall(Engine::Scene& scene, const FinishMultiplierSettings& v, const char* name) {
     auto* root = GameObject::Create(name, &scene);
     const Vector3 center(0.0f, v._wallSize.y / 2.0f, 0.0f);
+    auto& body = root->AddComponent<Engine::Rigidbody>();
+    body.SetMass(v._wallMass);
+    body.SetConstraints(Engine::RigidbodyConstraints::FreezeAll);
     AddBox(*root, v._wallSize, center, false);
     LevelLooks::GiveShape(*root, PrimitiveType::Box, v._wallSize, center, WALL_COLOR, name);
     root->AddComponent<BarrierFinish>().SetVibrationConfigComplete(
         Engine::AssetReference("Settings/Vibration/HeavyImpact"));
+    const int columns = std::max(1, int(v._wallSize.x)), rows = std::max(1, int(v._wallSize.y));
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            auto* mark = GameObject::CreateChild("Chunk", root->GetTransform());
+            mark->GetTransform().SetLocalPosition(
+                Vector3(-v._wallSize.x / 2.0f + 0.5f + float(column), 0.5f + float(row), 0.0f));
+            if (row == rows - 1) mark->SetTag(DestructionManager::SMALL_TAG);
+        }
+    auto& barrier = root->AddComponent<DestructionManager>();
+    barrier.replacer = Engine::AssetReference(ObstacleTemplates::BRICK_CHUNK);
+    barrier.replacerSmall = Engine::AssetReference(ObstacleTemplates::BRICK_CHUNK_SMALL);
     return root;
 }
 

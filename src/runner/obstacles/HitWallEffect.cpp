@@ -1,4 +1,4 @@
-#include "duels/HitWallEffect.h"
+#include "runner/obstacles/HitWallEffect.h"
 
 #include "core/flow/GameAssets.h"
 #include "engine/fx/ParticleSystem.h"
