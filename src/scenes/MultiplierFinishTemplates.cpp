@@ -63,19 +63,11 @@ Values LoadValues() {
     return values;
 }
 
-Engine::BoxCollider& AddBox(GameObject& go, Vector3 size, Vector3 center, bool trigger) {
-    auto& box = go.AddComponent<Engine::BoxCollider>();
-    box.SetSize(size);
-    box.SetCenter(center);
-    box.SetIsTrigger(trigger);
-    return box;
-}
-
 GameObject* BuildFloorPiece(Engine::Scene& scene, const FinishMultiplierSettings& v, int look) {
     const float length = v._offsetFinish.z;
     auto* root = GameObject::Create("FloorMultiplier", &scene);
-    AddBox(*root, Vector3(WIDTH, v._floorTriggerHeight, length),
-           Vector3(0.0f, v._floorTriggerHeight / 2.0f, length / 2.0f), true);
+    ObstacleTemplates::AddBox(*root, Vector3(WIDTH, v._floorTriggerHeight, length),
+                              Vector3(0.0f, v._floorTriggerHeight / 2.0f, length / 2.0f), true);
     const Color color = v._floorColors.empty() ? Color(0.35f, 0.55f, 0.95f)
                                                : v._floorColors[size_t(look) % v._floorColors.size()];
     LevelLooks::GiveShape(
@@ -83,8 +75,8 @@ GameObject* BuildFloorPiece(Engine::Scene& scene, const FinishMultiplierSettings
         Vector3(0.0f, -LevelLooks::FLOOR_THICKNESS / 2.0f, length / 2.0f), color, "FinishFloor");
     auto* ground = GameObject::CreateChild("Ground", root->GetTransform());
     ground->SetLayer(GameLayers::ROAD);
-    AddBox(*ground, Vector3(WIDTH, LevelTemplates::FLOOR_THICKNESS, length),
-           Vector3(0.0f, -LevelTemplates::FLOOR_THICKNESS / 2.0f, length / 2.0f), false);
+    ObstacleTemplates::AddBox(*ground, Vector3(WIDTH, LevelTemplates::FLOOR_THICKNESS, length),
+                              Vector3(0.0f, -LevelTemplates::FLOOR_THICKNESS / 2.0f, length / 2.0f), false);
     auto* label = GameObject::CreateChild("Multiplier", root->GetTransform());
     label->GetTransform().SetLocalPosition(Vector3(0.0f, 0.02f, length / 2.0f));
     auto& text = label->AddComponent<Engine::TextMesh>();
@@ -106,7 +98,7 @@ GameObject* BuildWall(Engine::Scene& scene, const FinishMultiplierSettings& v, c
     auto& body = root->AddComponent<Engine::Rigidbody>();
     body.SetMass(v._wallMass);
     body.SetConstraints(Engine::RigidbodyConstraints::FreezeAll);
-    AddBox(*root, v._wallSize, center, false);
+    ObstacleTemplates::AddBox(*root, v._wallSize, center, false);
     LevelLooks::GiveShape(*root, PrimitiveType::Box, v._wallSize, center, WALL_COLOR, name);
     root->AddComponent<BarrierFinish>().SetVibrationConfigComplete(
         Engine::AssetReference("Settings/Vibration/HeavyImpact"));
@@ -131,7 +123,7 @@ GameObject& BuildEnemy(Engine::Transform& parent, const FinishMultiplierSettings
     enemy->GetTransform().SetLocalPosition(Vector3(0.0f, 0.0f, v._enemyZ));
     enemy->GetTransform().SetLocalRotation(Engine::Quaternion::Euler(0.0f, 180.0f, 0.0f));
     enemy->AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
-    AddBox(*enemy, Vector3(1.0f, 2.0f, 0.8f), Vector3(0.0f, 1.0f, 0.0f), true);
+    ObstacleTemplates::AddBox(*enemy, Vector3(1.0f, 2.0f, 0.8f), Vector3(0.0f, 1.0f, 0.0f), true);
 
     auto* model = GameObject::CreateChild("Model", enemy->GetTransform());
     auto& rigBones = enemy->AddComponent<CharacterRigBonesReference>();
@@ -203,8 +195,8 @@ GameObject* MultiplierFinishTemplates::BuildMultiplierFinish(const std::string& 
         Vector3(0.0f, -LevelLooks::FLOOR_THICKNESS / 2.0f, 0.0f), Color(1.0f, 1.0f, 1.0f), "FinishRunUp");
 
     auto* start = GameObject::CreateChild("FinishStart", t);
-    AddBox(*start, Vector3(WIDTH, TRIGGER_HEIGHT, TRIGGER_DEPTH), Vector3(0.0f, TRIGGER_HEIGHT / 2.0f, 0.0f),
-           true);
+    ObstacleTemplates::AddBox(*start, Vector3(WIDTH, TRIGGER_HEIGHT, TRIGGER_DEPTH),
+                              Vector3(0.0f, TRIGGER_HEIGHT / 2.0f, 0.0f), true);
     start->AddComponent<FinishStartLogic>().SetPercentSlow(v._percentSlow);
     auto* stencilCamera = GameObject::CreateChild("StencilCamera", t);
     stencilCamera->AddComponent<Engine::Camera>();
@@ -217,8 +209,8 @@ GameObject* MultiplierFinishTemplates::BuildMultiplierFinish(const std::string& 
 
     auto* detectorObject = GameObject::CreateChild("FinishDetector", t);
     detectorObject->GetTransform().SetLocalPosition(Vector3(0.0f, 0.0f, v._detectorZ));
-    AddBox(*detectorObject, Vector3(WIDTH, 2.0f * TRIGGER_HEIGHT, 1.0f), Vector3(0.0f, TRIGGER_HEIGHT, 0.0f),
-           true);
+    ObstacleTemplates::AddBox(*detectorObject, Vector3(WIDTH, 2.0f * TRIGGER_HEIGHT, 1.0f),
+                              Vector3(0.0f, TRIGGER_HEIGHT, 0.0f), true);
     auto& detector = detectorObject->AddComponent<FinishAltertativeLogic>();
     detector.SetDurationFinish(v._durationFinish);
     auto* confetti = GameObject::CreateChild("Confetti", t);
