@@ -84,9 +84,9 @@ private:
     Event<> _readyEvent;
     Ref<GameObject> _root;
     std::vector<RagdollMuscle> _muscles;
-    std::vector<Pose> _targets;        // world pose the animation gave each bone
-    std::vector<Pose> _animatedLocal;  // the bones' local pose before mapping
-    std::vector<Pose> _mappedLocal;    // what the mapping wrote
+    std::vector<Pose> _targets;               // world pose the animation gave each bone
+    std::vector<Pose> _animatedLocal;         // the bones' local pose before mapping
+    std::vector<Pose> _mappedLocal;           // what the mapping wrote
     std::vector<Vector3> _kinematicVelocity;  // each muscle's speed from its last kinematic move
     bool _mapped = false;
 };
