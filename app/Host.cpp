@@ -54,6 +54,8 @@ std::string CharacterDoing(const std::string& state) {
     if (state == "PhysicsMovement") return "runs";
     if (state == "FallMovementState") return "falls";
     if (state == "DeadState") return "dies";
+    if (state == "JumpState" || state == "HoleJumpState") return "jumps";
+    if (state == "HoleGetStack") return "jumps and gets stuck";
     return "switches state";
 }
 }  // namespace

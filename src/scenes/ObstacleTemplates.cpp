@@ -28,9 +28,12 @@
 #include "runner/obstacles/SpinnerObstacle.h"
 #include "runner/obstacles/WallIronObstacle.h"
 #include "scenes/LevelLooks.h"
+#include "scenes/TemplateParts.h"
 
 namespace Jolvo::Scenes {
 namespace {
+
+constexpr auto AddBox = &TemplateParts::AddBox;
 
 using Engine::GameObject;
 using Engine::Vector3;

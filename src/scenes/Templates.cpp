@@ -13,6 +13,7 @@
 #include "scenes/PickupTemplates.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/Scenes.h"
+#include "scenes/WayTemplates.h"
 
 namespace Jolvo::Scenes {
 namespace {
@@ -41,6 +42,7 @@ void RegisterTemplates() {
     // The pickups and obstacles before the segments that place them.
     PickupTemplates::Register();
     ObstacleTemplates::Register();
+    WayTemplates::Register();
     // The hand-made levels of the level lists, their segments and the finishes are content.
     LevelTemplates::RegisterLevelTemplates();
     LevelTemplates::RegisterGeneratorSegments(LEVEL_SEGMENTS_CONFIG);
