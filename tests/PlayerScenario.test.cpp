@@ -90,18 +90,26 @@ TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
 }
 
 // Whole runs of the first level to its finish line: the demo that plays by
-// default (it steers from side to side) and a script that stops and goes on.
+// default (it steers from side to side and into a rival smaller than the
+// character, which loses the butt fight) and a script that stops and goes on
+// in the middle lane, between the rivals.
 TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
     struct Case {
         const char* name;
         std::string script;  // empty: the default demo
         std::vector<std::string> states;
+        std::vector<std::string> story;
     };
     const Case cases[] = {
-        {"the default demo", "", {"IdleState", "PhysicsMovement", "IdleState"}},
+        {"the default demo",
+         "",
+         {"IdleState", "PhysicsMovement", "FightEnemyState", "IdleState", "PhysicsMovement", "IdleState"},
+         {"OnGameStart", "IEnemy GirlAssPunch", "rival fight GirlAssPunch Right character",
+          "IFinish FinishLine", "OnFinishGame"}},
         {"stop and go",
          "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n25 up\n",
-         {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "IdleState"}},
+         {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "IdleState"},
+         {"OnGameStart", "IFinish FinishLine", "OnFinishGame"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,10 +150,12 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
                 story.push_back(line.value("contract", "") + " " + line.value("object", ""));
             if (kind == "event" && (name == "OnGameStart" || name == "OnFinishGame" || name == "OnGameLose"))
                 story.push_back(name);
+            if (kind == "rival")
+                story.push_back("rival " + line.value("event", "") + " " + line.value("object", "") + " " +
+                                line.value("side", "") + " " + line.value("winner", ""));
         }
         EXPECT_EQ(states, c.states) << out.str();
-        EXPECT_EQ(story, (std::vector<std::string>{"OnGameStart", "IFinish FinishLine", "OnFinishGame"}))
-            << out.str();
+        EXPECT_EQ(story, c.story) << out.str();
         EXPECT_GE(left, -1.8f);
         EXPECT_LE(right, 1.8f);
         if (c.script.empty()) {

@@ -1,5 +1,5 @@
 // The object templates of the game scene: the player character, the skins'
-// rigs, the pickups, the hand-made levels built from content (LevelTemplates) and the
+// rigs, the pickups, the rivals, the hand-made levels built from content (LevelTemplates) and the
 // generated level.
 #include <string>
 
@@ -10,6 +10,7 @@
 #include "scenes/LevelTemplates.h"
 #include "scenes/PickupTemplates.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/RivalTemplates.h"
 #include "scenes/Scenes.h"
 
 namespace Jolvo::Scenes {
@@ -38,6 +39,8 @@ void RegisterTemplates() {
     RegisterPlayerTemplate();
     // The pickups before the segments that place them.
     PickupTemplates::Register();
+    // The rivals too (after the skins' rigs, which they are built from).
+    RivalTemplates::Register();
     // The hand-made levels of the level lists, their segments and the finishes are content.
     LevelTemplates::RegisterLevelTemplates();
     LevelTemplates::RegisterGeneratorSegments(LEVEL_SEGMENTS_CONFIG);
