@@ -90,9 +90,10 @@ TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
 }
 
 // Whole runs of the first level to its finish line: the demo that plays by
-// default (it steers from side to side and into a rival smaller than the
-// character, which loses the butt fight) and a script that stops and goes on
-// in the middle lane, between the rivals.
+// default (it steers from side to side, through the gate, breaks the brick
+// wall and steers into a rival smaller than the character, which loses the
+// butt fight) and a script that stops and goes on in the middle lane, through
+// the wall and between the rivals.
 TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
     struct Case {
         const char* name;
@@ -103,13 +104,16 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
     const Case cases[] = {
         {"the default demo",
          "",
-         {"IdleState", "PhysicsMovement", "FightEnemyState", "IdleState", "PhysicsMovement", "IdleState"},
-         {"OnGameStart", "IEnemy GirlAssPunch", "rival fight GirlAssPunch Right character",
-          "IFinish FinishLine", "OnFinishGame"}},
+         {"IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement", "FightEnemyState", "IdleState",
+          "PhysicsMovement", "IdleState"},
+         {"OnGameStart", "IObstacle Gate passed", "IWall PunchZone broken",
+          "rival fight GirlAssPunch Right character", "IEnemy GirlAssPunch passed", "IFinish FinishLine",
+          "OnFinishGame"}},
         {"stop and go",
-         "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n25 up\n",
-         {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "IdleState"},
-         {"OnGameStart", "IFinish FinishLine", "OnFinishGame"}},
+         "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n29 up\n",
+         {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement",
+          "IdleState"},
+         {"OnGameStart", "IWall PunchZone broken", "IFinish FinishLine", "OnFinishGame"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,7 +122,7 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         options.command = "play";
         options.dataDir = dir.Path();
         options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
-        options.seconds = 24.0;
+        options.seconds = 30.0;
         if (!c.script.empty()) {
             options.scriptFile = (std::filesystem::path(dir.Path()) / "script.txt").string();
             std::ofstream(options.scriptFile) << c.script;
@@ -147,7 +151,8 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
             const std::string name = line.value("name", "");
             if (kind == "state") states.push_back(line.value("to", ""));
             if (kind == "contact" && line.value("contract", "") != "ISubjects")
-                story.push_back(line.value("contract", "") + " " + line.value("object", ""));
+                story.push_back(line.value("contract", "") + " " + line.value("object", "") +
+                                (line.contains("result") ? " " + line.value("result", "") : ""));
             if (kind == "event" && (name == "OnGameStart" || name == "OnFinishGame" || name == "OnGameLose"))
                 story.push_back(name);
             if (kind == "rival")

@@ -19,6 +19,7 @@ AnimationState GirlAssFight::TriggerCharacterWins(::TypeFightAss side, bool mirr
 }
 
 std::shared_ptr<EnemyFightByPlayer> GirlAssFight::Impact(PlayerHandler& player) {
+    _contactResult = ContactResult::Passed;
     if (_isImpact) return nullptr;
     _playerHandler = &player;
     const Engine::Vector3 character = player.GetTransform().Position();
@@ -40,6 +41,7 @@ std::shared_ptr<EnemyFightByPlayer> GirlAssFight::Impact(PlayerHandler& player) 
     }
     fight->DirectionPlayer = (rival - character).Normalized();
     _isImpact = true;
+    _contactResult = fight->IsDeath ? ContactResult::Killed : ContactResult::Passed;
     Engine::Trace::Write("rival", {{"event", "fight"},
                                    {"object", GetGameObject().Name()},
                                    {"side", Engine::EnumValueName(_typeFight)},

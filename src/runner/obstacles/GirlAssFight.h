@@ -10,7 +10,9 @@
 // character wins, and the hit effect at the character's hips with the haptic
 // pattern shortly after; every delay is a one-shot timer in the rival's scene
 // that ends with the rival. A rival without an animator yet (its skin still
-// loading) skips its animation triggers; the fight itself goes on.
+// loading) skips its animation triggers; the fight itself goes on. For the
+// contact line a won fight is passed (the character bumps aside and runs on),
+// a lost one killed, a later contact passed.
 #include <memory>
 #include <string>
 
@@ -21,16 +23,18 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "runner/AnimationState.h"
+#include "runner/obstacles/ContactResult.h"
 #include "runner/obstacles/IEnemy.h"
 #include "runner/obstacles/TypeFightAss.h"
 
-class GirlAssFight : public Engine::Behaviour, public IEnemy {
+class GirlAssFight : public Engine::Behaviour, public IEnemy, public IContactResult {
 public:
     // Delays of the hit effect after a lost and a won fight.
     static constexpr float DURATION_FX_LOSE = 0.1f;
     static constexpr float DURATION_FX_WIN = 0.08f;
 
     std::shared_ptr<EnemyFightByPlayer> Impact(PlayerHandler& player) override;
+    ContactResult LastContactResult() const override { return _contactResult; }
 
     // The rival's triggers for a side: the character loses, the character wins.
     static AnimationState TriggerCharacterLoses(::TypeFightAss side, bool mirrored);
@@ -64,6 +68,7 @@ protected:
     bool _isImpact = false;
 
 private:
+    ContactResult _contactResult = ContactResult::Passed;
     void After(const char* name, float seconds, std::function<void()> action);
     void SetTrigger(AnimationState trigger);
     void PlayHit();

@@ -8,3 +8,8 @@ std::shared_ptr<EnemyFightByPlayer> GirlTrigger::Impact(PlayerHandler& player) {
     GirlAssObstacle* girl = _girlAssObstacle.Get();
     return girl ? girl->Impact(player) : nullptr;
 }
+
+ContactResult GirlTrigger::LastContactResult() const {
+    GirlAssObstacle* girl = _girlAssObstacle.Get();
+    return girl ? girl->LastContactResult() : ContactResult::Passed;
+}

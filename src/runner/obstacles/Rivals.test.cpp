@@ -122,6 +122,8 @@ TEST_F(RivalsTest, TheButtFightsSideAndOutcomeFollowPositionAndBodySize) {
         EXPECT_EQ(fight->TypeFightAss, c.side);
         EXPECT_EQ(girl.TypeFight(), c.side);
         EXPECT_EQ(fight->IsDeath, c.characterLoses);
+        EXPECT_EQ(trigger->LastContactResult(),
+                  c.characterLoses ? ContactResult::Killed : ContactResult::Passed);
         const Vector3 toRival = Vector3(-c.x, 0.0f, 2.0f).Normalized();
         EXPECT_NEAR(fight->DirectionPlayer.x, toRival.x, 1e-5f);
         EXPECT_NEAR(fight->DirectionPlayer.z, toRival.z, 1e-5f);
@@ -139,6 +141,7 @@ TEST_F(RivalsTest, TheButtFightsSideAndOutcomeFollowPositionAndBodySize) {
         Engine::Object::DestroyImmediate(fx);
         // A rival fights once.
         EXPECT_EQ(trigger->Impact(player), nullptr);
+        EXPECT_EQ(trigger->LastContactResult(), ContactResult::Passed);
         EXPECT_EQ(girl.Impact(player), nullptr);
     }
 }
