@@ -9,7 +9,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/fx/ParticleSystem.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -187,17 +186,6 @@ GameObject* BuildGirlPunch(const Catalogue& skins, const RivalTemplateSettings& 
     return root;
 }
 
-GameObject* BuildFightFx(const std::string& address, Engine::Scene& scene) {
-    auto* root = GameObject::Create(LastPart(address), &scene);
-    auto& fx = root->AddComponent<Engine::ParticleSystem>();
-    fx.SetPlayOnAwake(false);
-    fx.SetLoop(false);
-    fx.SetDuration(0.5f);
-    fx.SetBursts({Engine::ParticleBurst{0.0f, 16}});
-    Engine::Object::Destroy(root, 1.0f);
-    return root;
-}
-
 }  // namespace
 
 void RivalTemplates::Register() {
@@ -208,8 +196,6 @@ void RivalTemplates::Register() {
     }
     auto all = std::make_shared<const RivalTemplatesSettings>(*handle.Result());
     handle.Release();
-    const std::string fx = all->_fxFightAddress;
-    Engine::Templates::Register(fx, [fx](Engine::Scene& scene) { return BuildFightFx(fx, scene); });
     for (const auto& rival : all->_rivals) {
         if (rival._address.empty()) {
             Engine::Log::Errorf("Rival templates: a rival of {} has no address: left out", SETTINGS);

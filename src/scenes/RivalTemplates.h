@@ -78,8 +78,8 @@ struct RivalTemplateSettings {
 
 struct RivalTemplatesSettings {
     std::vector<RivalTemplateSettings> _rivals;
-    // The hit effect of a butt fight (a template registered here too).
-    std::string _fxFightAddress = "Obstacles/GirlFightFX";
+    // The hit effect of a butt fight (a particle template).
+    std::string _fxFightAddress = "Effects/HitWall";
     std::string _vibrationConfig;
     std::string _obstacleGirlsSettings = "Settings/ObstacleGirlsSettings";
 
