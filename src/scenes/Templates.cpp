@@ -1,6 +1,6 @@
 // The object templates of the game scene: the player character, the skins'
-// rigs, the pickups, the obstacles, the rivals, the hand-made levels built from content (LevelTemplates) and the
-// generated level.
+// rigs, the pickups, the obstacles, the rivals, the hand-made levels built from content (LevelTemplates) and
+// the generated level.
 #include <string>
 
 #include "core/flow/LevelController.h"
