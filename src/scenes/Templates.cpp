@@ -6,6 +6,7 @@
 #include "core/flow/LevelController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/vendor/AnalyticsSdks.h"
 #include "runner/skins/SkinRigTemplates.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/ObstacleTemplates.h"
@@ -47,6 +48,8 @@ void RegisterTemplates() {
     LevelTemplates::RegisterLevelTemplates();
     LevelTemplates::RegisterGeneratorSegments(LEVEL_SEGMENTS_CONFIG);
     Engine::Templates::Register(LEVEL_AUTO_GENERATE_TEMPLATE, BuildGeneratedLevel);
+    // The objects the analytics SDKs ship with the game ("AppMetrica", "GameAnalytics").
+    Engine::Vendor::AnalyticsSdks::RegisterTemplates();
 }
 
 }  // namespace Jolvo::Scenes
