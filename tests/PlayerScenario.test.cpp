@@ -15,6 +15,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TempDirectory.h"
+#include "kit/consent/ConsentTestSupport.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -32,6 +33,7 @@ std::vector<nlohmann::json> ReadTrace(const std::string& file) {
 
 TEST(PlayerScenario, ALoadedLevelEndsWithTheCharacterStandingIdle) {
     Engine::Testing::TempDirectory dir;
+    OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
     Jolvo::Host::HostOptions options;
     options.command = "play";
     options.dataDir = dir.Path();
@@ -62,6 +64,7 @@ TEST(PlayerScenario, ALoadedLevelEndsWithTheCharacterStandingIdle) {
 // opens, and one tap starts the level once (a second tap does nothing).
 TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
     Engine::Testing::TempDirectory dir;
+    OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
     const std::string script = (std::filesystem::path(dir.Path()) / "taps.txt").string();
     std::ofstream(script) << "1.5 tap 540 960\n2.0 tap 540 960\n";
     Jolvo::Host::HostOptions options;
@@ -91,9 +94,9 @@ TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
 
 // Whole runs of the first level to its finish line: the demo that plays by
 // default (it steers from side to side, through the gate, breaks the brick
-// wall and steers into a rival smaller than the character, which loses the
-// butt fight) and a script that stops and goes on in the middle lane, through
-// the wall and between the rivals.
+// wall, jumps the pit and steers into a rival smaller than the character,
+// which loses the butt fight) and a script that stops and goes on in the
+// middle lane, through the wall, over the pit and between the rivals.
 TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
     struct Case {
         const char* name;
@@ -104,25 +107,27 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
     const Case cases[] = {
         {"the default demo",
          "",
-         {"IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement", "FightEnemyState", "IdleState",
-          "PhysicsMovement", "IdleState"},
-         {"OnGameStart", "IObstacle Gate passed", "IWall PunchZone broken",
+         {"IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement", "JumpState", "PhysicsMovement",
+          "FightEnemyState", "IdleState", "PhysicsMovement", "IdleState"},
+         {"OnGameStart", "IObstacle Gate passed", "IWall PunchZone broken", "IJumping Pit",
           "rival fight GirlAssPunch Right character", "IEnemy GirlAssPunch passed", "IFinish FinishLine",
           "OnFinishGame"}},
         {"stop and go",
-         "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n29 up\n",
+         "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n31 up\n",
          {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement",
-          "IdleState"},
-         {"OnGameStart", "IWall PunchZone broken", "IFinish FinishLine", "OnFinishGame"}},
+          "JumpState", "PhysicsMovement", "IdleState"},
+         {"OnGameStart", "IWall PunchZone broken", "IJumping Pit", "IFinish FinishLine", "OnFinishGame"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::Testing::TempDirectory dir;
+        // The demo plays a first start (the privacy popup and the consent form); the script a later one.
+        if (!c.script.empty()) OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
         Jolvo::Host::HostOptions options;
         options.command = "play";
         options.dataDir = dir.Path();
         options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
-        options.seconds = 30.0;
+        options.seconds = 32.0;
         if (!c.script.empty()) {
             options.scriptFile = (std::filesystem::path(dir.Path()) / "script.txt").string();
             std::ofstream(options.scriptFile) << c.script;

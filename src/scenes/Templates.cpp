@@ -14,6 +14,7 @@
 #include "scenes/PlayerTemplate.h"
 #include "scenes/RivalTemplates.h"
 #include "scenes/Scenes.h"
+#include "scenes/WayTemplates.h"
 
 namespace Jolvo::Scenes {
 namespace {
@@ -42,6 +43,7 @@ void RegisterTemplates() {
     // The pickups and obstacles before the segments that place them.
     PickupTemplates::Register();
     ObstacleTemplates::Register();
+    WayTemplates::Register();
     // The rivals too (after the skins' rigs, which they are built from).
     RivalTemplates::Register();
     // The hand-made levels of the level lists, their segments and the finishes are content.
