@@ -16,19 +16,11 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TempDirectory.h"
 #include "scenes/Scenes.h"
+#include "tests/ScenarioTrace.h"
 
 namespace {
 
-// The trace file's lines that are JSON objects, in order.
-std::vector<nlohmann::json> ReadTrace(const std::string& file) {
-    std::vector<nlohmann::json> lines;
-    std::ifstream trace(file);
-    for (std::string text; std::getline(trace, text);) {
-        auto line = nlohmann::json::parse(text, nullptr, false);
-        if (line.is_object()) lines.push_back(std::move(line));
-    }
-    return lines;
-}
+using Jolvo::Testing::ReadTrace;
 
 TEST(PlayerScenario, ALoadedLevelEndsWithTheCharacterStandingIdle) {
     Engine::Testing::TempDirectory dir;

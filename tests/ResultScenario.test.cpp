@@ -1,0 +1,96 @@
+// Levels in a row through the result panels: each level is won, the win panel
+// pays the level's coins and the finish's base coins, and its continue control
+// leads to the next level; the saved coins are what the trace's wins add up to.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Host.h"
+#include "core/flow/GameEvents.h"
+#include "core/flow/GameManager.h"
+#include "core/saves/Saves.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Runtime.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/testing/AnimatorTestHelpers.h"
+#include "engine/testing/TempDirectory.h"
+#include "scenes/Scenes.h"
+#include "tests/ScenarioTrace.h"
+
+namespace {
+
+using Jolvo::Testing::ReadTrace;
+
+TEST(ResultScenario, WinPayAndTheNextLevelTwice) {
+    Engine::Testing::TempDirectory dir;
+    Jolvo::Host::HostOptions options;
+    options.command = "play";
+    options.dataDir = dir.Path();
+    options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
+    options.scriptFile = (std::filesystem::path(dir.Path()) / "script.txt").string();
+    options.seconds = 9.0;
+    std::ofstream(options.scriptFile) << "1.0 click Canvas/StartPanel/Play\n"
+                                         "3.0 click Canvas/WinPanel/Continue\n"
+                                         "5.0 click Canvas/StartPanel/Play\n"
+                                         "7.0 click Canvas/WinPanel/Continue\n";
+    // Half a second after each start the level is won with 40 coins, as a finish does.
+    float startedAt = -1.0f;
+    int hook = 0;
+    Engine::Subscription started;
+    auto registerScenes = [&] {
+        Jolvo::Scenes::RegisterAll();
+        started = GameEvents::OnGameStart.Subscribe([&] { startedAt = Engine::Time::GameTime(); });
+        hook = Engine::Runtime::AddHook(Engine::FramePhase::EndOfFrame, [&] {
+            auto* manager = JolvoManager::GameManager::Instance();
+            if (auto* player = manager ? manager->PlayerHandler() : nullptr) {
+                auto* animator = player->GetComponentInChildren<Engine::Animator>(true);
+                if (animator && !animator->HasController())
+                    animator->SetRuntimeAnimatorController(Engine::Testing::OneStateController("StandIn"));
+            }
+            if (startedAt >= 0.0f && Engine::Time::GameTime() > startedAt + 0.5f) {
+                startedAt = -1.0f;
+                Modules::Saves::Saves::LevelComplete().Add(1);
+                GameEvents::OnGameWin.Invoke(40);
+            }
+        });
+    };
+    std::ostringstream out, err;
+    const int status = Jolvo::Host::RunPlay(options, out, err, registerScenes);
+    Engine::Runtime::RemoveHook(hook);
+    started.Unsubscribe();
+    Engine::PlayerPrefs::Abandon();
+    ASSERT_EQ(status, 0) << err.str() << out.str();
+
+    std::vector<std::string> story;
+    int won = 0, lastSavedCoins = 0;
+    for (const auto& line : ReadTrace(options.traceFile)) {
+        const std::string kind = line.value("kind", "");
+        if (kind == "level" && line.value("event", "") == "loaded") story.push_back(line.value("name", ""));
+        if (kind == "panel") story.push_back(line.value("name", ""));
+        if (kind == "event" && line.value("name", "") == "OnGameWin") won += line["args"][0].get<int>();
+        if (kind == "event" && line.value("name", "") == "OnRestartGame") story.push_back("restart");
+        if (kind == "save" && line.value("key", "") == "SoftCurrency")
+            lastSavedCoins = line["value"].get<int>();
+    }
+    EXPECT_EQ(story, (std::vector<std::string>{"Level_01", "StartPanel", "GamePlayPanel", "WinPanel",
+                                               "restart", "Level_02", "StartPanel", "GamePlayPanel",
+                                               "WinPanel", "restart", "Level_03", "StartPanel"}))
+        << out.str();
+    EXPECT_EQ(won, 80);
+    const int baseCoinFinish = 50;  // the shipped GameSettings
+    std::ifstream file(std::filesystem::path(dir.Path()) / "prefs.json");
+    auto prefs = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(prefs.is_object());
+    EXPECT_EQ(prefs["SoftCurrency"]["value"], won + 2 * baseCoinFinish);
+    EXPECT_EQ(lastSavedCoins, won + 2 * baseCoinFinish);
+    EXPECT_EQ(prefs["Level"]["value"], 2);
+    EXPECT_NE(out.str().find("saved SoftCurrency = 180"), std::string::npos) << out.str();
+}
+
+}  // namespace
