@@ -1,6 +1,7 @@
-// Levels in a row through the result panels: each level is won, the win panel
-// pays the level's coins and the finish's base coins, and its continue control
-// leads to the next level; the saved coins are what the trace's wins add up to.
+// Levels through the result panels: a win, whose panel pays the level's coins
+// and the finish's base coins and leads to the next level, then a loss, whose
+// panel pays its consolation coins and starts that level again; the saved
+// coins are what the trace's results add up to.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -27,7 +28,7 @@ namespace {
 
 using Jolvo::Testing::ReadTrace;
 
-TEST(ResultScenario, WinPayAndTheNextLevelTwice) {
+TEST(ResultScenario, AWinLeadsToTheNextLevelAndALossBackToTheSame) {
     Engine::Testing::TempDirectory dir;
     Jolvo::Host::HostOptions options;
     options.command = "play";
@@ -38,9 +39,11 @@ TEST(ResultScenario, WinPayAndTheNextLevelTwice) {
     std::ofstream(options.scriptFile) << "1.0 click Canvas/StartPanel/Play\n"
                                          "3.0 click Canvas/WinPanel/Continue\n"
                                          "5.0 click Canvas/StartPanel/Play\n"
-                                         "7.0 click Canvas/WinPanel/Continue\n";
-    // Half a second after each start the level is won with 40 coins, as a finish does.
+                                         "7.0 click Canvas/LosePanel/Continue\n";
+    // Half a second after the first start the level is won with 40 coins, as a
+    // finish does; half a second after the second it is lost.
     float startedAt = -1.0f;
+    int results = 0;
     int hook = 0;
     Engine::Subscription started;
     auto registerScenes = [&] {
@@ -55,8 +58,12 @@ TEST(ResultScenario, WinPayAndTheNextLevelTwice) {
             }
             if (startedAt >= 0.0f && Engine::Time::GameTime() > startedAt + 0.5f) {
                 startedAt = -1.0f;
-                Modules::Saves::Saves::LevelComplete().Add(1);
-                GameEvents::OnGameWin.Invoke(40);
+                if (results++ == 0) {
+                    Modules::Saves::Saves::LevelComplete().Add(1);
+                    GameEvents::OnGameWin.Invoke(40);
+                } else {
+                    GameEvents::OnGameLose.Invoke();
+                }
             }
         });
     };
@@ -80,17 +87,18 @@ TEST(ResultScenario, WinPayAndTheNextLevelTwice) {
     }
     EXPECT_EQ(story, (std::vector<std::string>{"Level_01", "StartPanel", "GamePlayPanel", "WinPanel",
                                                "restart", "Level_02", "StartPanel", "GamePlayPanel",
-                                               "WinPanel", "restart", "Level_03", "StartPanel"}))
+                                               "LosePanel", "restart", "Level_02", "StartPanel"}))
         << out.str();
-    EXPECT_EQ(won, 80);
-    const int baseCoinFinish = 50;  // the shipped GameSettings
+    EXPECT_EQ(won, 40);
+    const int baseCoinFinish = 50, loseCoins = 20;  // the shipped GameSettings and lose panel
     std::ifstream file(std::filesystem::path(dir.Path()) / "prefs.json");
     auto prefs = nlohmann::json::parse(file, nullptr, false);
     ASSERT_TRUE(prefs.is_object());
-    EXPECT_EQ(prefs["SoftCurrency"]["value"], won + 2 * baseCoinFinish);
-    EXPECT_EQ(lastSavedCoins, won + 2 * baseCoinFinish);
-    EXPECT_EQ(prefs["Level"]["value"], 2);
-    EXPECT_NE(out.str().find("saved SoftCurrency = 180"), std::string::npos) << out.str();
+    EXPECT_EQ(prefs["SoftCurrency"]["value"], won + baseCoinFinish + loseCoins);
+    EXPECT_EQ(lastSavedCoins, won + baseCoinFinish + loseCoins);
+    EXPECT_EQ(prefs["Level"]["value"], 1);
+    EXPECT_NE(out.str().find("saved SoftCurrency = 90"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("saved SoftCurrency = 110"), std::string::npos) << out.str();
 }
 
 }  // namespace
