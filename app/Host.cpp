@@ -23,6 +23,7 @@
 #include "engine/device/DeviceProfile.h"
 #include "engine/device/Localization.h"
 #include "engine/device/NativeAnrChecker.h"
+#include "engine/device/SystemInfo.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StartupHooks.h"
@@ -160,6 +161,12 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
             err << "jolvo: " << error << "\n";
             return 2;
         }
+        auto facts = Engine::DeviceFacts::FromDeviceProfile(*profile, &error);
+        if (!facts) {
+            err << "jolvo: " << error << "\n";
+            return 2;
+        }
+        Engine::SystemInfo::SetFacts(std::move(*facts));
         Engine::DeviceProfile::SetCurrent(std::move(*profile));
     }
 

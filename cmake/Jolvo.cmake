@@ -29,6 +29,13 @@ if(JOLVO_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Debug information is compressed, in objects and in linked programs: a debug
+# or sanitizer build takes about a third less disk, and debuggers read it as is.
+if(CMAKE_BUILD_TYPE MATCHES "^(Debug|RelWithDebInfo)$")
+  add_compile_options(-gz)
+  add_link_options(-gz)
+endif()
+
 if(JOLVO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -9,6 +9,7 @@
 #include "engine/device/NativeAppStateListener.h"
 #include "engine/device/NativeAppUtility.h"
 #include "engine/device/NativeScreenUtility.h"
+#include "engine/device/NativeUserData.h"
 #include "engine/device/NativeZeptrixPlugin.h"
 
 namespace Engine {
@@ -40,6 +41,7 @@ void EnsureBuiltIns(Registry& r) {
     r.classes.emplace(NativeActivity::CLASS_NAME, NativeActivity::Describe());
     r.classes.emplace(NativeZeptrixPlugin::CLASS_NAME, NativeZeptrixPlugin::Describe());
     r.classes.emplace(NativeAnrChecker::CLASS_NAME, NativeAnrChecker::Describe());
+    r.classes.emplace(NativeUserData::CLASS_NAME, NativeUserData::Describe());
 }
 
 AndroidNativeClass Find(const std::string& name) {

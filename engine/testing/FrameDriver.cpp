@@ -13,6 +13,7 @@
 #include "engine/device/LocalNotifications.h"
 #include "engine/device/Localization.h"
 #include "engine/device/NativeAnrChecker.h"
+#include "engine/device/SystemInfo.h"
 #include "engine/device/WebView.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
@@ -47,6 +48,7 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     Browser::Install();
     QualitySettings::Reset();
     Screen::Reset();
+    SystemInfo::Reset();
     MainThreadQueue::Clear();
     Input::Reset();
     Renderer::SetMainCamera(std::nullopt);

@@ -1,6 +1,6 @@
 #include "kit/analytics/AbstractUserAnalytics.h"
 
-#include "engine/core/Clock.h"
+#include "kit/core/AppState.h"
 #include "kit/core/GeneralUtility.h"
 
 namespace OrvantSDK {
@@ -11,11 +11,13 @@ void AbstractUserAnalytics::SendUserInfo(const IUserAnalyticsInfo& info, const P
 }
 
 void AbstractUserAnalytics::SendAppBackground() {
-    _backgroundTimestamp = Engine::Clock::UtcNow();
+    _backgroundTimestamp = AppState::EventTime();
 }
 
 void AbstractUserAnalytics::SendAppForeground() {
-    double seconds = Engine::Clock::UtcNow().ToUnixSeconds() - _backgroundTimestamp.ToUnixSeconds();
+    if (!_backgroundTimestamp) return;
+    double seconds = AppState::EventTime() - *_backgroundTimestamp;
+    if (seconds < 0) seconds = 0;
     PropertyMap p{{TimeInBackgroundParameter, GeneralUtility::RoundToDecimal(seconds, 2)}};
     if (analytics) analytics->SendEvent(AppForegroundEventName, &p);
 }

@@ -1,12 +1,16 @@
 #pragma once
 // A back-end's user receiver: "application_start" with the device record's
-// parameters, and "app_fg" with "time_in_bg", the seconds since the last
-// background (universal time, two decimals, halves to even; from the zero date
-// when no background came first). A background sends nothing; the start-up and
-// consent operations do nothing unless a back-end overrides them.
+// parameters, and "app_fg" with "time_in_bg", the seconds between the last
+// background and this foreground (two decimals, halves to even). Both moments
+// are the app-state changes' own times (AppState::EventTime: when the phone
+// reported them, on the monotonic clock), so neither a late delivery nor a
+// change of the phone's clock skews the figure. A background sends nothing; a
+// foreground without a background before it sends nothing either (there is no
+// time to measure). The start-up and consent operations do nothing unless a
+// back-end overrides them.
 #include <memory>
+#include <optional>
 
-#include "engine/core/DateTime.h"
 #include "kit/analytics/IAnalytics.h"
 #include "kit/analytics/IAnalyticsUser.h"
 
@@ -31,7 +35,8 @@ protected:
     std::shared_ptr<IAnalytics> analytics;
 
 private:
-    Engine::DateTime _backgroundTimestamp;
+    // Seconds since start-up of the last background; none before the first.
+    std::optional<double> _backgroundTimestamp;
 };
 
 }  // namespace OrvantSDK

@@ -1,10 +1,12 @@
 #include "kit/analytics/AnalyticsAdsService.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
 #include "engine/storage/PlayerPrefs.h"
+#include "kit/ads/IAdActionParams.h"
 #include "kit/core/Orvant.h"
 
 namespace OrvantSDK {
@@ -51,6 +53,41 @@ int AnalyticsAdsService::GetFullViewsCount(AdType type) {
     std::string text = std::string("Counting full AdType(") + AdTypeText(type) + ") views not implemented";
     if (auto logger = Orvant::Logger()) logger->LogError(text);
     throw std::invalid_argument(text);
+}
+
+template <class F>
+void AnalyticsAdsService::ForEachAds(const IAdActionParams& params, F call) {
+    auto it = _analyticsAdsByAdType.find(params.AdType());
+    if (it == _analyticsAdsByAdType.end()) return;
+    auto receivers = it->second;  // a receiver may register another meanwhile
+    for (auto& r : receivers) call(*r);
+}
+
+#define ORVANT_FORWARD_AD_EVENT(Operation)                                  \
+    void AnalyticsAdsService::Operation(const IAdActionParams& params) {    \
+        ForEachAds(params, [&](IAnalyticsAds& r) { r.Operation(params); }); \
+    }
+ORVANT_FORWARD_AD_EVENT(SendAdRequested)
+ORVANT_FORWARD_AD_EVENT(SendAdLoaded)
+ORVANT_FORWARD_AD_EVENT(SendAdLoadFailed)
+ORVANT_FORWARD_AD_EVENT(SendAdTryShow)
+ORVANT_FORWARD_AD_EVENT(SendAdShow)
+ORVANT_FORWARD_AD_EVENT(SendAdShowFailed)
+ORVANT_FORWARD_AD_EVENT(SendAdNeeded)
+ORVANT_FORWARD_AD_EVENT(SendAdClosed)
+ORVANT_FORWARD_AD_EVENT(SendAdClicked)
+ORVANT_FORWARD_AD_EVENT(SendAdImpressionReceived)
+#undef ORVANT_FORWARD_AD_EVENT
+
+void AnalyticsAdsService::SendAdFullyWatched(const IAdActionParams& params) {
+    const char* key = params.AdType() == AdType::RewardedVideo  ? RewardedVideoWatchedCountKey
+                      : params.AdType() == AdType::Interstitial ? InterstitialWatchedCountKey
+                                                                : nullptr;
+    if (key) {
+        int32_t count = Engine::PlayerPrefs::GetInt(key, 0);
+        if (count < INT32_MAX) Engine::PlayerPrefs::SetInt(key, count + 1);
+    }
+    ForEachAds(params, [&](IAnalyticsAds& r) { r.SendAdFullyWatched(params); });
 }
 
 void AnalyticsAdsService::SendMediationInit(const std::string& mediation, const std::string& version) {

@@ -1,9 +1,9 @@
 #pragma once
 // The fan-out of ad and mediation events. Receivers are kept per single ad type
 // flag, in registration order, each once; a receiver that is itself an ads service
-// is refused. Mediation events go to every mediation receiver. The saved
-// fully-watched counts live under "Orvant.InterstitialVideoCount" and
-// "Orvant.RewardedVideoCount".
+// is refused. An ad event goes to the receivers of its record's type, a mediation
+// event to every mediation receiver. The saved fully-watched counts live under
+// "Orvant.InterstitialVideoCount" and "Orvant.RewardedVideoCount" and only grow.
 #include <map>
 #include <memory>
 #include <vector>
@@ -27,19 +27,20 @@ public:
     void SendMediationInitSuccess(const std::string& mediation) override;
     void SendMediationInitFail(const std::string& mediation) override;
 
-    // Ad events reach the receivers of their type once the ad layer hands its
-    // records over; until then they go nowhere.
-    void SendAdRequested(const IAdActionParams&) override {}
-    void SendAdLoaded(const IAdActionParams&) override {}
-    void SendAdLoadFailed(const IAdActionParams&) override {}
-    void SendAdTryShow(const IAdActionParams&) override {}
-    void SendAdShow(const IAdActionParams&) override {}
-    void SendAdShowFailed(const IAdActionParams&) override {}
-    void SendAdNeeded(const IAdActionParams&) override {}
-    void SendAdFullyWatched(const IAdActionParams&) override {}
-    void SendAdClosed(const IAdActionParams&) override {}
-    void SendAdClicked(const IAdActionParams&) override {}
-    void SendAdImpressionReceived(const IAdActionParams&) override {}
+    // Each ad event goes to the receivers registered for its record's ad type (none: dropped).
+    void SendAdRequested(const IAdActionParams& params) override;
+    void SendAdLoaded(const IAdActionParams& params) override;
+    void SendAdLoadFailed(const IAdActionParams& params) override;
+    void SendAdTryShow(const IAdActionParams& params) override;
+    void SendAdShow(const IAdActionParams& params) override;
+    void SendAdShowFailed(const IAdActionParams& params) override;
+    void SendAdNeeded(const IAdActionParams& params) override;
+    // Counts the view first (interstitials and rewarded videos; the store is not flushed here, it
+    // flushes at the next pause or quit), so the receivers see the count including it.
+    void SendAdFullyWatched(const IAdActionParams& params) override;
+    void SendAdClosed(const IAdActionParams& params) override;
+    void SendAdClicked(const IAdActionParams& params) override;
+    void SendAdImpressionReceived(const IAdActionParams& params) override;
 
     // The receivers registered for one ad type flag (empty when none).
     const std::vector<std::shared_ptr<IAnalyticsAds>>& AnalyticsAds(AdType type) const;
@@ -48,6 +49,8 @@ public:
     }
 
 private:
+    template <class F>
+    void ForEachAds(const IAdActionParams& params, F call);
     template <class F>
     void ForEachMediation(F call) {
         auto receivers = _analyticsAdMediations;

@@ -16,9 +16,8 @@
 #include "kit/analytics/AppMetricaAnalyticsGame.h"
 #include "kit/analytics/AppsFlyerAnalyticsGame.h"
 #include "kit/analytics/FirebaseAnalyticsGame.h"
-#include "kit/analytics/JsonWriter.h"
+#include "kit/analytics/RecordingAnalytics.h"
 #include "kit/analytics/ZeptrixGame.h"
-#include "kit/core/AbstractInitializable.h"
 #include "kit/core/Orvant.h"
 #include "kit/core/Settings.h"
 
@@ -27,31 +26,11 @@ using namespace OrvantSDK;
 namespace {
 std::vector<std::string> sent;
 
-class RecordingBackend : public AbstractInitializable, public IAnalytics {
-public:
-    explicit RecordingBackend(std::string name) : _name(std::move(name)) {}
-    std::string ServiceName() const override { return _name; }
-    int Priority() const override { return 0; }
-    void SendEvent(const std::string& eventName, const PropertyMap* properties) override {
-        sent.push_back(_name + ": " + eventName + " " + JsonWriter::Write(properties));
-    }
-
-private:
-    std::string _name;
-};
-
-class GameAnalyticsTest : public Engine::Testing::EngineTest {
+class GameAnalyticsTest : public Testing::AnalyticsTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        Engine::Application::SetPersistentDataPath(_data.Path());
-        Orvant::ResetStatics();
-        Settings::SetInstance(std::make_shared<Settings>());
+        AnalyticsTest::SetUp();
         sent.clear();
-    }
-    void TearDown() override {
-        Orvant::ResetStatics();
-        EngineTest::TearDown();
     }
     // The game service with the four back-ends' receivers, as their installers register them.
     std::shared_ptr<AnalyticsGameService> MakeService(bool legacy) {
@@ -70,11 +49,8 @@ protected:
         return service;
     }
     static std::shared_ptr<IAnalytics> Backend(const char* name) {
-        return std::make_shared<RecordingBackend>(name);
+        return std::make_shared<Testing::RecordingAnalytics>(sent, name);
     }
-
-private:
-    Engine::Testing::TempDirectory _data;
 };
 
 struct LevelCase {

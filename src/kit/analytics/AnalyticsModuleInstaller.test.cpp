@@ -221,10 +221,13 @@ TEST_F(AnalyticsModuleTest, BackEndsStartByPriorityAndOnlyThoseThatSucceedGetRec
     journal.clear();
     Backend<2>::last->Report(InitializationStatus::Success);
     EXPECT_TRUE(Manager()->IsInitialized());
-    EXPECT_EQ(journal, (std::vector<std::string>{
-                           "AppMetrica: application_start {}", "AppsFlyer: application_start {}",
-                           "Zeptrix: application_start {}", "GameAnalytics: application_start {}",
-                           "Firebase: application_start {}"}));
+    std::vector<std::string> started;
+    for (auto& line : journal) started.push_back(line.substr(0, line.find(R"(,"manufacturer")")));
+    EXPECT_EQ(started, (std::vector<std::string>{R"(AppMetrica: application_start {"brand":"google")",
+                                                 R"(AppsFlyer: application_start {"brand":"google")",
+                                                 R"(Zeptrix: application_start {"brand":"google")",
+                                                 R"(GameAnalytics: application_start {"brand":"google")",
+                                                 R"(Firebase: application_start {"brand":"google")"}));
     auto heartbeats =
         std::dynamic_pointer_cast<HeartbeatService>(Orvant::ServiceLocator().Resolve<IHeartbeatService>());
     ASSERT_NE(heartbeats, nullptr);
@@ -295,10 +298,11 @@ TEST_F(AnalyticsModuleTest, EverySentEventIsTracedAndLogged) {
     source->received.Invoke(source.get(), PropertyMap{{"_service", "x"}, {"af_status", "Organic"}});
     EXPECT_EQ(journal.back(), R"(Zeptrix: conversion_info {"_service":"AppsFlyer","af_status":"Organic"})");
 
-    // The time in the background, from the later of two backgrounds; from the zero date without one.
+    // The time in the background, from the later of two backgrounds; nothing without one.
     AbstractUserAnalytics user(Manager()->GetService<Backend<1>>());
+    size_t before = journal.size();
     user.SendAppForeground();
-    EXPECT_EQ(journal.back().rfind("Zeptrix: app_fg {\"time_in_bg\":6", 0), 0u) << journal.back();
+    EXPECT_EQ(journal.size(), before);
     user.SendAppBackground();
     Driver().Clock().Advance(50.0);
     user.SendAppBackground();
@@ -307,10 +311,10 @@ TEST_F(AnalyticsModuleTest, EverySentEventIsTracedAndLogged) {
     EXPECT_EQ(journal.back(), R"(Zeptrix: app_fg {"time_in_bg":3.46})");
 
     auto lines = Driver().TraceOf("analytics");
-    ASSERT_EQ(lines.size(), 5u);
+    ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0]["service"], "Zeptrix");
     EXPECT_EQ(lines[0]["name"], "application_start");
-    EXPECT_EQ(lines[0]["params"], nlohmann::ordered_json::object());
+    EXPECT_EQ(lines[0]["params"]["model"], "Google Pixel 7");
     EXPECT_EQ(lines[1]["params"].dump(), R"({"bl":0.25,"vc":{"coins":3}})");
     std::vector<std::string> kit;
     for (auto& line : Driver().TraceOf("kit")) kit.push_back(line["text"]);

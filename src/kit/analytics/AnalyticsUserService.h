@@ -1,6 +1,12 @@
 #pragma once
 // The fan-out of user events and conversion data to the registered user and
-// conversion receivers, in registration order (no receiver twice).
+// conversion receivers, in registration order (no receiver twice). Made by the
+// locator: at creation it forwards the kit's start-up timings from the start-up
+// observer (when bound); ResolveDependencies takes the device record and follows
+// the app state (background, foreground). SendUserInfo builds the
+// "application_start" parameters from the device record (UserInfoProperties).
+// Dispose (also on destruction) drops the subscriptions and every receiver and
+// source.
 #include <memory>
 #include <vector>
 
@@ -13,6 +19,11 @@ namespace OrvantSDK {
 class AnalyticsUserService : public IAnalyticsUserService, public IResolvable {
 public:
     using ServiceBases = ServiceBaseList<IAnalyticsUserService, IResolvable>;
+    static constexpr const char* DateTimeFormat = "yyyy'-'MM'-'dd HH':'mm':'ss";
+
+    AnalyticsUserService();
+    ~AnalyticsUserService() override { Dispose(); }
+    void Dispose();
 
     void ResolveDependencies(IServiceLocator& serviceLocator) override;
 
@@ -27,6 +38,8 @@ public:
 
     // The parameters of the device record, in event order.
     virtual PropertyMap UserInfoProperties();
+    void SendAppBackground();
+    void SendAppForeground();
 
     const std::vector<std::shared_ptr<IAnalyticsUser>>& Users() const { return _analyticsUsers; }
     const std::vector<std::shared_ptr<IAnalyticsConversion>>& Conversions() const {
@@ -46,6 +59,7 @@ private:
     std::vector<std::shared_ptr<IAnalyticsConversion>> _analyticsConversion;
     std::vector<std::shared_ptr<IConversionSource>> _conversionSources;
     Engine::Subscriptions _subscriptions;
+    Engine::Subscription _initDataReady;
 };
 
 }  // namespace OrvantSDK

@@ -1,5 +1,6 @@
 #include "kit/core/AppState.h"
 
+#include "engine/core/Time.h"
 #include "kit/core/AppStateListenerAndroid.h"
 #include "kit/core/ILogger.h"
 #include "kit/core/Orvant.h"
@@ -25,6 +26,10 @@ Engine::Subscription AppState::SubscribeOnForeground(std::function<void()> handl
 Engine::Subscription AppState::SubscribeOnBackground(std::function<void()> handler) {
     return TheListener() ? TheListener()->OnAppBackground().Subscribe(std::move(handler))
                          : Engine::Subscription();
+}
+
+double AppState::EventTime() {
+    return TheListener() ? TheListener()->EventTime() : Engine::Time::RealtimeSinceStartup();
 }
 
 IAppStateListener* AppState::Listener() {

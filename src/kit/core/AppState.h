@@ -19,6 +19,9 @@ public:
     [[nodiscard]] static Engine::Subscription SubscribeOnForeground(std::function<void()> handler);
     [[nodiscard]] static Engine::Subscription SubscribeOnBackground(std::function<void()> handler);
     static IAppStateListener* Listener();
+    // The time of the app-state change being raised (IAppStateListener::EventTime); now without a
+    // listener or outside a raise.
+    static double EventTime();
     // Drops the listener (its native object stops calling back first).
     static void Reset();
 };

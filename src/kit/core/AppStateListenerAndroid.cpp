@@ -48,7 +48,14 @@ void AppStateListenerAndroid::Deliver(bool foreground, double arrivedAt) {
     Engine::Trace::Write("kit", {{"event", "app state"},
                                  {"state", foreground ? "foreground" : "background"},
                                  {"arrivedAt", arrivedAt}});
+    double outer = _deliveringArrivedAt;
+    _deliveringArrivedAt = arrivedAt;
     (foreground ? _onAppForeground : _onAppBackground).Invoke();
+    _deliveringArrivedAt = outer;
+}
+
+double AppStateListenerAndroid::EventTime() const {
+    return _deliveringArrivedAt >= 0.0 ? _deliveringArrivedAt : Engine::Time::RealtimeSinceStartup();
 }
 
 }  // namespace OrvantSDK

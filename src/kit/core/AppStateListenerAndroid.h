@@ -32,6 +32,8 @@ public:
     Engine::Event<>& OnAppBackground() override { return _onAppBackground; }
     // Real time (seconds since start-up) at which the last callback arrived, -1 before any.
     double LastCallbackTime() const { return _lastCallbackTime.load(); }
+    // During OnAppForeground and OnAppBackground: the arrival time of the callback being delivered.
+    double EventTime() const override;
 
     // Called by the native side, on its thread.
     Engine::AndroidValue Invoke(const std::string& methodName, const Engine::AndroidArgs& args) override;
@@ -43,6 +45,7 @@ private:
     Engine::Event<> _onAppForeground;
     Engine::Event<> _onAppBackground;
     std::atomic<double> _lastCallbackTime{-1.0};
+    double _deliveringArrivedAt = -1.0;  // main thread only
     std::optional<Engine::AndroidJavaObject>
         _listener;  // released first in the destructor: no callback after it
 };

@@ -2,6 +2,7 @@
 // Names of engine enumerations as the kit reports them.
 #include <string>
 
+#include "engine/core/Application.h"
 #include "engine/core/Screen.h"
 
 namespace OrvantSDK {
@@ -22,6 +23,17 @@ public:
                 return "AutoRotation";
         }
         return "Unknown";
+    }
+    static std::string GetName(Engine::NetworkReachability reachability) {
+        switch (reachability) {
+            case Engine::NetworkReachability::NotReachable:
+                return "NotReachable";
+            case Engine::NetworkReachability::ReachableViaCarrierDataNetwork:
+                return "ReachableViaCarrierDataNetwork";
+            case Engine::NetworkReachability::ReachableViaLocalAreaNetwork:
+                return "ReachableViaLocalAreaNetwork";
+        }
+        return "NotReachable";
     }
 };
 
