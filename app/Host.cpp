@@ -93,7 +93,9 @@ std::string Describe(const nlohmann::ordered_json& line) {
         if (contract == "IFinish")
             return head + fmt::format("character crosses the finish line ({})", str("object"));
         if (contract == "ISubjects") return head + fmt::format("character picks up {}", str("object"));
-        return head + fmt::format("character meets {} ({})", str("object"), contract);
+        std::string meets = fmt::format("character meets {} ({})", str("object"), contract);
+        if (line.contains("result")) meets += ": " + str("result");
+        return head + meets;
     }
     if (kind == "analytics" && line.contains("service"))
         return head + fmt::format("analytics {} {} {}", str("service"), str("name"), str("params"));

@@ -88,12 +88,18 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         const char* name;
         std::string script;  // empty: the default demo
         std::vector<std::string> states;
+        std::vector<std::string> gate;  // the gate's contact, when the script steers through it
     };
     const Case cases[] = {
-        {"the default demo", "", {"IdleState", "PhysicsMovement", "IdleState"}},
+        {"the default demo",
+         "",
+         {"IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement", "IdleState"},
+         {"IObstacle Gate passed"}},
         {"stop and go",
          "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n25 up\n",
-         {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "IdleState"}},
+         {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement",
+          "IdleState"},
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,7 +108,7 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         options.command = "play";
         options.dataDir = dir.Path();
         options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
-        options.seconds = 24.0;
+        options.seconds = 27.0;
         if (!c.script.empty()) {
             options.scriptFile = (std::filesystem::path(dir.Path()) / "script.txt").string();
             std::ofstream(options.scriptFile) << c.script;
@@ -131,13 +137,17 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
             const std::string name = line.value("name", "");
             if (kind == "state") states.push_back(line.value("to", ""));
             if (kind == "contact" && line.value("contract", "") != "ISubjects")
-                story.push_back(line.value("contract", "") + " " + line.value("object", ""));
+                story.push_back(line.value("contract", "") + " " + line.value("object", "") +
+                                (line.contains("result") ? " " + line.value("result", "") : ""));
             if (kind == "event" && (name == "OnGameStart" || name == "OnFinishGame" || name == "OnGameLose"))
                 story.push_back(name);
         }
         EXPECT_EQ(states, c.states) << out.str();
-        EXPECT_EQ(story, (std::vector<std::string>{"OnGameStart", "IFinish FinishLine", "OnFinishGame"}))
-            << out.str();
+        // The gate is passed (when the run steers through it) and the brick wall broken through.
+        std::vector<std::string> expected = {"OnGameStart"};
+        expected.insert(expected.end(), c.gate.begin(), c.gate.end());
+        expected.insert(expected.end(), {"IWall PunchZone broken", "IFinish FinishLine", "OnFinishGame"});
+        EXPECT_EQ(story, expected) << out.str();
         EXPECT_GE(left, -1.8f);
         EXPECT_LE(right, 1.8f);
         if (c.script.empty()) {

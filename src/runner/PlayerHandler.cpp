@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "core/flow/GameAssets.h"
 #include "core/flow/GameEvents.h"
@@ -23,6 +24,7 @@
 #include "runner/PlayerSystem.h"
 #include "runner/VibroPlayer.h"
 #include "runner/obstacles/BeamFall.h"
+#include "runner/obstacles/ContactResult.h"
 #include "runner/obstacles/IEnemy.h"
 #include "runner/obstacles/IFinish.h"
 #include "runner/obstacles/IJumping.h"
@@ -39,6 +41,21 @@ constexpr float FINISH_BONUS_MAX_HEALTH = 37.0f;
 
 void TraceContact(const char* contract, const Engine::GameObject& object) {
     Engine::Trace::Write("contact", {{"contract", contract}, {"object", object.Name()}});
+}
+
+// The line of a contract that answers with a result, written after its call.
+void TraceContact(const char* contract, const std::string& object, ContactResult result, bool again = false) {
+    Engine::Trace::Fields fields = {
+        {"contract", contract}, {"object", object}, {"result", std::string(ContactResultName(result))}};
+    if (again) fields["again"] = true;
+    Engine::Trace::Write("contact", std::move(fields));
+}
+
+// What a contract's component says of its last call; `fallback` when it names nothing.
+ContactResult ResultOf(const Engine::Ref<Engine::Component>& component, ContactResult fallback) {
+    if (const auto* named = dynamic_cast<const IContactResult*>(component.Get()))
+        return named->LastContactResult();
+    return fallback;
 }
 
 }  // namespace
@@ -229,19 +246,25 @@ void PlayerHandler::OnTriggerEnter(Engine::Collider& other) {
     }
     if (!alive()) return;
     if (auto* obstacle = object->GetComponent<IObstacle>()) {
-        TraceContact("IObstacle", *object);
+        const std::string name = object->Name();
+        Engine::Ref<Engine::Component> component = dynamic_cast<Engine::Component*>(obstacle);
         _lastObstacle = obstacle;
         obstacle->Impact(Weight(), *this);
+        const bool deadly = component && obstacle->IsDeath();
+        TraceContact("IObstacle", name,
+                     deadly ? ContactResult::Killed : ResultOf(component, ContactResult::Passed));
         if (!alive()) return;
-        if (obstacle->IsDeath() && !_isFinish) {
+        if (deadly && !_isFinish) {
             RaisePunch(Engine::Vector3(0.0f, 0.0f, 1.0f), ::TypeFightAss::None, true, 0.0f, false, false);
             return;
         }
     }
     if (!alive()) return;
     if (auto* wall = object->GetComponent<IWall>()) {
-        TraceContact("IWall", *object);
+        const std::string name = object->Name();
+        Engine::Ref<Engine::Component> component = dynamic_cast<Engine::Component*>(wall);
         std::shared_ptr<InfoWall> info = wall->Impact(*this);
+        TraceContact("IWall", name, ResultOf(component, ContactResult::Passed));
         if (!alive()) return;
         if (info && OnPunchWall.HasHandlers()) {
             WallEventArgs args;
@@ -252,8 +275,13 @@ void PlayerHandler::OnTriggerEnter(Engine::Collider& other) {
     }
     if (!alive()) return;
     if (auto* enemy = object->GetComponent<IEnemy>()) {
-        TraceContact("IEnemy", *object);
+        const std::string name = object->Name();
+        Engine::Ref<Engine::Component> component = dynamic_cast<Engine::Component*>(enemy);
         std::shared_ptr<EnemyFightByPlayer> fight = enemy->Impact(*this);
+        const ContactResult answered = !fight           ? ContactResult::Passed
+                                       : fight->IsDeath ? ContactResult::Killed
+                                                        : ContactResult::KnockedBack;
+        TraceContact("IEnemy", name, ResultOf(component, answered));
         if (!fight || !alive()) return;
         if (fight->TypeFightAss != ::TypeFightAss::None)
             RaisePunch(fight->DirectionPlayer, fight->TypeFightAss, fight->IsDeath, 0.0f, _isFinish, true);
@@ -333,6 +361,8 @@ void PlayerHandler::OnHealthChanged(float health) {
     if (IObstacle* obstacle = _lastObstacle.Get(); obstacle && !_reimpacting) {
         if (dynamic_cast<Engine::Component&>(*obstacle).GetGameObject().ActiveInHierarchy()) {
             Engine::Ref<PlayerHandler> self = this;
+            Engine::Ref<Engine::Component> component = dynamic_cast<Engine::Component*>(obstacle);
+            const std::string name = component->GetGameObject().Name();
             _reimpacting = true;
             try {
                 obstacle->Impact(Weight(), *this);
@@ -340,6 +370,9 @@ void PlayerHandler::OnHealthChanged(float health) {
                 if (self) _reimpacting = false;
                 throw;
             }
+            // A new weight that changes the outcome is a contact line of its own.
+            const ContactResult result = ResultOf(component, ContactResult::Passed);
+            if (result != ContactResult::Passed) TraceContact("IObstacle", name, result, true);
             if (!self) return;
             _reimpacting = false;
         }

@@ -29,6 +29,7 @@
 #include "scenes/GameSceneSettings.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/LoadingSceneSettings.h"
+#include "scenes/ObstacleTemplates.h"
 #include "scenes/Panels.h"
 #include "scenes/PickupTemplates.h"
 #include "services/KitStartup.h"
@@ -143,6 +144,7 @@ void BuildGame(Engine::Scene& scene) {
     assets.PfPlayerTransform = Engine::AssetReference(PLAYER_TEMPLATE);
     assets.CameraUI = uiCamera;
     PickupTemplates::SetGameAssets(assets);
+    ObstacleTemplates::SetGameAssets(assets);
     for (const auto& finish : LevelTemplates::FinishTemplates()) assets.Finish.emplace_back(finish);
 
     auto& manager = GameObject::Create("GameManager", &scene)->AddComponent<JolvoManager::GameManager>();

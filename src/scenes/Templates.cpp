@@ -1,5 +1,5 @@
 // The object templates of the game scene: the player character, the skins'
-// rigs, the pickups, the hand-made levels built from content (LevelTemplates) and the
+// rigs, the pickups, the obstacles, the hand-made levels built from content (LevelTemplates) and the
 // generated level.
 #include <string>
 
@@ -8,6 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "runner/skins/SkinRigTemplates.h"
 #include "scenes/LevelTemplates.h"
+#include "scenes/ObstacleTemplates.h"
 #include "scenes/PickupTemplates.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/Scenes.h"
@@ -36,8 +37,9 @@ void RegisterTemplates() {
     // The skins' rigs are content: one template per rig address of the catalogue.
     SkinRigTemplates::RegisterSkinRigTemplates();
     RegisterPlayerTemplate();
-    // The pickups before the segments that place them.
+    // The pickups and obstacles before the segments that place them.
     PickupTemplates::Register();
+    ObstacleTemplates::Register();
     // The hand-made levels of the level lists, their segments and the finishes are content.
     LevelTemplates::RegisterLevelTemplates();
     LevelTemplates::RegisterGeneratorSegments(LEVEL_SEGMENTS_CONFIG);

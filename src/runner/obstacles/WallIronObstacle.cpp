@@ -1,0 +1,38 @@
+#include "runner/obstacles/WallIronObstacle.h"
+
+#include "core/flow/GameAssets.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/math/Quaternion.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "runner/PlayerHandler.h"
+
+void WallIronObstacle::DeclareLevelFields(Engine::SettingsFields& f) {
+    KnockBackObstacle::DeclareLevelFields(f);
+    ENGINE_SETTINGS_FIELD(f, _offsetFx);
+    ENGINE_SETTINGS_FIELD(f, _isDeactive);
+    ENGINE_SETTINGS_FIELD(f, _countBreak);
+}
+
+void WallIronObstacle::Impact(int weight, PlayerHandler& player) {
+    SetContactResult(ContactResult::Passed);
+    if (_isPunch || (_isDeactive && _countBreak <= 0)) return;
+    if (weight >= _breakingMin) {
+        GiveWay();
+        return;
+    }
+    if (VibrationConfig* vibration = _vibrationConfigPunch.Get()) vibration->Vibrate();
+    const Engine::Vector3 wall = GetTransform().Position();
+    const Engine::Vector3 character = player.GetTransform().Position();
+    if (GameAssets* assets = GameAssets::Instance(); assets && assets->HitWall.RuntimeKeyIsValid()) {
+        const Engine::Vector3 at(character.x + _offsetFx.x, wall.y + _offsetFx.y, wall.z + _offsetFx.z);
+        if (Engine::GameObject* fx =
+                Engine::Instantiate(assets->HitWall.Address(), at, Engine::Quaternion::Identity()))
+            if (auto* particles = fx->GetComponentInChildren<Engine::ParticleSystem>(true)) {
+                particles->Clear();
+                particles->Play();
+            }
+    }
+    KnockBack(player, AwayFromSide(wall, character));
+    --_countBreak;
+}
