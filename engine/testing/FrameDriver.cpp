@@ -25,7 +25,9 @@
 #include "engine/storage/PlatformPreferences.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/vendor/AnalyticsSdks.h"
 #include "engine/vendor/AudienceNetwork.h"
+#include "engine/vendor/ConsentPlatform.h"
 #include "engine/vendor/MaxSdk.h"
 
 namespace Engine::Testing {
@@ -54,7 +56,9 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     Renderer::SetMainCamera(std::nullopt);
     EventSystem::Reset();
     Vendor::MaxSdk::Reset();
+    Vendor::ConsentPlatform::Reset();
     Vendor::AudienceNetwork::Reset();
+    Vendor::AnalyticsSdks::Reset();
     // Preference stores open afresh from their files; nothing carries over in memory.
     FileSystem::SetCurrent(nullptr);
     PlayerPrefs::Abandon();
@@ -68,6 +72,8 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
 FrameDriver::~FrameDriver() {
     Runtime::Shutdown();
     Vendor::MaxSdk::Reset();
+    Vendor::ConsentPlatform::Reset();
+    Vendor::AnalyticsSdks::Reset();
     Physics::Reset();
     PlayerPrefs::Abandon();
     PlatformPreferences::Abandon();
