@@ -21,6 +21,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/AnimatorTestHelpers.h"
 #include "engine/testing/TempDirectory.h"
+#include "kit/consent/ConsentTestSupport.h"
 #include "scenes/Scenes.h"
 #include "tests/ScenarioTrace.h"
 
@@ -30,6 +31,7 @@ using Jolvo::Testing::ReadTrace;
 
 TEST(ResultScenario, AWinLeadsToTheNextLevelAndALossBackToTheSame) {
     Engine::Testing::TempDirectory dir;
+    OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
     Jolvo::Host::HostOptions options;
     options.command = "play";
     options.dataDir = dir.Path();
