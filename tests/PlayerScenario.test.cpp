@@ -117,7 +117,7 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         options.command = "play";
         options.dataDir = dir.Path();
         options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
-        options.seconds = 31.0;
+        options.seconds = 29.5;  // the first level only: the demo presses Continue on its win panel at 29.8 s
         if (!c.script.empty()) {
             options.scriptFile = (std::filesystem::path(dir.Path()) / "script.txt").string();
             std::ofstream(options.scriptFile) << c.script;

@@ -103,4 +103,44 @@ TEST(ResultScenario, AWinLeadsToTheNextLevelAndALossBackToTheSame) {
     EXPECT_NE(out.str().find("saved SoftCurrency = 110"), std::string::npos) << out.str();
 }
 
+// The default play: the first two levels are won one after the other, each
+// win panel paying and leading on, and the third level starts. The saved coins
+// are the coins picked up on the way plus each win's coins and base coins.
+TEST(ResultScenario, TheDefaultPlayWinsLevelsInARow) {
+    Engine::Testing::TempDirectory dir;
+    Jolvo::Host::HostOptions options;
+    options.command = "play";
+    options.dataDir = dir.Path();
+    options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
+    options.seconds = 60.0;
+    std::ostringstream out, err;
+    const int status = Jolvo::Host::RunPlay(options, out, err, [] { Jolvo::Scenes::RegisterAll(); });
+    Engine::PlayerPrefs::Abandon();
+    ASSERT_EQ(status, 0) << err.str() << out.str();
+
+    std::vector<std::string> story;
+    int wins = 0, winCoins = 0, pickedCoins = 0;
+    for (const auto& line : ReadTrace(options.traceFile)) {
+        const std::string kind = line.value("kind", ""), name = line.value("name", "");
+        if (kind == "level" && line.value("event", "") == "loaded") story.push_back(name);
+        if (kind == "panel" && (name == "WinPanel" || name == "LosePanel")) story.push_back(name);
+        if (kind == "event" && name == "OnGameWin") {
+            ++wins;
+            winCoins += line["args"][0].get<int>();
+        }
+        if (kind == "pickup" && line.value("object", "") == "Coin") ++pickedCoins;
+    }
+    EXPECT_EQ(story, (std::vector<std::string>{"Level_01", "WinPanel", "Level_02", "WinPanel", "Level_03"}))
+        << out.str();
+    EXPECT_EQ(wins, 2);
+    EXPECT_GT(winCoins, 0);
+    EXPECT_GT(pickedCoins, 0);
+    const int baseCoinFinish = 50;  // the shipped GameSettings
+    std::ifstream file(std::filesystem::path(dir.Path()) / "prefs.json");
+    auto prefs = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(prefs.is_object());
+    EXPECT_EQ(prefs["SoftCurrency"]["value"], pickedCoins + winCoins + wins * baseCoinFinish);
+    EXPECT_EQ(prefs["Level"]["value"], 2);
+}
+
 }  // namespace
