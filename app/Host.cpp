@@ -29,10 +29,12 @@
 #include "engine/scene/StartupHooks.h"
 #include "engine/scene/Templates.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/vendor/AnalyticsSdks.h"
 #include "engine/vendor/AudienceNetwork.h"
 #include "engine/vendor/MaxSdk.h"
 #include "kit/ads/AdvertisingModuleConfiguration.h"
 #include "kit/analytics/AnalyticsModuleConfiguration.h"
+#include "kit/analytics/FirebaseAnalyticsService.h"
 #include "kit/core/KitStartupHooks.h"
 #include "kit/core/Orvant.h"
 #include "kit/web/WebPresenterConfiguration.h"
@@ -51,6 +53,8 @@ std::string CharacterDoing(const std::string& state) {
     if (state == "PhysicsMovement") return "runs";
     if (state == "FallMovementState") return "falls";
     if (state == "DeadState") return "dies";
+    if (state == "JumpState" || state == "HoleJumpState") return "jumps";
+    if (state == "HoleGetStack") return "jumps and gets stuck";
     return "switches state";
 }
 }  // namespace
@@ -147,6 +151,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
 
     // The phone: --profile, else the shipped default profile; the ad mediation simulates from it.
     std::optional<Engine::Vendor::MaxSimulationProfile> ads;
+    std::optional<Engine::Vendor::AnalyticsSdkProfile> analytics;
     {
         std::string profileFile =
             options.profileFile.empty()
@@ -159,7 +164,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
             return 2;
         }
         ads = Engine::Vendor::MaxSimulationProfile::FromDeviceProfile(*profile, &error);
-        if (!ads) {
+        if (ads) analytics = Engine::Vendor::AnalyticsSdkProfile::FromDeviceProfile(*profile, &error);
+        if (!ads || !analytics) {
             err << "jolvo: " << error << "\n";
             return 2;
         }
@@ -218,6 +224,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Vendor::MaxSdk::Reset();
     Engine::Vendor::AudienceNetwork::Reset();
     Engine::Vendor::MaxSdk::Simulate(*ads);
+    Engine::Vendor::AnalyticsSdks::Reset();
+    Engine::Vendor::AnalyticsSdks::SetProfile(*analytics);
     Engine::Browser::Install();
     Engine::NativeAnrChecker::SetKillingAllowed(true);
     // Templates and assets of an earlier run in this process (perhaps from other content) are forgotten.
@@ -227,6 +235,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::AnimationAssets::ClearCache();
     Jolvo::Scenes::LevelTemplates::ResetLoggedMissing();
     OrvantSDK::Orvant::ResetStatics();
+    OrvantSDK::FirebaseAnalyticsService::ResetStatics();
     Jolvo::Scenes::ResetStatics();
     Engine::StartupHooks::Clear();
     OrvantSDK::RegisterStartupHooks();
@@ -271,7 +280,9 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Application::Quit();
     Engine::Runtime::Shutdown();
     OrvantSDK::Orvant::ResetStatics();
+    OrvantSDK::FirebaseAnalyticsService::ResetStatics();
     Engine::Vendor::MaxSdk::Reset();
+    Engine::Vendor::AnalyticsSdks::Reset();
     Jolvo::Scenes::ResetStatics();
     Engine::Trace::RemoveListener(listener);
     printDefaults();

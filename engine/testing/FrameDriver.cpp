@@ -25,6 +25,7 @@
 #include "engine/storage/PlatformPreferences.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/vendor/AnalyticsSdks.h"
 #include "engine/vendor/AudienceNetwork.h"
 #include "engine/vendor/MaxSdk.h"
 
@@ -55,6 +56,7 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     EventSystem::Reset();
     Vendor::MaxSdk::Reset();
     Vendor::AudienceNetwork::Reset();
+    Vendor::AnalyticsSdks::Reset();
     // Preference stores open afresh from their files; nothing carries over in memory.
     FileSystem::SetCurrent(nullptr);
     PlayerPrefs::Abandon();
@@ -68,6 +70,7 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
 FrameDriver::~FrameDriver() {
     Runtime::Shutdown();
     Vendor::MaxSdk::Reset();
+    Vendor::AnalyticsSdks::Reset();
     Physics::Reset();
     PlayerPrefs::Abandon();
     PlatformPreferences::Abandon();

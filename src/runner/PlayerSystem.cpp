@@ -85,12 +85,14 @@ void PlayerSystem::Build(PlayerHandler& player) {
     _allStates.push_back(std::make_unique<FallMovementState>(player, self, camera, input, settings));
     _allStates.push_back(std::make_unique<DeadState>(player, self, camera,
                                                      ManagerSettings::OrDefault(settings).DurationDeath()));
-    _allStates.push_back(std::make_unique<JumpState>(player, self, play(AnimationState::Jump), land()));
-    _allStates.push_back(std::make_unique<UsualJumpState>(player, self, play(AnimationState::Jump), land()));
     _allStates.push_back(
-        std::make_unique<HoleJumpState>(player, self, play(AnimationState::HoleJump), land()));
+        std::make_unique<JumpState>(player, self, camera, play(AnimationState::Jump), land()));
     _allStates.push_back(
-        std::make_unique<HoleGetStack>(player, self, play(AnimationState::HoleJump), stuck()));
+        std::make_unique<UsualJumpState>(player, self, camera, play(AnimationState::Jump), land()));
+    _allStates.push_back(
+        std::make_unique<HoleJumpState>(player, self, camera, play(AnimationState::HoleJump), land()));
+    _allStates.push_back(std::make_unique<HoleGetStack>(player, self, camera, settings,
+                                                        play(AnimationState::HoleJump), stuck()));
     _allStates.push_back(std::make_unique<BeamMovement>(player, self));
     _allStates.push_back(std::make_unique<PhysicsJumpCurve>(player, self, input, camera, settings));
     _allStates.push_back(std::make_unique<StandUpState>(player, self, camera, input, settings));

@@ -8,6 +8,7 @@
 
 #include "core/flow/GameEvents.h"
 #include "core/ui/DataProvider.h"
+#include "engine/anim/AnimationAssets.h"
 #include "engine/anim/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
@@ -353,6 +354,135 @@ TEST_F(RunnerStatesTest, AJumpNoticeStartsTheJumpStateOfItsKind) {
         handler->OnJumpPlayer.Invoke(*handler, args);
         EXPECT_EQ(Current(), c.state);
     }
+}
+
+// Straight jumps: the character flies a parabola through the height marker's
+// level to the destination marker and lands there.
+class JumpStatesTest : public RunnerStatesTest {
+protected:
+    void SetUp() override {
+        RunnerStatesTest::SetUp();
+        Engine::Object::DestroyImmediate(Engine::GameObject::Find("Floor"));
+        Floor(Vector3(0.0f, 0.0f, 0.0f), 10.0f);   // up to z 5
+        Floor(Vector3(0.0f, 0.0f, 35.0f), 40.0f);  // from z 15
+        WriteController("Jumps", R"({"name": "Jumps",
+            "parameters": [{"name": "Fall", "type": "trigger"}, {"name": "HoleGetStuck", "type": "trigger"}],
+            "clips": [{"name": "Idle", "length": 1, "loop": true}],
+            "layers": [{"name": "Base Layer", "entry": "Idle", "states": [{"name": "Idle", "clip": "Idle"}],
+                        "transitions": []}]})");
+        animator->SetRuntimeAnimatorController(Engine::AnimationAssets::LoadController("Jumps"));
+    }
+    Engine::Transform* Marker(const char* name, Vector3 at) {
+        auto* go = Engine::GameObject::Create(name);
+        go->GetTransform().SetPosition(at);
+        return &go->GetTransform();
+    }
+    // Offers a jump to the running character and flies it until it leaves the
+    // jump state; the highest point of the flight.
+    Vector3 Fly(Engine::Transform* destination, Engine::Transform* height, float speed, JumpView view,
+                const char* state) {
+        handler->JumpAcrossObstacle(destination, height, speed, view);
+        EXPECT_EQ(Current(), state);
+        Vector3 top = body->Position();
+        for (int i = 0; i < 500 && Current() == state; ++i) {
+            Steps(1);
+            if (body->Position().y > top.y) top = body->Position();
+        }
+        return top;
+    }
+};
+
+TEST_F(JumpStatesTest, TheArcPassesTheHeightMarkerHalfwayAndLandsAtTheDestination) {
+    EXPECT_FLOAT_EQ(JumpState::HeightAt(0.0f, 2.0f, 5.0f, 0.25f), 3.5f);
+    EXPECT_FLOAT_EQ(JumpState::HeightAt(0.0f, 2.0f, 5.0f, 0.5f), 5.0f);
+    EXPECT_FLOAT_EQ(JumpState::HeightAt(0.0f, 2.0f, 5.0f, 1.0f), 2.0f);
+    for (float speed : {4.0f, 8.0f, 12.0f}) {
+        SCOPED_TRACE(speed);
+        TearDown();
+        SetUp();
+        StartRunning();
+        Drag(5.0f, 2);  // off the lane centre: the jump still goes straight ahead
+        const Vector3 start = body->Position();
+        const Vector3 top =
+            Fly(Marker("Destination", Vector3(0.0f, 0.0f, start.z + 16.0f)),
+                Marker("Height", Vector3(0.0f, 2.5f, 0.0f)), speed, JumpView::Jump, "JumpState");
+        EXPECT_EQ(Current(), "PhysicsMovement");
+        EXPECT_NEAR(body->Position().z, start.z + 16.0f, speed * Engine::Time::FixedDeltaTime() + 0.01f);
+        EXPECT_NEAR(body->Position().x, start.x, 0.01f);
+        EXPECT_NEAR(body->Position().y, 0.0f, 0.1f);
+        EXPECT_NEAR(top.y, 2.5f, 0.05f);
+        EXPECT_NEAR(top.z, start.z + 8.0f, speed * Engine::Time::FixedDeltaTime() + 0.01f);
+        EXPECT_TRUE(body->UseGravity());
+    }
+    auto& jump = static_cast<JumpState&>(*system->AllStates()[4]);
+    EXPECT_FLOAT_EQ(jump.SecondPartShare(), (jump.Distance() - 12.0f * 0.2f) / jump.Distance());
+}
+
+TEST_F(JumpStatesTest, ALandingWithoutGroundFalls) {
+    StartRunning();
+    Fly(Marker("Destination", Vector3(0.0f, 0.0f, 10.0f)), Marker("Height", Vector3(0.0f, 1.0f, 0.0f)), 8.0f,
+        JumpView::Usual, "JumpState");
+    EXPECT_EQ(Current(), "FallMovementState");
+    EXPECT_TRUE(body->UseGravity());
+    EXPECT_TRUE(animator->GetTrigger("Fall"));
+}
+
+TEST_F(JumpStatesTest, AJumpWithoutLengthLandsOnItsFirstStep) {
+    StartRunning();
+    const Vector3 at = body->Position();
+    handler->JumpAcrossObstacle(Marker("Destination", at), Marker("Height", at + Vector3(0.0f, 2.0f, 0.0f)),
+                                8.0f, JumpView::Jump);
+    ASSERT_EQ(Current(), "JumpState");
+    Steps(1);
+    EXPECT_EQ(Current(), "PhysicsMovement");
+    EXPECT_TRUE(std::isfinite(body->Position().y));
+    EXPECT_TRUE(body->UseGravity());
+}
+
+TEST_F(JumpStatesTest, AHoleJumpMirrorsTheCharactersXAboutTheMarkerWithinTheClamps) {
+    struct Case {
+        float from, marker, lands;
+    };
+    for (const Case& c : {Case{1.0f, 0.0f, -1.0f}, Case{-1.0f, 0.5f, 1.8f}}) {
+        SCOPED_TRACE(c.from);
+        TearDown();
+        SetUp();
+        StartRunning();
+        body->SetPosition(Vector3(c.from, body->Position().y, body->Position().z));
+        const float z = body->Position().z;
+        Fly(Marker("Destination", Vector3(c.marker, 0.0f, z + 17.0f)),
+            Marker("Height", Vector3(0.0f, 2.0f, 0.0f)), 8.0f, JumpView::Hole, "HoleJumpState");
+        EXPECT_EQ(Current(), "PhysicsMovement");
+        EXPECT_NEAR(body->Position().x, c.lands, 0.2f);
+    }
+}
+
+TEST_F(JumpStatesTest, AHoleJumpThatFallsShortGetsStuckAndLosesTheLevel) {
+    StartRunning();
+    const float z = body->Position().z;
+    Fly(Marker("Destination", Vector3(0.0f, -1.0f, 9.0f)), Marker("Height", Vector3(0.0f, 0.8f, 0.0f)), 8.0f,
+        JumpView::HoleStack, "HoleGetStack");
+    EXPECT_EQ(Current(), "DeadState");
+    EXPECT_GT(9.0f - z, 1.0f);
+    const Vector3 stuck = body->Position();
+    EXPECT_NEAR(stuck.y, -1.0f, 0.1f);
+    EXPECT_FALSE(body->UseGravity());
+    EXPECT_TRUE(animator->GetTrigger("HoleGetStuck"));
+    Steps(60);
+    EXPECT_NEAR(Vector3::Distance(body->Position(), stuck), 0.0f, 0.01f);
+    EXPECT_EQ(lost, 1);
+}
+
+TEST_F(JumpStatesTest, ADeathInTheAirEndsTheJumpAndTheBodyFallsAgain) {
+    StartRunning();
+    handler->JumpAcrossObstacle(Marker("Destination", Vector3(0.0f, 0.0f, 20.0f)),
+                                Marker("Height", Vector3(0.0f, 3.0f, 0.0f)), 8.0f, JumpView::Jump);
+    Steps(10);
+    ASSERT_EQ(Current(), "JumpState");
+    ASSERT_FALSE(body->UseGravity());
+    handler->GetHealthSystem()->OnFullDamage();
+    EXPECT_EQ(Current(), "DeadState");
+    EXPECT_TRUE(body->UseGravity());
 }
 
 TEST_F(RunnerStatesTest, TheFinishLineMakesTheRunnerStand) {

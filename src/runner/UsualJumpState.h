@@ -1,5 +1,6 @@
 #pragma once
-// The plain jump over an obstacle (a JumpState).
+// The plain jump (state 5): a JumpState without changes. The run state sends
+// every plain jump to JumpState, so it is built but never entered.
 #include "runner/JumpState.h"
 
 class UsualJumpState : public JumpState {

@@ -28,9 +28,12 @@
 #include "runner/obstacles/SpinnerObstacle.h"
 #include "runner/obstacles/WallIronObstacle.h"
 #include "scenes/LevelLooks.h"
+#include "scenes/TemplateParts.h"
 
 namespace Jolvo::Scenes {
 namespace {
+
+constexpr auto AddBox = &TemplateParts::AddBox;
 
 using Engine::GameObject;
 using Engine::Vector3;
@@ -39,14 +42,6 @@ using Engine::Vector3;
 constexpr float LANE_WIDTH = 1.4f;
 constexpr float TRACK_WIDTH = 4.6f;
 constexpr const char* HAPTIC = "Settings/Vibration/MediumImpact";
-
-Engine::BoxCollider& AddBox(GameObject& object, Vector3 size, Vector3 center, bool trigger) {
-    auto& box = object.AddComponent<Engine::BoxCollider>();
-    box.SetSize(size);
-    box.SetCenter(center);
-    box.SetIsTrigger(trigger);
-    return box;
-}
 
 // A root standing on the track with its trigger box.
 GameObject* TriggerRoot(const char* name, Engine::Scene& scene, Vector3 size) {

@@ -70,7 +70,7 @@ void RegisterPlayerTemplate() {
         auto& slider = root->AddComponent<SurfaceSlider>();
         auto& animations = root->AddComponent<PlayerAnimations>();
         model->AddComponent<AssGrow2>().SetRigBones(&rigBones);
-        model->AddComponent<BeamFall>();
+        model->AddComponent<BeamFall>().SetRigBones(&rigBones);
         auto* hint = GameObject::CreateChild("CollectHint", root->GetTransform());
         auto& collect = hint->AddComponent<WorldCollectComponent>();
         hint->SetActive(false);

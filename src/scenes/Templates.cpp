@@ -6,12 +6,14 @@
 #include "core/flow/LevelController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "engine/vendor/AnalyticsSdks.h"
 #include "runner/skins/SkinRigTemplates.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/ObstacleTemplates.h"
 #include "scenes/PickupTemplates.h"
 #include "scenes/PlayerTemplate.h"
 #include "scenes/Scenes.h"
+#include "scenes/WayTemplates.h"
 
 namespace Jolvo::Scenes {
 namespace {
@@ -40,10 +42,13 @@ void RegisterTemplates() {
     // The pickups and obstacles before the segments that place them.
     PickupTemplates::Register();
     ObstacleTemplates::Register();
+    WayTemplates::Register();
     // The hand-made levels of the level lists, their segments and the finishes are content.
     LevelTemplates::RegisterLevelTemplates();
     LevelTemplates::RegisterGeneratorSegments(LEVEL_SEGMENTS_CONFIG);
     Engine::Templates::Register(LEVEL_AUTO_GENERATE_TEMPLATE, BuildGeneratedLevel);
+    // The objects the analytics SDKs ship with the game ("AppMetrica", "GameAnalytics").
+    Engine::Vendor::AnalyticsSdks::RegisterTemplates();
 }
 
 }  // namespace Jolvo::Scenes

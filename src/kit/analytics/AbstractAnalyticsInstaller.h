@@ -60,6 +60,19 @@ protected:
             ads->AddAnalyticsAds(std::move(receiver), type);
     }
 
+    // The mediation receiver, then a counting receiver per ad type (banner, interstitial, rewarded
+    // video) through InstallAnalyticsAds, each made with the game service and this back-end.
+    template <class TMediations, class TBanner, class TInter, class TRewarded>
+    void InstallCountingAds(IAnalyticsAdsService& ads) {
+        auto service = Service();
+        auto manager = AnalyticsManager();
+        auto game = manager ? manager->AnalyticsGameService() : nullptr;
+        ads.AddAnalyticsAdMediations(std::make_shared<TMediations>(service));
+        InstallAnalyticsAds(std::make_shared<TBanner>(game.get(), service), AdType::Banner);
+        InstallAnalyticsAds(std::make_shared<TInter>(game.get(), service), AdType::Interstitial);
+        InstallAnalyticsAds(std::make_shared<TRewarded>(game.get(), service), AdType::RewardedVideo);
+    }
+
     // Each resolved from the locator on first read and kept once found.
     OrvantSDK::AnalyticsSettings* AnalyticsSettings() { return Resolved(_analyticsSettings); }
     OrvantSDK::AdvertisingSettings* AdvertisingSettings() { return Resolved(_advertisingSettings); }

@@ -1,10 +1,15 @@
 #include "kit/analytics/AnalyticsModuleConfiguration.h"
 
-#include "engine/core/Trace.h"
-#include "engine/scene/StartupHooks.h"
 #include "kit/analytics/AnalyticsModuleInstaller.h"
+#include "kit/analytics/AppMetricaInstaller.h"
+#include "kit/analytics/AppsFlyerInstaller.h"
+#include "kit/analytics/FacebookInstaller.h"
+#include "kit/analytics/FirebaseInstaller.h"
+#include "kit/analytics/GameAnalyticsInstaller.h"
 #include "kit/analytics/HeartbeatCurrentValues.h"
 #include "kit/analytics/UserAnalyticsInfo.h"
+#include "kit/analytics/ZeptrixInstaller.h"
+#include "kit/core/KitStartupHooks.h"
 #include "kit/core/Orvant.h"
 
 namespace OrvantSDK {
@@ -17,13 +22,21 @@ void AnalyticsModuleConfiguration::Configure() {
 }
 
 void AnalyticsModuleConfiguration::RegisterStartupHooks() {
-    Engine::StartupHooks::Register(
-        Engine::StartupMoment::BeforeFirstScene, "AnalyticsModuleConfiguration", [] {
-            Engine::Trace::Write("startup", {{"event", "hook"},
-                                             {"name", "AnalyticsModuleConfiguration"},
-                                             {"moment", "before first scene"}});
-            Configure();
-        });
+    RegisterStartupHook(Engine::StartupMoment::BeforeFirstScene, "AnalyticsModuleConfiguration", &Configure);
+    // The back-ends, in binding order (back-ends of one priority start in this order).
+    using Engine::StartupMoment;
+    RegisterStartupHook(StartupMoment::AfterFirstSceneLoaded, "ZeptrixConfiguration",
+                        &ZeptrixConfiguration::Configure);
+    RegisterStartupHook(StartupMoment::AfterFirstSceneLoaded, "FirebaseAnalyticsConfiguration",
+                        &FirebaseAnalyticsConfiguration::Configure);
+    RegisterStartupHook(StartupMoment::AfterFirstSceneLoaded, "AppsFlyerAnalyticsConfiguration",
+                        &AppsFlyerAnalyticsConfiguration::Configure);
+    RegisterStartupHook(StartupMoment::AfterFirstSceneLoaded, "AppMetricaAnalyticsConfiguration",
+                        &AppMetricaAnalyticsConfiguration::Configure);
+    RegisterStartupHook(StartupMoment::AfterFirstSceneLoaded, "GameAnalyticsConfiguration",
+                        &GameAnalyticsConfiguration::Configure);
+    RegisterStartupHook(StartupMoment::AfterFirstSceneLoaded, "FacebookAnalyticsConfiguration",
+                        &FacebookAnalyticsConfiguration::Configure);
 }
 
 }  // namespace OrvantSDK

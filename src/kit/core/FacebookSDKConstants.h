@@ -12,6 +12,8 @@ public:
         static const std::vector<std::string> strings{"LDU"};
         return strings;
     }
+    static constexpr int DataProcessingCountry = 0;
+    static constexpr int DataProcessingState = 0;
 };
 
 }  // namespace OrvantSDK

@@ -1,16 +1,24 @@
 #include "kit/core/KitStartupHooks.h"
 
+#include <string>
+
 #include "engine/core/Trace.h"
-#include "engine/scene/StartupHooks.h"
 #include "kit/core/DebugConfiguration.h"
 
 namespace OrvantSDK {
 
 void RegisterStartupHooks() {
-    Engine::StartupHooks::Register(Engine::StartupMoment::BeforeFirstScene, "DebugConfiguration", [] {
-        Engine::Trace::Write(
-            "startup", {{"event", "hook"}, {"name", "DebugConfiguration"}, {"moment", "before first scene"}});
-        DebugConfiguration::Configure();
+    RegisterStartupHook(Engine::StartupMoment::BeforeFirstScene, "DebugConfiguration",
+                        &DebugConfiguration::Configure);
+}
+
+void RegisterStartupHook(Engine::StartupMoment moment, const char* name, void (*configure)()) {
+    std::string hookName = name;
+    Engine::StartupHooks::Register(moment, hookName, [hookName, moment, configure] {
+        const char* when = moment == Engine::StartupMoment::BeforeFirstScene ? "before first scene"
+                                                                             : "after first scene loaded";
+        Engine::Trace::Write("startup", {{"event", "hook"}, {"name", hookName}, {"moment", when}});
+        configure();
     });
 }
 

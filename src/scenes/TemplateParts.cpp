@@ -1,0 +1,14 @@
+#include "scenes/TemplateParts.h"
+
+namespace Jolvo::Scenes {
+
+Engine::BoxCollider& TemplateParts::AddBox(Engine::GameObject& object, Engine::Vector3 size,
+                                           Engine::Vector3 center, bool trigger) {
+    auto& box = object.AddComponent<Engine::BoxCollider>();
+    box.SetSize(size);
+    box.SetCenter(center);
+    box.SetIsTrigger(trigger);
+    return box;
+}
+
+}  // namespace Jolvo::Scenes
