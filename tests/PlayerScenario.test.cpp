@@ -90,7 +90,7 @@ TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
 }
 
 // Whole runs of the first level to its finish line, over the jump ramp at the
-// pit before it: the demo that plays by default (it steers from side to side)
+// pit and off the trampoline before it: the demo that plays by default (it steers from side to side)
 // and a script that stops and goes on.
 TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
     struct Case {
@@ -103,12 +103,12 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         {"the default demo",
          "",
          {"IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement", "JumpState", "PhysicsMovement",
-          "IdleState"},
+          "PhysicsJumpCurve", "PhysicsMovement", "IdleState"},
          {"IObstacle Gate passed"}},
         {"stop and go",
-         "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n27 up\n",
+         "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n30 up\n",
          {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement",
-          "JumpState", "PhysicsMovement", "IdleState"},
+          "JumpState", "PhysicsMovement", "PhysicsJumpCurve", "PhysicsMovement", "IdleState"},
          {}},
     };
     for (const Case& c : cases) {
@@ -118,7 +118,7 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         options.command = "play";
         options.dataDir = dir.Path();
         options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
-        options.seconds = 28.0;
+        options.seconds = 31.0;
         if (!c.script.empty()) {
             options.scriptFile = (std::filesystem::path(dir.Path()) / "script.txt").string();
             std::ofstream(options.scriptFile) << c.script;
@@ -154,11 +154,12 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         }
         EXPECT_EQ(states, c.states) << out.str();
         // The gate is passed (when the run steers through it), the brick wall broken
-        // through and the pit jumped.
+        // through, the pit jumped and the trampoline taken.
         std::vector<std::string> expected = {"OnGameStart"};
         expected.insert(expected.end(), c.gate.begin(), c.gate.end());
         expected.insert(expected.end(),
-                        {"IWall PunchZone broken", "IJumping Pit", "IFinish FinishLine", "OnFinishGame"});
+                        {"IWall PunchZone broken", "IJumping Pit", "IPositiveObstacle Trampoline",
+                         "IFinish FinishLine", "OnFinishGame"});
         EXPECT_EQ(story, expected) << out.str();
         EXPECT_GE(left, -1.8f);
         EXPECT_LE(right, 1.8f);

@@ -1,5 +1,6 @@
 // The curve jumps: hops over a way's landing points for trampolines and the
-// finish trampolines, a way without landing points, and a death in the air.
+// finish trampolines, landings by the character's weight, a way without
+// landing points, and a death in the air.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -25,6 +26,7 @@
 #include "runner/PlayerSystem.h"
 #include "runner/RunnerTestCharacter.h"
 #include "runner/RunnerTestScene.h"
+#include "runner/obstacles/JumpCurveObstacle.h"
 
 namespace {
 
@@ -179,6 +181,52 @@ TEST_F(CurveJumpStatesTest, TheFinishTrampolinesHopFacingTheCameraAndStandStill)
     StepSeconds(0.5f, STEP);
     EXPECT_EQ(Current(), "IdleState");
     EXPECT_NEAR(body->Position().z, 10.0f, 0.05f);
+}
+
+// The obstacle picks the flight time and the first landing distance from the
+// character's weight: a trampoline lands further the heavier the character,
+// and the finish trampolines' first hop reaches the multiplier pad its weight
+// earns before the last pad.
+TEST_F(CurveJumpStatesTest, ACurveJumpLandsWhereTheCharactersWeightTakesIt) {
+    struct Case {
+        const char* name;
+        TypeObstaclePositiv type;
+        float health;
+        float duration, firstZ;  // the curves at the health
+    };
+    const Case cases[] = {
+        {"trampoline, light", TypeObstaclePositiv::Jump, 5.0f, 0.5f, 5.0f},
+        {"trampoline, heavy", TypeObstaclePositiv::Jump, 25.0f, 0.9f, 9.0f},
+        {"finish, pad x2", TypeObstaclePositiv::JumpFinish, 10.0f, 0.6f, 6.0f},
+        {"finish, pad x4", TypeObstaclePositiv::JumpFinish, 20.0f, 0.8f, 8.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        handler->HealthUpate(int(c.health) - 20);
+        ASSERT_EQ(Health(), c.health);
+        if (c.type == TypeObstaclePositiv::JumpFinish) FinishRun();
+        auto* pad = Engine::GameObject::Create("CurveJump");
+        std::vector<Engine::Ref<Engine::Transform>> points;
+        for (float z : {4.0f, 14.0f}) {
+            auto* point = Engine::GameObject::CreateChild("EndPoint", pad->GetTransform());
+            point->GetTransform().SetLocalPosition(Vector3(0.0f, 0.0f, z));
+            points.emplace_back(&point->GetTransform());
+        }
+        auto& jump = pad->AddComponent<JumpCurveObstacle>();
+        jump.SetTypeObstaclePositiv(c.type);
+        jump.SetEndPoint(points);
+        jump.SetIsCurve(true);
+        jump.SetAnimatorCurveDuration(Engine::AnimationCurve::Linear(0.0f, 0.4f, 30.0f, 1.0f));
+        jump.SetAnimatorCurveDirectionZ(Engine::AnimationCurve::Linear(0.0f, 4.0f, 30.0f, 10.0f));
+        handler->OnJumpPosition.Invoke(jump.GetPositionWay(*handler));
+        EXPECT_NEAR(Jump().Duration(), c.duration, 1e-4f);
+        const std::vector<Landing> landings = Fly();
+        ASSERT_EQ(landings.size(), 2u);
+        EXPECT_NEAR(landings[0].at.z, c.firstZ, 0.05f);
+        EXPECT_NEAR(landings[1].at.z, 14.0f, 0.05f);
+    }
 }
 
 TEST_F(CurveJumpStatesTest, AWayWithoutLandingPointsFliesToItsEndPositionWithOneWarning) {
