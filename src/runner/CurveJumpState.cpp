@@ -22,10 +22,6 @@ CurveJumpState::CurveJumpState(PlayerHandler& player, IPlayerStateSwitcher& stat
       _rigidbody(player.GetRigitbody()),
       _playtime(std::make_unique<PureAnimation>(&player)) {}
 
-CurveJumpState::~CurveJumpState() {
-    StopFlight();
-}
-
 const Jolvek::PlayerSettings& CurveJumpState::Settings() const {
     return ManagerSettings::OrDefault(_playerSettings);
 }

@@ -40,7 +40,6 @@ public:
 
     CurveJumpState(PlayerHandler& player, IPlayerStateSwitcher& stateSwitcher, TouchInput* touchInput,
                    CameraController* cameraController, const Jolvek::PlayerSettings* playerSettings);
-    ~CurveJumpState() override;
 
     void LogicLateUpdate() override {}
     void FinishLogic() override {}
