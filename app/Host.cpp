@@ -31,10 +31,12 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/vendor/AnalyticsSdks.h"
 #include "engine/vendor/AudienceNetwork.h"
+#include "engine/vendor/ConsentPlatform.h"
 #include "engine/vendor/MaxSdk.h"
 #include "kit/ads/AdvertisingModuleConfiguration.h"
 #include "kit/analytics/AnalyticsModuleConfiguration.h"
 #include "kit/analytics/FirebaseAnalyticsService.h"
+#include "kit/consent/PrivacyPolicyModuleConfiguration.h"
 #include "kit/core/KitStartupHooks.h"
 #include "kit/core/Orvant.h"
 #include "kit/web/WebPresenterConfiguration.h"
@@ -153,6 +155,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
 
     // The phone: --profile, else the shipped default profile; the ad mediation simulates from it.
     std::optional<Engine::Vendor::MaxSimulationProfile> ads;
+    std::optional<Engine::Vendor::ConsentPlatformProfile> consent;
     std::optional<Engine::Vendor::AnalyticsSdkProfile> analytics;
     {
         std::string profileFile =
@@ -166,8 +169,9 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
             return 2;
         }
         ads = Engine::Vendor::MaxSimulationProfile::FromDeviceProfile(*profile, &error);
-        if (ads) analytics = Engine::Vendor::AnalyticsSdkProfile::FromDeviceProfile(*profile, &error);
-        if (!ads || !analytics) {
+        if (ads) consent = Engine::Vendor::ConsentPlatformProfile::FromDeviceProfile(*profile, &error);
+        if (consent) analytics = Engine::Vendor::AnalyticsSdkProfile::FromDeviceProfile(*profile, &error);
+        if (!ads || !consent || !analytics) {
             err << "jolvo: " << error << "\n";
             return 2;
         }
@@ -226,6 +230,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Vendor::MaxSdk::Reset();
     Engine::Vendor::AudienceNetwork::Reset();
     Engine::Vendor::MaxSdk::Simulate(*ads);
+    Engine::Vendor::ConsentPlatform::Reset();
+    Engine::Vendor::ConsentPlatform::Configure(*consent);
     Engine::Vendor::AnalyticsSdks::Reset();
     Engine::Vendor::AnalyticsSdks::SetProfile(*analytics);
     Engine::Browser::Install();
@@ -243,6 +249,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     OrvantSDK::RegisterStartupHooks();
     OrvantSDK::AnalyticsModuleConfiguration::RegisterStartupHooks();
     OrvantSDK::AdvertisingModuleConfiguration::RegisterStartupHooks();
+    OrvantSDK::PrivacyPolicyModuleConfiguration::RegisterStartupHooks();
     OrvantSDK::WebPresenterConfiguration::RegisterStartupHooks();
     if (registerScenes)
         registerScenes();
@@ -284,6 +291,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     OrvantSDK::Orvant::ResetStatics();
     OrvantSDK::FirebaseAnalyticsService::ResetStatics();
     Engine::Vendor::MaxSdk::Reset();
+    Engine::Vendor::ConsentPlatform::Reset();
     Engine::Vendor::AnalyticsSdks::Reset();
     Jolvo::Scenes::ResetStatics();
     Engine::Trace::RemoveListener(listener);

@@ -18,6 +18,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TempDirectory.h"
+#include "kit/consent/ConsentTestSupport.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -32,6 +33,7 @@ struct Played {
 
 Played PlayGenerated(unsigned seed) {
     Engine::Testing::TempDirectory dir;
+    OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
     auto trace = std::filesystem::path(dir.Path()) / "trace.jsonl";
     Jolvo::Host::HostOptions options;
     options.command = "play";

@@ -15,6 +15,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TempDirectory.h"
+#include "kit/consent/ConsentTestSupport.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -32,6 +33,7 @@ std::vector<nlohmann::json> ReadTrace(const std::string& file) {
 
 TEST(PlayerScenario, ALoadedLevelEndsWithTheCharacterStandingIdle) {
     Engine::Testing::TempDirectory dir;
+    OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
     Jolvo::Host::HostOptions options;
     options.command = "play";
     options.dataDir = dir.Path();
@@ -62,6 +64,7 @@ TEST(PlayerScenario, ALoadedLevelEndsWithTheCharacterStandingIdle) {
 // opens, and one tap starts the level once (a second tap does nothing).
 TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
     Engine::Testing::TempDirectory dir;
+    OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
     const std::string script = (std::filesystem::path(dir.Path()) / "taps.txt").string();
     std::ofstream(script) << "1.5 tap 540 960\n2.0 tap 540 960\n";
     Jolvo::Host::HostOptions options;
@@ -90,8 +93,8 @@ TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
 }
 
 // Whole runs of the first level to its finish line, over the jump ramp at the
-// pit and off the trampoline before it: the demo that plays by default (it steers from side to side)
-// and a script that stops and goes on.
+// pit and off the trampoline before it: the demo that plays by default (it
+// steers from side to side) and a script that stops and goes on.
 TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
     struct Case {
         const char* name;
@@ -114,6 +117,8 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::Testing::TempDirectory dir;
+        // The demo plays a first start (the privacy popup and the consent form); the script a later one.
+        if (!c.script.empty()) OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
         Jolvo::Host::HostOptions options;
         options.command = "play";
         options.dataDir = dir.Path();

@@ -27,6 +27,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/vendor/AnalyticsSdks.h"
 #include "engine/vendor/AudienceNetwork.h"
+#include "engine/vendor/ConsentPlatform.h"
 #include "engine/vendor/MaxSdk.h"
 
 namespace Engine::Testing {
@@ -55,6 +56,7 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     Renderer::SetMainCamera(std::nullopt);
     EventSystem::Reset();
     Vendor::MaxSdk::Reset();
+    Vendor::ConsentPlatform::Reset();
     Vendor::AudienceNetwork::Reset();
     Vendor::AnalyticsSdks::Reset();
     // Preference stores open afresh from their files; nothing carries over in memory.
@@ -70,6 +72,7 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
 FrameDriver::~FrameDriver() {
     Runtime::Shutdown();
     Vendor::MaxSdk::Reset();
+    Vendor::ConsentPlatform::Reset();
     Vendor::AnalyticsSdks::Reset();
     Physics::Reset();
     PlayerPrefs::Abandon();
