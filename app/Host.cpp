@@ -33,12 +33,15 @@
 #include "engine/vendor/AudienceNetwork.h"
 #include "engine/vendor/ConsentPlatform.h"
 #include "engine/vendor/MaxSdk.h"
+#include "engine/vendor/RemoteConfigServer.h"
 #include "kit/ads/AdvertisingModuleConfiguration.h"
 #include "kit/analytics/AnalyticsModuleConfiguration.h"
 #include "kit/analytics/FirebaseAnalyticsService.h"
 #include "kit/consent/PrivacyPolicyModuleConfiguration.h"
 #include "kit/core/KitStartupHooks.h"
 #include "kit/core/Orvant.h"
+#include "kit/remoteconfig/RemoteConfigConfiguration.h"
+#include "kit/remoteconfig/RemoteConfigService.h"
 #include "kit/web/WebPresenterConfiguration.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/Scenes.h"
@@ -183,6 +186,19 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
         Engine::SystemInfo::SetFacts(std::move(*facts));
         Engine::DeviceProfile::SetCurrent(std::move(*profile));
     }
+    // What the remote-configuration servers answer: --remote-config, else the device profile's.
+    std::optional<Engine::Vendor::RemoteConfigProfile> remoteConfig;
+    {
+        std::string error;
+        remoteConfig = options.remoteConfigFile.empty()
+                           ? Engine::Vendor::RemoteConfigProfile::FromDeviceProfile(
+                                 Engine::DeviceProfile::Current(), &error)
+                           : Engine::Vendor::RemoteConfigProfile::LoadFile(options.remoteConfigFile, &error);
+        if (!remoteConfig) {
+            err << "jolvo: " << error << "\n";
+            return 2;
+        }
+    }
 
     if (!options.traceFile.empty()) {
         std::string error;
@@ -236,6 +252,9 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Vendor::AnalyticsSdks::SetProfile(*analytics);
     Engine::Browser::Install();
     Engine::NativeAnrChecker::SetKillingAllowed(true);
+    Engine::Vendor::RemoteConfigServer::Reset();
+    Engine::Vendor::RemoteConfigServer::SetProfile(std::move(*remoteConfig));
+    OrvantSDK::Module::FirebaseSDK::RemoteConfig::RemoteConfigService::ResetStatics();
     // Templates and assets of an earlier run in this process (perhaps from other content) are forgotten.
     Engine::Templates::Clear();
     Engine::Assets::Reset();
@@ -251,6 +270,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     OrvantSDK::AdvertisingModuleConfiguration::RegisterStartupHooks();
     OrvantSDK::PrivacyPolicyModuleConfiguration::RegisterStartupHooks();
     OrvantSDK::WebPresenterConfiguration::RegisterStartupHooks();
+    OrvantSDK::Module::FirebaseSDK::RemoteConfig::RemoteConfigConfiguration::RegisterStartupHooks();
     if (registerScenes)
         registerScenes();
     else
@@ -295,6 +315,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Vendor::AnalyticsSdks::Reset();
     Jolvo::Scenes::ResetStatics();
     Engine::Trace::RemoveListener(listener);
+    Engine::Vendor::RemoteConfigServer::Reset();
+    OrvantSDK::Module::FirebaseSDK::RemoteConfig::RemoteConfigService::ResetStatics();
     printDefaults();
     Engine::Trace::CloseFile();
     Engine::Clock::SetSource(nullptr);

@@ -29,6 +29,7 @@
 #include "engine/vendor/AudienceNetwork.h"
 #include "engine/vendor/ConsentPlatform.h"
 #include "engine/vendor/MaxSdk.h"
+#include "engine/vendor/RemoteConfigServer.h"
 
 namespace Engine::Testing {
 
@@ -51,6 +52,7 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     QualitySettings::Reset();
     Screen::Reset();
     SystemInfo::Reset();
+    Vendor::RemoteConfigServer::Reset();
     MainThreadQueue::Clear();
     Input::Reset();
     Renderer::SetMainCamera(std::nullopt);
@@ -77,6 +79,7 @@ FrameDriver::~FrameDriver() {
     Physics::Reset();
     PlayerPrefs::Abandon();
     PlatformPreferences::Abandon();
+    Vendor::RemoteConfigServer::Reset();
     Trace::RemoveListener(_listener);
     Trace::Reset();
     Engine::Clock::SetSource(nullptr);
