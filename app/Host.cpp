@@ -24,6 +24,7 @@
 #include "engine/device/Localization.h"
 #include "engine/device/NativeAnrChecker.h"
 #include "engine/device/SystemInfo.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StartupHooks.h"
@@ -108,6 +109,26 @@ std::string Describe(const nlohmann::ordered_json& line) {
         if (line.contains("result")) meets += ": " + str("result");
         return head + meets;
     }
+    if (kind == "finish") {
+        const std::string event = str("event");
+        const double factor = line.value("factor", 1.0);
+        if (event == "punch")
+            return head + fmt::format("finish enemy punched: it flies {:.1f} m in {:.2f} s",
+                                      line.value("length", 0.0), line.value("duration", 0.0));
+        if (event == "arrived") return head + "finish enemy passes the detector: the level is won";
+        if (event == "floor")
+            return head + fmt::format("floor {} lit (X{:.1f}), coin factor {:.1f}", str("floor"),
+                                      line.value("multiplier", 0.0), factor);
+        if (event == "stopped") return head + "finish enemy stopped by a wall";
+        if (event == "landed") return head + "finish enemy lands";
+        if (event == "wall") return head + fmt::format("finish enemy hits {}", str("object"));
+        if (event == "rest")
+            return head + fmt::format("finish enemy at rest{}: coin factor {:.1f}",
+                                      line.value("timedOut", false) ? " (timed out)" : "", factor);
+        if (event == "win")
+            return head + fmt::format("win: {} coins (coin factor {:.1f} x body size {:.0f})", str("coins"),
+                                      factor, line.value("health", 0.0));
+    }
     if (kind == "analytics" && line.contains("service"))
         return head + fmt::format("analytics {} {} {}", str("service"), str("name"), str("params"));
     if (kind == "analytics") return head + fmt::format("analytics {} {}", str("name"), str("params"));
@@ -141,6 +162,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     // A new run: a quit requested by an earlier run in this process is forgotten.
     Engine::Application::Reset();
     Engine::QualitySettings::Reset();
+    // Nor does a finger an earlier run left on the screen.
+    Engine::Input::Reset();
     std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     std::error_code ec;
     fs::create_directories(dataDir, ec);

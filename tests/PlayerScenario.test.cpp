@@ -92,9 +92,11 @@ TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
         << out.str();
 }
 
-// Whole runs of the first level to its finish line, over the jump ramp at the
-// pit and off the trampoline before it: the demo that plays by default (it
-// steers from side to side) and a script that stops and goes on.
+// Whole runs of the first level to its finish, over the jump ramp at the pit
+// and off the trampoline before it: the demo that plays by default (it steers
+// from side to side) and a script that stops and goes on. At the finish the
+// character slows down, punches the finish enemy, crosses the detector and
+// dances while the enemy flies and comes to rest.
 TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
     struct Case {
         const char* name;
@@ -106,12 +108,13 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         {"the default demo",
          "",
          {"IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement", "JumpState", "PhysicsMovement",
-          "PhysicsJumpCurve", "PhysicsMovement", "IdleState"},
+          "PhysicsJumpCurve", "PhysicsMovement", "MovementFinish", "FinishState"},
          {"IObstacle Gate passed"}},
         {"stop and go",
          "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n30 up\n",
          {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement",
-          "JumpState", "PhysicsMovement", "PhysicsJumpCurve", "PhysicsMovement", "IdleState"},
+          "JumpState", "PhysicsMovement", "PhysicsJumpCurve", "PhysicsMovement", "MovementFinish",
+          "FinishState"},
          {}},
     };
     for (const Case& c : cases) {
@@ -123,7 +126,7 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         options.command = "play";
         options.dataDir = dir.Path();
         options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
-        options.seconds = 31.0;
+        options.seconds = 34.0;
         if (!c.script.empty()) {
             options.scriptFile = (std::filesystem::path(dir.Path()) / "script.txt").string();
             std::ofstream(options.scriptFile) << c.script;
@@ -159,12 +162,13 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         }
         EXPECT_EQ(states, c.states) << out.str();
         // The gate is passed (when the run steers through it), the brick wall broken
-        // through, the pit jumped and the trampoline taken.
+        // through, the pit jumped, the trampoline taken, the finish enemy punched, the
+        // detector crossed, and the enemy comes to rest.
         std::vector<std::string> expected = {"OnGameStart"};
         expected.insert(expected.end(), c.gate.begin(), c.gate.end());
-        expected.insert(expected.end(),
-                        {"IWall PunchZone broken", "IJumping Pit", "IPositiveObstacle Trampoline",
-                         "IFinish FinishLine", "OnFinishGame"});
+        expected.insert(expected.end(), {"IWall PunchZone broken", "IJumping Pit",
+                                         "IPositiveObstacle Trampoline", "IEnemy EnemyPunchFinish passed",
+                                         "IFinish FinishDetector", "OnFinishGame", "OnFinishGame"});
         EXPECT_EQ(story, expected) << out.str();
         EXPECT_GE(left, -1.8f);
         EXPECT_LE(right, 1.8f);

@@ -1,5 +1,6 @@
 #include "engine/testing/FrameDriver.h"
 
+#include "engine/anim/RenderSettings.h"
 #include "engine/anim/Renderer.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
@@ -56,6 +57,7 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     MainThreadQueue::Clear();
     Input::Reset();
     Renderer::SetMainCamera(std::nullopt);
+    RenderSettings::Reset();
     EventSystem::Reset();
     Vendor::MaxSdk::Reset();
     Vendor::ConsentPlatform::Reset();
