@@ -61,6 +61,8 @@ std::string CharacterDoing(const std::string& state) {
     if (state == "DeadState") return "dies";
     if (state == "JumpState" || state == "HoleJumpState") return "jumps";
     if (state == "HoleGetStack") return "jumps and gets stuck";
+    if (state == "PhysicsJumpCurve") return "flies off a trampoline";
+    if (state == "PhysicsJumpCurveFinish") return "hops over the finish trampolines";
     return "switches state";
 }
 }  // namespace
