@@ -89,8 +89,8 @@ TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
         << out.str();
 }
 
-// Whole runs of the first level to its finish line, over the jump ramp at the
-// pit before it: the demo that plays by default (it steers from side to side)
+// Whole runs of the first level to its finish line, on a drone over a gap and
+// over the jump ramp at the pit before it: the demo that plays by default (it steers from side to side)
 // and a script that stops and goes on.
 TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
     struct Case {
@@ -102,13 +102,13 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
     const Case cases[] = {
         {"the default demo",
          "",
-         {"IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement", "JumpState", "PhysicsMovement",
-          "IdleState"},
+         {"IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement", "DroneMovement", "IdleState",
+          "PhysicsMovement", "JumpState", "PhysicsMovement", "IdleState"},
          {"IObstacle Gate passed"}},
         {"stop and go",
-         "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n27 up\n",
+         "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n32 up\n",
          {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement",
-          "JumpState", "PhysicsMovement", "IdleState"},
+          "DroneMovement", "IdleState", "PhysicsMovement", "JumpState", "PhysicsMovement", "IdleState"},
          {}},
     };
     for (const Case& c : cases) {
@@ -118,7 +118,7 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         options.command = "play";
         options.dataDir = dir.Path();
         options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
-        options.seconds = 28.0;
+        options.seconds = 33.0;
         if (!c.script.empty()) {
             options.scriptFile = (std::filesystem::path(dir.Path()) / "script.txt").string();
             std::ofstream(options.scriptFile) << c.script;
@@ -154,11 +154,11 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         }
         EXPECT_EQ(states, c.states) << out.str();
         // The gate is passed (when the run steers through it), the brick wall broken
-        // through and the pit jumped.
+        // through, the drone ridden and the pit jumped.
         std::vector<std::string> expected = {"OnGameStart"};
         expected.insert(expected.end(), c.gate.begin(), c.gate.end());
-        expected.insert(expected.end(),
-                        {"IWall PunchZone broken", "IJumping Pit", "IFinish FinishLine", "OnFinishGame"});
+        expected.insert(expected.end(), {"IWall PunchZone broken", "IPositiveObstacle Drone", "IJumping Pit",
+                                         "IFinish FinishLine", "OnFinishGame"});
         EXPECT_EQ(story, expected) << out.str();
         EXPECT_GE(left, -1.8f);
         EXPECT_LE(right, 1.8f);
