@@ -54,9 +54,11 @@ Engine::Vector3 SlideMovement::SlideOffset(Engine::Vector3 d, Engine::Vector3 n,
     d = d.Normalized();
     float y = d.y - n.y * Engine::Vector3::Dot(d, n);
     float f = 1.0f;
-    if (y < 0.0f)
+    // As on the run, ground within NEAR_ZERO of level is level: the ground
+    // normal's float noise must not speed the slide up by half on flat ground.
+    if (y < -MovePhysics::NEAR_ZERO)
         y = settings.SpeedForwardDown();
-    else if (y > 0.0f)
+    else if (y > MovePhysics::NEAR_ZERO)
         f = settings.MultiplayForward();
     // The vertical part is a fixed amount per step, not scaled by time.
     return Engine::Vector3(dragX * band * speedSide * dt, Engine::Mathf::Min(y, 0.0f), f * speedForward * dt);

@@ -1,7 +1,8 @@
 #pragma once
 // The character sliding down a chute (state 17), entered after the curve jump
 // into it. Each physics step it moves PlayerSettings.SpeedForwardSlide a second
-// forward (times MultiplayForward where the drag points up the ground plane),
+// forward (times MultiplayForward where the drag points up the ground plane by more
+// than MovePhysics::NEAR_ZERO),
 // steered sideways by the drag at SpeedSideSlide within ±ClampX, and drops by
 // SpeedForwardDown per step where the drag points down the ground plane; the
 // model leans to the ground. Every DurationDamageSlide seconds it loses
