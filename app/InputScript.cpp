@@ -100,6 +100,13 @@ std::string ParseLine(std::string_view line, ScriptAction& a) {
         a.keyDown = args[1] == "down";
         return {};
     }
+    if (action == "consent") {
+        auto answer = args.size() == 1 ? Engine::Vendor::ConsentAnswerFromName(args[0]) : std::nullopt;
+        if (!answer) return "'consent' takes one answer: accept, refuse, close or none";
+        a.kind = ScriptAction::Kind::Consent;
+        a.consent = *answer;
+        return {};
+    }
     return fmt::format("unknown action '{}'", action);
 }
 }  // namespace

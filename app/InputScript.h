@@ -12,6 +12,9 @@
 //   T click PATH          a tap at the centre of the active interface object at PATH (names
 //                         joined by '/'; the rest of the line, so names may hold spaces)
 //   T key NAME down|up    a keyboard key (names as Engine::KeyCodeName, any case)
+//   T consent ANSWER      the player's answer to the consent platform's forms: accept, refuse,
+//                         close (closed without a choice) or none (a form waits); a form on
+//                         screen is answered at once, and every later one the same way
 //
 // Times and coordinates are finite decimal numbers (coordinates within the float
 // range); times and D are not negative.
@@ -22,11 +25,12 @@
 
 #include "engine/input/KeyCode.h"
 #include "engine/math/Vector2.h"
+#include "engine/vendor/ConsentPlatformProfile.h"
 
 namespace Jolvo::Host {
 
 struct ScriptAction {
-    enum class Kind { Down, Move, Up, Tap, Drag, Click, Key };
+    enum class Kind { Down, Move, Up, Tap, Drag, Click, Key, Consent };
     Kind kind = Kind::Tap;
     int line = 0;           // 1-based line in the file
     double time = 0.0;      // game seconds
@@ -36,6 +40,7 @@ struct ScriptAction {
     std::string path;       // click
     Engine::KeyCode key = Engine::KeyCode::None;
     bool keyDown = true;
+    Engine::Vendor::ConsentAnswer consent = Engine::Vendor::ConsentAnswer::None;
 };
 
 struct InputScriptParseResult;

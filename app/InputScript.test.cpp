@@ -16,10 +16,11 @@ TEST(InputScript, ParsesEveryActionWithCommentsAndBlankLines) {
         "3 drag 100 200 900 200 0.5\n"
         "4 click Canvas/Start Panel/Play\n"
         "5 key space down\n"
-        "5.5 key F1 up\n");
+        "5.5 key F1 up\n"
+        "6 consent refuse\n");
     ASSERT_TRUE(r.script) << r.error;
     const auto& a = r.script->Actions();
-    ASSERT_EQ(a.size(), 8u);
+    ASSERT_EQ(a.size(), 9u);
     EXPECT_EQ(a[0].kind, ScriptAction::Kind::Down);
     EXPECT_EQ(a[0].line, 3);
     EXPECT_EQ(a[0].from, Engine::Vector2(10, 20));
@@ -37,6 +38,8 @@ TEST(InputScript, ParsesEveryActionWithCommentsAndBlankLines) {
     EXPECT_TRUE(a[6].keyDown);
     EXPECT_EQ(a[7].key, Engine::KeyCode::F1);
     EXPECT_FALSE(a[7].keyDown);
+    EXPECT_EQ(a[8].kind, ScriptAction::Kind::Consent);
+    EXPECT_EQ(a[8].consent, Engine::Vendor::ConsentAnswer::Refuse);
 }
 
 TEST(InputScript, RejectsMalformedLinesWithTheirNumber) {
@@ -64,6 +67,9 @@ TEST(InputScript, RejectsMalformedLinesWithTheirNumber) {
         {"1 key Spacebar down", "unknown key 'Spacebar'"},
         {"1 key Space pressed", "'down' or 'up', not 'pressed'"},
         {"1 DOWN 1 2", "unknown action 'DOWN'"},
+        {"1 consent", "'consent' takes one answer"},
+        {"1 consent yes", "'consent' takes one answer"},
+        {"1 consent accept now", "'consent' takes one answer"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

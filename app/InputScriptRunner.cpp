@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/vendor/ConsentPlatform.h"
 
 namespace Jolvo::Host {
 using Engine::Input;
@@ -89,6 +90,9 @@ void InputScriptRunner::Run(const ScriptAction& a, double now) {
             }
             _drag = Drag{true, false, a.from, a.to, a.time, a.duration};
             Input::PointerDown(0, a.from);
+            return;
+        case Kind::Consent:
+            Engine::Vendor::ConsentPlatform::Answer(a.consent);
             return;
         case Kind::Click: {
             Engine::GameObject* go = Engine::GameObject::Find(a.path);

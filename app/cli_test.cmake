@@ -8,7 +8,11 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "jolvo play")
 endif()
 
 file(WRITE ${WORK}/bad-profile.json "{ \"apiLevel\": \"thirty\" }")
-foreach(bad "play;--bogus" "play;--script;${WORK}/missing.txt" "play;--fps;zero" "play;--profile;${WORK}/bad-profile.json")
+file(WRITE ${WORK}/bad-consent.json "{ \"consent\": { \"answer\": \"maybe\" } }")
+file(WRITE ${WORK}/bad-remote.json "{ \"latency\": -1 }")
+foreach(bad "play;--bogus" "play;--script;${WORK}/missing.txt" "play;--fps;zero" "play;--profile;${WORK}/bad-profile.json"
+        "play;--profile;${WORK}/bad-consent.json" "play;--remote-config;${WORK}/bad-remote.json"
+        "play;--remote-config;${WORK}/missing.json")
   execute_process(COMMAND ${JOLVO} ${bad} RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 2 OR err STREQUAL "")
     message(FATAL_ERROR "'${bad}' gave status ${rc} and '${err}', expected 2 and a message")
@@ -51,6 +55,11 @@ endif()
 execute_process(COMMAND ${JOLVO} play --seconds 3 --data-dir ${WORK}/demo RESULT_VARIABLE rc OUTPUT_VARIABLE out)
 if(NOT rc EQUAL 0 OR NOT out MATCHES "event OnGameStart")
   message(FATAL_ERROR "the default play did not start the level: ${rc} ${out}")
+endif()
+# A first start: the demo answers the privacy popup and the consent form before the game scene loads.
+if(NOT out MATCHES "ui click PrivacyPolicyPopup/SafeArea/PortraitWindow/Popup/AcceptButton"
+   OR NOT out MATCHES "call=FormClosed args=.\"accept\".")
+  message(FATAL_ERROR "the default play did not pass the privacy popup and the consent form: ${out}")
 endif()
 execute_process(COMMAND ${JOLVO} play --seconds 3 --script none --data-dir ${WORK}/none
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out)

@@ -18,6 +18,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TempDirectory.h"
+#include "kit/consent/ConsentTestSupport.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -32,6 +33,7 @@ struct Played {
 
 Played PlayGenerated(unsigned seed) {
     Engine::Testing::TempDirectory dir;
+    OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
     auto trace = std::filesystem::path(dir.Path()) / "trace.jsonl";
     Jolvo::Host::HostOptions options;
     options.command = "play";
@@ -40,6 +42,11 @@ Played PlayGenerated(unsigned seed) {
     options.seed = seed;
     options.traceFile = trace.string();
     options.scriptFile = "none";  // no input: the level is only loaded and laid
+    // The generator is a remote switch: the saved one, and the same in the remote answer that would
+    // otherwise write its default over it.
+    auto remote = std::filesystem::path(dir.Path()) / "remote.json";
+    std::ofstream(remote) << R"({"gameAnalytics": {"generator": "generator_on"}})";
+    options.remoteConfigFile = remote.string();
     Played run;
     int hook = 0;
     auto registerScenes = [&] {

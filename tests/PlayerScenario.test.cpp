@@ -15,6 +15,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TempDirectory.h"
+#include "kit/consent/ConsentTestSupport.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -32,6 +33,7 @@ std::vector<nlohmann::json> ReadTrace(const std::string& file) {
 
 TEST(PlayerScenario, ALoadedLevelEndsWithTheCharacterStandingIdle) {
     Engine::Testing::TempDirectory dir;
+    OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
     Jolvo::Host::HostOptions options;
     options.command = "play";
     options.dataDir = dir.Path();
@@ -62,6 +64,7 @@ TEST(PlayerScenario, ALoadedLevelEndsWithTheCharacterStandingIdle) {
 // opens, and one tap starts the level once (a second tap does nothing).
 TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
     Engine::Testing::TempDirectory dir;
+    OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
     const std::string script = (std::filesystem::path(dir.Path()) / "taps.txt").string();
     std::ofstream(script) << "1.5 tap 540 960\n2.0 tap 540 960\n";
     Jolvo::Host::HostOptions options;
@@ -89,9 +92,11 @@ TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
         << out.str();
 }
 
-// Whole runs of the first level to its finish line, on a drone over a gap and
-// over the jump ramp at the pit before it: the demo that plays by default (it steers from side to side)
-// and a script that stops and goes on.
+// Whole runs of the first level to its finish, on a drone over a gap and over
+// the jump ramp at the pit before it: the demo that plays by default (it steers
+// from side to side) and a script that stops and goes on. At the finish the
+// character slows down, punches the finish enemy, crosses the detector and
+// dances while the enemy flies and comes to rest.
 TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
     struct Case {
         const char* name;
@@ -103,22 +108,25 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         {"the default demo",
          "",
          {"IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement", "DroneMovement", "IdleState",
-          "PhysicsMovement", "JumpState", "PhysicsMovement", "IdleState"},
+          "PhysicsMovement", "JumpState", "PhysicsMovement", "MovementFinish", "FinishState"},
          {"IObstacle Gate passed"}},
         {"stop and go",
-         "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n32 up\n",
+         "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n31 up\n",
          {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement",
-          "DroneMovement", "IdleState", "PhysicsMovement", "JumpState", "PhysicsMovement", "IdleState"},
+          "DroneMovement", "IdleState", "PhysicsMovement", "JumpState", "PhysicsMovement", "MovementFinish",
+          "FinishState"},
          {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Engine::Testing::TempDirectory dir;
+        // The demo plays a first start (the privacy popup and the consent form); the script a later one.
+        if (!c.script.empty()) OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
         Jolvo::Host::HostOptions options;
         options.command = "play";
         options.dataDir = dir.Path();
         options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
-        options.seconds = 33.0;
+        options.seconds = 36.0;
         if (!c.script.empty()) {
             options.scriptFile = (std::filesystem::path(dir.Path()) / "script.txt").string();
             std::ofstream(options.scriptFile) << c.script;
@@ -154,11 +162,13 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         }
         EXPECT_EQ(states, c.states) << out.str();
         // The gate is passed (when the run steers through it), the brick wall broken
-        // through, the drone ridden and the pit jumped.
+        // through, the drone ridden, the pit jumped, the finish enemy punched, the
+        // detector crossed, and the enemy comes to rest.
         std::vector<std::string> expected = {"OnGameStart"};
         expected.insert(expected.end(), c.gate.begin(), c.gate.end());
         expected.insert(expected.end(), {"IWall PunchZone broken", "IPositiveObstacle Drone", "IJumping Pit",
-                                         "IFinish FinishLine", "OnFinishGame"});
+                                         "IEnemy EnemyPunchFinish passed", "IFinish FinishDetector",
+                                         "OnFinishGame", "OnFinishGame"});
         EXPECT_EQ(story, expected) << out.str();
         EXPECT_GE(left, -1.8f);
         EXPECT_LE(right, 1.8f);

@@ -22,6 +22,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/AnimatorTestHelpers.h"
 #include "engine/testing/TempDirectory.h"
+#include "kit/consent/ConsentTestSupport.h"
 #include "scenes/Scenes.h"
 
 namespace {
@@ -34,9 +35,10 @@ int Count(const std::string& text, const std::string& what) {
 
 TEST(RoundScenario, StartTapWinAndTheNextLevel) {
     Engine::Testing::TempDirectory dir;
+    OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
     auto script = std::filesystem::path(dir.Path()) / "round.txt";
-    // 0.2 s: during the start panel's input block (ignored); 1.0 s: starts the level.
-    std::ofstream(script) << "0.2 click Canvas/StartPanel/Play\n1.0 click Canvas/StartPanel/Play\n";
+    // 0.3 s: during the start panel's input block (ignored); 1.0 s: starts the level.
+    std::ofstream(script) << "0.3 click Canvas/StartPanel/Play\n1.0 click Canvas/StartPanel/Play\n";
     Jolvo::Host::HostOptions options;
     options.command = "play";
     options.dataDir = dir.Path();

@@ -10,6 +10,7 @@
 #include "app/Host.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TempDirectory.h"
+#include "kit/consent/ConsentTestSupport.h"
 
 namespace {
 
@@ -41,10 +42,20 @@ int Count(const std::string& text, const std::string& what) {
     return n;
 }
 
+// The first launch shows the privacy popup and the consent form, which the
+// script answers; the second shows neither.
 TEST(StartUpScenario, TwoLaunchesOnOneDataDirectory) {
     Engine::Testing::TempDirectory dir;
-    PlayRun first = Play(dir.Path());
+    const std::string script = (std::filesystem::path(dir.Path()) / "consent.txt").string();
+    std::ofstream(script) << "0.2 tap 540 420\n0.4 consent accept\n";
+    PlayRun first = Play(dir.Path(), 1.0, 60, script);
     ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(Count(first.out, "ui click PrivacyPolicyPopup/SafeArea/PortraitWindow/Popup/AcceptButton"), 1)
+        << first.out;
+    EXPECT_EQ(Count(first.out, "consent event=sdk call=ShowPrivacyOptionsForm"), 1) << first.out;
+    EXPECT_EQ(first.prefs["OrvantGDPR"]["value"], 1);
+    EXPECT_EQ(first.prefs["OrvantTcfGDPR"]["value"], 1);
+    EXPECT_EQ(first.prefs["Orvant.Cmp.FormNum"]["value"], 2);
     EXPECT_EQ(Count(first.out, "scene loaded Game (1)"), 1) << first.out;
     EXPECT_EQ(Count(first.out, "level Level_01 loaded"), 1) << first.out;
     EXPECT_EQ(Count(first.out, "level Level_01 finish Finish/FinishMultiplier"), 1) << first.out;
@@ -55,8 +66,10 @@ TEST(StartUpScenario, TwoLaunchesOnOneDataDirectory) {
     EXPECT_EQ(first.prefs["FirstApplicationStart"]["value"], 1);
     EXPECT_EQ(first.prefs["FirstVibrationInit"]["value"], 1);
 
-    PlayRun second = Play(dir.Path());
+    PlayRun second = Play(dir.Path(), 1.0, 60, script);
     ASSERT_EQ(second.status, 0) << second.out;
+    EXPECT_EQ(Count(second.out, "PrivacyPolicyPopup"), 0) << second.out;
+    EXPECT_EQ(Count(second.out, "ShowPrivacyOptionsForm"), 0) << second.out;
     EXPECT_EQ(Count(second.out, "scene loaded Game (1)"), 1);
     EXPECT_EQ(Count(second.out, "player set up, waiting for its animator"), 1);
     // Only the launch count changed: the first start's resets do not run again.
@@ -72,6 +85,7 @@ TEST(StartUpScenario, TwoLaunchesOnOneDataDirectory) {
 
 TEST(StartUpScenario, TheSavedProgressChoosesTheLevel) {
     Engine::Testing::TempDirectory dir;
+    OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
     ASSERT_EQ(Play(dir.Path()).status, 0);
     Engine::PlayerPrefs::Abandon();
     // One level won: the next launch plays the second entry of the level list.
@@ -96,8 +110,9 @@ TEST(StartUpScenario, TheFirstLevelMeasuresTheFrameRateOnce) {
     };
     for (const Case& c : {Case{60, 20, 55.0f, 61.0f}, Case{20, 60, 19.0f, 21.5f}}) {
         Engine::Testing::TempDirectory dir;
+        OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
         const std::string script = (std::filesystem::path(dir.Path()) / "tap.txt").string();
-        std::ofstream(script) << "1.0 tap 540 960\n";
+        std::ofstream(script) << "1.5 tap 540 960\n";
         PlayRun first = Play(dir.Path(), 6.0, c.fps, script);
         ASSERT_EQ(first.status, 0) << first.out;
         EXPECT_EQ(Count(first.out, "event OnGameStart"), 1) << first.out;

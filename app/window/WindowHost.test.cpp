@@ -25,6 +25,7 @@
 #include "engine/testing/TempDirectory.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/consent/ConsentTestSupport.h"
 
 // The display drivers that SDL2 loads and unloads keep memory for the process;
 // their leaks come from unloaded modules that no suppression can name, so the
@@ -44,6 +45,7 @@ protected:
     static void TearDownTestSuite() { _display.reset(); }
     void SetUp() override {
         if (!_display->Available()) GTEST_SKIP() << _display->Reason();
+        OrvantSDK::Testing::AnsweredConsentBefore(_dir.Path());
     }
     void TearDown() override { Engine::PlayerPrefs::Abandon(); }
 

@@ -3,6 +3,7 @@
 #include "engine/core/JsonNumber.h"
 #include "engine/device/AndroidJavaException.h"
 #include "engine/device/DeviceProfile.h"
+#include "engine/storage/PlatformPreferences.h"
 
 namespace Engine {
 namespace {
@@ -18,6 +19,8 @@ AndroidNativeClass NativeAppUtility::Describe() {
     AndroidNativeClass c;
     c.staticMethods["GetPreferenceString"] = [](const AndroidArgs& args) -> AndroidValue {
         std::string key = TextArg(args, 0, "GetPreferenceString");
+        auto& store = PlatformPreferences::Store();
+        if (store.HasKey(key)) return store.GetString(key);
         const auto& prefs = DeviceProfile::Current().Preferences();
         auto it = prefs.find(key);
         if (it == prefs.end() || !it->is_string()) return std::string();
@@ -28,6 +31,8 @@ AndroidNativeClass NativeAppUtility::Describe() {
         if (args.size() < 2 || !std::holds_alternative<int>(args[1]))
             throw AndroidJavaException(std::string(CLASS_NAME) +
                                        ".GetPreferenceInt: argument 1 must be an int");
+        auto& store = PlatformPreferences::Store();
+        if (store.HasKey(key)) return store.GetInt(key, std::get<int>(args[1]));
         const auto& prefs = DeviceProfile::Current().Preferences();
         auto it = prefs.find(key);
         auto value = it == prefs.end() ? std::nullopt : JsonNumber::Integer<int>(*it);

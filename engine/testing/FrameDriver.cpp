@@ -1,5 +1,6 @@
 #include "engine/testing/FrameDriver.h"
 
+#include "engine/anim/RenderSettings.h"
 #include "engine/anim/Renderer.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
@@ -27,7 +28,9 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/vendor/AnalyticsSdks.h"
 #include "engine/vendor/AudienceNetwork.h"
+#include "engine/vendor/ConsentPlatform.h"
 #include "engine/vendor/MaxSdk.h"
+#include "engine/vendor/RemoteConfigServer.h"
 
 namespace Engine::Testing {
 
@@ -50,11 +53,14 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     QualitySettings::Reset();
     Screen::Reset();
     SystemInfo::Reset();
+    Vendor::RemoteConfigServer::Reset();
     MainThreadQueue::Clear();
     Input::Reset();
     Renderer::SetMainCamera(std::nullopt);
+    RenderSettings::Reset();
     EventSystem::Reset();
     Vendor::MaxSdk::Reset();
+    Vendor::ConsentPlatform::Reset();
     Vendor::AudienceNetwork::Reset();
     Vendor::AnalyticsSdks::Reset();
     // Preference stores open afresh from their files; nothing carries over in memory.
@@ -70,10 +76,12 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
 FrameDriver::~FrameDriver() {
     Runtime::Shutdown();
     Vendor::MaxSdk::Reset();
+    Vendor::ConsentPlatform::Reset();
     Vendor::AnalyticsSdks::Reset();
     Physics::Reset();
     PlayerPrefs::Abandon();
     PlatformPreferences::Abandon();
+    Vendor::RemoteConfigServer::Reset();
     Trace::RemoveListener(_listener);
     Trace::Reset();
     Engine::Clock::SetSource(nullptr);

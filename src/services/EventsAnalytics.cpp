@@ -51,6 +51,19 @@ void EventsAnalytics::AnalyticsEventFailLevel(const std::string& levelName) {
     OrvantSDK::CommonEvents::NotifyLevelCompleted(level, levelName, false);
 }
 
+void EventsAnalytics::AnalyticsEventWin(const std::string& levelName) {
+    int level = Saves::LevelComplete().Value() + 1;
+    Engine::Trace::Write("analytics", {{"name", "level_finish"},
+                                       {"params",
+                                        {{"level_number", level},
+                                         {"level_count", Saves::LevelCountTapToPlay().Value()},
+                                         {"result", "win"}}}});
+    Engine::Trace::Write(
+        "analytics", {{"name", "NotifyLevelCompleted"},
+                      {"params", {{"level_number", level}, {"level_name", levelName}, {"success", true}}}});
+    OrvantSDK::CommonEvents::NotifyLevelCompleted(level, levelName, true);
+}
+
 void EventsAnalytics::AnalyticsEventEats(const std::string& levelName, Engine::Vector2 eats) {
     Engine::Trace::Write("analytics",
                          {{"name", levelName}, {"params", {{"burger", eats.x}, {"broccoli", eats.y}}}});

@@ -25,6 +25,9 @@ public:
     // "NotifyLevelStart" and "NotifyLevelCompleted").
     void AnalyticsEventStartLevel(const std::string& levelName);
     void AnalyticsEventFailLevel(const std::string& levelName);
+    // A won level: "level_finish" with "level_number", "level_count" and
+    // "result" = "win", and the kit's level completion with success.
+    void AnalyticsEventWin(const std::string& levelName);
     // An event named after the level with "burger" = eats.x and "broccoli" = eats.y.
     void AnalyticsEventEats(const std::string& levelName, Engine::Vector2 eats);
 

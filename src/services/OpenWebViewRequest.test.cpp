@@ -10,7 +10,7 @@
 #include "engine/device/WebView.h"
 #include "engine/scene/GameObject.h"
 #include "kit/ads/AdsTestFixture.h"
-#include "kit/consent/IConsentManager.h"
+#include "kit/consent/ConsentManagerStub.h"
 #include "kit/consent/IPrivacyPolicyService.h"
 #include "kit/consent/PrivacyPolicyTexts.h"
 #include "kit/web/InAppWebPresenter.h"
@@ -26,8 +26,16 @@ namespace {
 class PagesService : public IPrivacyPolicyService {
 public:
     std::string privacy = "https://example.com/privacy";
+    std::string PrivacyPolicyLink() const override { return privacy; }
+    std::string TermsOfUseLink() const override { return "https://example.com/terms"; }
+    bool IsGdprAccepted() const override { return true; }
+    bool IsTcfGdprAccepted() const override { return true; }
+    bool IsTcfGdprNeeded() const override { return false; }
+    Engine::Routine InitializeGDPR() override { co_return; }
+    void AcceptPrivacyPolicy() override {}
+    void AcceptTcfPrivacyPolicy() override {}
     void OpenPrivacyPolicyLink() override { Show(privacy); }
-    void OpenTermsOfUseLink() override { Show("https://example.com/terms"); }
+    void OpenTermsOfUseLink() override { Show(TermsOfUseLink()); }
 
 private:
     static void Show(const std::string& url) {
@@ -146,7 +154,7 @@ TEST_F(OpenWebViewRequestTest, TheBrowserPresenterOpensAllowedAddressesUnlockedA
 }  // namespace
 
 namespace {
-class NoForms : public OrvantSDK::IConsentManager {
+class NoForms : public OrvantSDK::Testing::ConsentManagerStub {
 public:
     bool available = false;
     int shown = 0;

@@ -14,7 +14,10 @@ void LoadAsyncScene::Awake() {
     if (!_isAutoInit) return;
     // The first use of the saved values creates all of them.
     Saves::GameLaunchedNumber().Add(1);
-    if (Saves::PrivacyPolicy().Value() == 1) Engine::PlayerPrefs::SetInt(KIT_CONSENT_KEY, 1);  // no flush
+    if (Saves::PrivacyPolicy().Value() == 1) {
+        Engine::PlayerPrefs::SetInt(KIT_CONSENT_KEY, 1);
+        Engine::PlayerPrefs::Save();  // the consent keys are flushed when written
+    }
     _kitInitialized = KitStartup::OnInitialized().Subscribe([this] { OnKitInitialized(); });
 }
 

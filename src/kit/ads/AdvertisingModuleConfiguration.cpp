@@ -1,10 +1,9 @@
 #include "kit/ads/AdvertisingModuleConfiguration.h"
 
-#include "engine/core/Trace.h"
-#include "engine/scene/StartupHooks.h"
 #include "kit/ads/AdvertisingModuleInstaller.h"
 #include "kit/ads/AppLovinAdvertisingConfiguration.h"
 #include "kit/ads/FacebookAdsAdapterConfiguration.h"
+#include "kit/core/KitStartupHooks.h"
 #include "kit/core/Orvant.h"
 
 namespace OrvantSDK {
@@ -14,16 +13,12 @@ void AdvertisingModuleConfiguration::Configure() {
 }
 
 void AdvertisingModuleConfiguration::RegisterStartupHooks() {
-    auto hook = [](const char* name, void (*configure)()) {
-        Engine::StartupHooks::Register(Engine::StartupMoment::AfterFirstSceneLoaded, name, [name, configure] {
-            Engine::Trace::Write("startup",
-                                 {{"event", "hook"}, {"name", name}, {"moment", "after first scene loaded"}});
-            configure();
-        });
-    };
-    hook("AdvertisingModuleConfiguration", &AdvertisingModuleConfiguration::Configure);
-    hook("AppLovinAdvertisingConfiguration", &AppLovinAdvertisingConfiguration::Configure);
-    hook("FacebookAdsAdapterConfiguration", &FacebookAdsAdapterConfiguration::Configure);
+    RegisterStartupHook(Engine::StartupMoment::AfterFirstSceneLoaded, "AdvertisingModuleConfiguration",
+                        &AdvertisingModuleConfiguration::Configure);
+    RegisterStartupHook(Engine::StartupMoment::AfterFirstSceneLoaded, "AppLovinAdvertisingConfiguration",
+                        &AppLovinAdvertisingConfiguration::Configure);
+    RegisterStartupHook(Engine::StartupMoment::AfterFirstSceneLoaded, "FacebookAdsAdapterConfiguration",
+                        &FacebookAdsAdapterConfiguration::Configure);
 }
 
 }  // namespace OrvantSDK

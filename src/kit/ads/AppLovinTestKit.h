@@ -20,7 +20,7 @@
 #include "kit/ads/AppLovinAdvertisingServiceImplementor.h"
 #include "kit/ads/FacebookAdsAdapterConfiguration.h"
 #include "kit/ads/OrvantAdvertising.h"
-#include "kit/consent/IConsentManager.h"
+#include "kit/consent/ConsentManagerStub.h"
 #include "kit/core/Orvant.h"
 #include "kit/core/SettingsReader.h"
 
@@ -31,12 +31,10 @@ inline const std::string BANNER_ID = "banner-unit";
 inline const std::string INTERSTITIAL_ID = "interstitial-unit";
 inline const std::string REWARDED_ID = "rewarded-unit";
 
-class TestConsentManager : public IConsentManager {
+class TestConsentManager : public ConsentManagerStub {
 public:
     explicit TestConsentManager(bool isMutable) : _isMutable(isMutable) {}
     bool IsUserConsentMutable() const override { return _isMutable; }
-    bool IsConsentFormAvailable() const override { return false; }
-    void TryShowUpdateConsentForm() override {}
 
 private:
     bool _isMutable;

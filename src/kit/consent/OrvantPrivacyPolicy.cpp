@@ -16,6 +16,10 @@ void OrvantPrivacyPolicy::ShowUpdateConsentForm() {
         manager->TryShowUpdateConsentForm();
 }
 
+void OrvantPrivacyPolicy::ResetConsentFormStatus() {
+    if (auto manager = Orvant::ServiceLocator().Resolve<IConsentManager>()) manager->ResetConsentStatus();
+}
+
 void OrvantPrivacyPolicy::ShowPrivacyPolicy() {
     if (auto service = Orvant::ServiceLocator().Resolve<IPrivacyPolicyService>())
         service->OpenPrivacyPolicyLink();

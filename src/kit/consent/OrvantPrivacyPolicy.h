@@ -8,6 +8,8 @@ class OrvantPrivacyPolicy {
 public:
     static bool IsConsentFormAvailable();
     static void ShowUpdateConsentForm();
+    // Resets the consent platform's stored consent (not the popup's acceptance).
+    static void ResetConsentFormStatus();
     static void ShowPrivacyPolicy();
     static void ShowTermsOfUse();
 };

@@ -1,7 +1,10 @@
 #pragma once
 // The texts of the kit's privacy popup, in the constructor's order: header,
 // default description, TCF description, privacy policy link text, terms of
-// use link text, accept button, default-to-TCF description.
+// use link text, accept button, default-to-TCF description. Each of the first
+// six that is empty or blank is logged as an error naming the argument and kept
+// as given; a blank default-to-TCF description becomes the TCF description.
+// Defaults() gives the kit's own English texts.
 #include <string>
 
 namespace OrvantSDK {
@@ -10,14 +13,11 @@ class PrivacyPolicyTexts {
 public:
     PrivacyPolicyTexts(std::string header, std::string defaultDescription, std::string tcfDescription,
                        std::string privacyPolicyLinkText, std::string termsOfUseLinkText,
-                       std::string acceptButton, std::string defaultToTcfDescription)
-        : Header(std::move(header)),
-          DefaultDescription(std::move(defaultDescription)),
-          TcfDescription(std::move(tcfDescription)),
-          PrivacyPolicyLinkText(std::move(privacyPolicyLinkText)),
-          TermsOfUseLinkText(std::move(termsOfUseLinkText)),
-          AcceptButton(std::move(acceptButton)),
-          DefaultToTcfDescription(std::move(defaultToTcfDescription)) {}
+                       std::string acceptButton, std::string defaultToTcfDescription);
+
+    static PrivacyPolicyTexts Defaults();
+    // Not empty and not only blanks.
+    static bool IsTextValid(const std::string& text);
 
     std::string Header;
     std::string DefaultDescription;
