@@ -2,6 +2,7 @@
 
 #include "core/saves/Saves.h"
 #include "engine/scene/GameObject.h"
+#include "rewards/RewardedAdsAbilityControl.h"
 #include "services/EventsAnalytics.h"
 
 using Modules::Saves::Saves;
@@ -12,6 +13,7 @@ void AddRewardedHammersButton::Init(bool isCoin) {
     _fx = coins ? _fxCoin : _fxHammer;
     if (_coinIcon) _coinIcon->SetActive(coins);
     if (_hammerIcon) _hammerIcon->SetActive(!coins);
+    if (auto* look = GetComponent<RewardedAdsAbilityControl>()) look->ChangePlacement(Placement());
 }
 
 void AddRewardedHammersButton::SetRewardedHammersForButton(int amount) {

@@ -25,7 +25,8 @@ public:
 
     bool IsCoins() const { return _isCoins; }
     bool IsDiamond() const { return _isDiamond; }
-    // Coins when isCoin and not in gym mode, else the mode of the scene; picks the icon and the burst.
+    // Coins when isCoin and not in gym mode, else the mode of the scene; picks the icon and the
+    // burst, and points an availability decorator on its object at the mode's placement.
     void Init(bool isCoin);
     // The amount it adds once.
     int RewardedHammers() const { return _rewardedHammers; }

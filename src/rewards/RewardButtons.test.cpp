@@ -104,10 +104,13 @@ TEST_F(RewardButtonsTest, HammersButtonModes) {
     };
     for (const Case& c : {Case{false, false, "boss_get_hammers"}, Case{true, false, "boss_get_coins"},
                           Case{false, true, "meta_get_coins"}, Case{true, true, "meta_get_coins"}}) {
-        auto& button = Engine::GameObject::Create("Hammers")->AddComponent<AddRewardedHammersButton>();
+        auto* go = Engine::GameObject::Create("Hammers");
+        auto& button = go->AddComponent<AddRewardedHammersButton>();
+        auto& look = go->AddComponent<RewardedAdsAbilityControl>();  // watches the mode's placement
         button._isDiamond = c.isDiamond;
         button.Init(c.isCoin);
         EXPECT_EQ(button.Placement(), c.placement) << c.isCoin << c.isDiamond;
+        EXPECT_EQ(look._placement, c.placement) << c.isCoin << c.isDiamond;
     }
 }
 
