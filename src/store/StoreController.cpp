@@ -86,7 +86,8 @@ void StoreController::Initialize() {
     _storeItems.clear();
     _cellClicks.clear();
     const Modules::Store::StorePageSettings* settings = StorePageSettings();
-    const auto& pages = settings ? settings->StorePages() : std::vector<StorePage>{};
+    static const std::vector<StorePage> none;
+    const std::vector<StorePage>& pages = settings ? settings->StorePages() : none;
     if (_content) {
         if (auto* grid = _content->GetComponent<Engine::GridLayoutGroup>()) {
             grid->SetConstraint(Engine::GridLayoutGroup::Constraint::FixedColumnCount);
