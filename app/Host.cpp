@@ -24,6 +24,7 @@
 #include "engine/device/Localization.h"
 #include "engine/device/NativeAnrChecker.h"
 #include "engine/device/SystemInfo.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/StartupHooks.h"
@@ -33,12 +34,15 @@
 #include "engine/vendor/AudienceNetwork.h"
 #include "engine/vendor/ConsentPlatform.h"
 #include "engine/vendor/MaxSdk.h"
+#include "engine/vendor/RemoteConfigServer.h"
 #include "kit/ads/AdvertisingModuleConfiguration.h"
 #include "kit/analytics/AnalyticsModuleConfiguration.h"
 #include "kit/analytics/FirebaseAnalyticsService.h"
 #include "kit/consent/PrivacyPolicyModuleConfiguration.h"
 #include "kit/core/KitStartupHooks.h"
 #include "kit/core/Orvant.h"
+#include "kit/remoteconfig/RemoteConfigConfiguration.h"
+#include "kit/remoteconfig/RemoteConfigService.h"
 #include "kit/web/WebPresenterConfiguration.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/Scenes.h"
@@ -103,6 +107,26 @@ std::string Describe(const nlohmann::ordered_json& line) {
         if (line.contains("result")) meets += ": " + str("result");
         return head + meets;
     }
+    if (kind == "finish") {
+        const std::string event = str("event");
+        const double factor = line.value("factor", 1.0);
+        if (event == "punch")
+            return head + fmt::format("finish enemy punched: it flies {:.1f} m in {:.2f} s",
+                                      line.value("length", 0.0), line.value("duration", 0.0));
+        if (event == "arrived") return head + "finish enemy passes the detector: the level is won";
+        if (event == "floor")
+            return head + fmt::format("floor {} lit (X{:.1f}), coin factor {:.1f}", str("floor"),
+                                      line.value("multiplier", 0.0), factor);
+        if (event == "stopped") return head + "finish enemy stopped by a wall";
+        if (event == "landed") return head + "finish enemy lands";
+        if (event == "wall") return head + fmt::format("finish enemy hits {}", str("object"));
+        if (event == "rest")
+            return head + fmt::format("finish enemy at rest{}: coin factor {:.1f}",
+                                      line.value("timedOut", false) ? " (timed out)" : "", factor);
+        if (event == "win")
+            return head + fmt::format("win: {} coins (coin factor {:.1f} x body size {:.0f})", str("coins"),
+                                      factor, line.value("health", 0.0));
+    }
     if (kind == "analytics" && line.contains("service"))
         return head + fmt::format("analytics {} {} {}", str("service"), str("name"), str("params"));
     if (kind == "analytics") return head + fmt::format("analytics {} {}", str("name"), str("params"));
@@ -136,6 +160,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     // A new run: a quit requested by an earlier run in this process is forgotten.
     Engine::Application::Reset();
     Engine::QualitySettings::Reset();
+    // Nor does a finger an earlier run left on the screen.
+    Engine::Input::Reset();
     std::string dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     std::error_code ec;
     fs::create_directories(dataDir, ec);
@@ -180,6 +206,19 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
         }
         Engine::SystemInfo::SetFacts(std::move(*facts));
         Engine::DeviceProfile::SetCurrent(std::move(*profile));
+    }
+    // What the remote-configuration servers answer: --remote-config, else the device profile's.
+    std::optional<Engine::Vendor::RemoteConfigProfile> remoteConfig;
+    {
+        std::string error;
+        remoteConfig = options.remoteConfigFile.empty()
+                           ? Engine::Vendor::RemoteConfigProfile::FromDeviceProfile(
+                                 Engine::DeviceProfile::Current(), &error)
+                           : Engine::Vendor::RemoteConfigProfile::LoadFile(options.remoteConfigFile, &error);
+        if (!remoteConfig) {
+            err << "jolvo: " << error << "\n";
+            return 2;
+        }
     }
 
     if (!options.traceFile.empty()) {
@@ -234,6 +273,9 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Vendor::AnalyticsSdks::SetProfile(*analytics);
     Engine::Browser::Install();
     Engine::NativeAnrChecker::SetKillingAllowed(true);
+    Engine::Vendor::RemoteConfigServer::Reset();
+    Engine::Vendor::RemoteConfigServer::SetProfile(std::move(*remoteConfig));
+    OrvantSDK::Module::FirebaseSDK::RemoteConfig::RemoteConfigService::ResetStatics();
     // Templates and assets of an earlier run in this process (perhaps from other content) are forgotten.
     Engine::Templates::Clear();
     Engine::Assets::Reset();
@@ -249,6 +291,7 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     OrvantSDK::AdvertisingModuleConfiguration::RegisterStartupHooks();
     OrvantSDK::PrivacyPolicyModuleConfiguration::RegisterStartupHooks();
     OrvantSDK::WebPresenterConfiguration::RegisterStartupHooks();
+    OrvantSDK::Module::FirebaseSDK::RemoteConfig::RemoteConfigConfiguration::RegisterStartupHooks();
     if (registerScenes)
         registerScenes();
     else
@@ -293,6 +336,8 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
     Engine::Vendor::AnalyticsSdks::Reset();
     Jolvo::Scenes::ResetStatics();
     Engine::Trace::RemoveListener(listener);
+    Engine::Vendor::RemoteConfigServer::Reset();
+    OrvantSDK::Module::FirebaseSDK::RemoteConfig::RemoteConfigService::ResetStatics();
     printDefaults();
     Engine::Trace::CloseFile();
     Engine::Clock::SetSource(nullptr);

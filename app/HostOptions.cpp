@@ -30,6 +30,8 @@ std::string UsageText() {
            "  --script FILE     input script of touches, taps and keys (default: the\n"
            "                    content's demo, input/demo.txt; none: no input)\n"
            "  --profile FILE    device profile (JSON)\n"
+           "  --remote-config FILE  what the remote-configuration servers answer (JSON;\n"
+           "                    default: the device profile's remoteConfig)\n"
            "  --trace FILE      write one JSON object per line for what happens\n"
            "  --quiet           print only the summary\n"
            "  --window          show the game in a window and play it with the mouse, in\n"
@@ -91,6 +93,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
             if (!value(o.traceFile)) return result;
         } else if (a == "--profile") {
             if (!value(o.profileFile)) return result;
+        } else if (a == "--remote-config") {
+            if (!value(o.remoteConfigFile)) return result;
         } else if (a == "--seconds") {
             if (!value(v)) return result;
             if (!ParseNumber(v, o.seconds) || !(o.seconds > 0) || o.seconds > 1e6) {

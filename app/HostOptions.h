@@ -13,7 +13,8 @@ struct HostOptions {
     std::string scriptFile;  // empty: the content's demo; "none": no input
     std::string traceFile;
     std::string profileFile;
-    std::string screenshotFile;  // with window: the last frame as a PNG
+    std::string remoteConfigFile;  // empty: the device profile's remote configuration
+    std::string screenshotFile;    // with window: the last frame as a PNG
     double seconds = 60.0;
     bool secondsSet = false;  // --seconds given (a window otherwise runs until closed)
     bool window = false;      // a window in real time instead of headless

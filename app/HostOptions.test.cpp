@@ -17,6 +17,7 @@ TEST(HostOptions, ParsesPlayOptions) {
     EXPECT_EQ(r.options->dataDir, "/tmp/x");
     EXPECT_EQ(r.options->scriptFile, "");  // the content's demo
     EXPECT_EQ(ParseArguments({"play", "--script", "none"}).options->scriptFile, "none");
+    EXPECT_EQ(ParseArguments({"play", "--remote-config", "r.json"}).options->remoteConfigFile, "r.json");
     EXPECT_TRUE(r.options->secondsSet);
     EXPECT_FALSE(r.options->window);
     EXPECT_EQ(ParseArguments({"--help"}).options->command, "help");

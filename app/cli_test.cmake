@@ -9,8 +9,10 @@ endif()
 
 file(WRITE ${WORK}/bad-profile.json "{ \"apiLevel\": \"thirty\" }")
 file(WRITE ${WORK}/bad-consent.json "{ \"consent\": { \"answer\": \"maybe\" } }")
+file(WRITE ${WORK}/bad-remote.json "{ \"latency\": -1 }")
 foreach(bad "play;--bogus" "play;--script;${WORK}/missing.txt" "play;--fps;zero" "play;--profile;${WORK}/bad-profile.json"
-        "play;--profile;${WORK}/bad-consent.json")
+        "play;--profile;${WORK}/bad-consent.json" "play;--remote-config;${WORK}/bad-remote.json"
+        "play;--remote-config;${WORK}/missing.json")
   execute_process(COMMAND ${JOLVO} ${bad} RESULT_VARIABLE rc ERROR_VARIABLE err)
   if(NOT rc EQUAL 2 OR err STREQUAL "")
     message(FATAL_ERROR "'${bad}' gave status ${rc} and '${err}', expected 2 and a message")

@@ -18,7 +18,7 @@ STATES = ("Idle Walk Jolvo Run StepJump StepFall HitFall Fall HoleJump HoleGetSt
           "SwimDive SwimEmerge").split()
 assert len(STATES) == 83
 ALIASES = ["PunchinWallNew", "BeamWalkNew", "RunTreadmillNew"]
-EXTRA_TRIGGERS = ["PunchHappy", "Win", "IdleSlap", "Fly"]
+EXTRA_TRIGGERS = ["PunchHappy", "Win", "IdleSlap", "Fly", "ArmsWide", "Sit"]
 PARAMS = [("AnimSpeed", "float", 1), ("Run_id", "int", 0), ("Run_Speed", "float", 1), ("Hit_Num", "int", 0),
           ("RunWin", "float", 0), ("AssSize", "float", 0), ("ID", "int", 0), ("DroneTurn", "float", 0),
           ("Happy_Num", "int", 0)]
@@ -27,7 +27,7 @@ LOOPING = set(("Idle Walk Run Sneak BeamWalk BeamWalkNew Enemy_SexyDance RunTrea
                "StrafeLeft StrafeRight CompleteIdle IsSlide WalkMeta Idle_Bottle Run_Bottle Idle_LittleBottle "
                "Walk_LittleBottle Seat_Sofa Assistant_IdlePlanshet AssistantRun Assistant_RunBottle Idle_Bottle_Error "
                "SecretarComputer Idle_Error Idle_v03 Sit_sofa_idle DroneFly DroneIdle TrolleyMove TrolleyIdle "
-               "SwimMove SwimSwim IdleSlap Win").split())
+               "SwimMove SwimSwim IdleSlap Win ArmsWide Sit").split())
 LENGTHS = {"Idle": 2.0, "Walk": 1.0, "Run": 0.7, "Jolvo": 0.9, "StepJump": 0.6, "StepFall": 1.0, "HitFall": 1.4,
            "Fall": 1.2, "Jump": 0.8, "JumpGround": 0.5, "PunchinWall": 1.0, "PunchinWallNew": 1.0,
            "BeamFallRight": 1.5, "BeamFallLeft": 1.5, "StandUp": 1.2, "Punch": 0.8, "PunchLeft": 0.8,

@@ -42,6 +42,11 @@ Played PlayGenerated(unsigned seed) {
     options.seed = seed;
     options.traceFile = trace.string();
     options.scriptFile = "none";  // no input: the level is only loaded and laid
+    // The generator is a remote switch: the saved one, and the same in the remote answer that would
+    // otherwise write its default over it.
+    auto remote = std::filesystem::path(dir.Path()) / "remote.json";
+    std::ofstream(remote) << R"({"gameAnalytics": {"generator": "generator_on"}})";
+    options.remoteConfigFile = remote.string();
     Played run;
     int hook = 0;
     auto registerScenes = [&] {

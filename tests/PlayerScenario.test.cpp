@@ -92,9 +92,11 @@ TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
         << out.str();
 }
 
-// Whole runs of the first level to its finish line, over the jump ramp at the
-// pit before it: the demo that plays by default (it steers from side to side)
-// and a script that stops and goes on.
+// Whole runs of the first level to its finish, over the jump ramp at the pit
+// before it: the demo that plays by default (it steers from side to side) and
+// a script that stops and goes on. At the finish the character slows down,
+// punches the finish enemy, crosses the detector and dances while the enemy
+// flies and comes to rest.
 TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
     struct Case {
         const char* name;
@@ -106,12 +108,12 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         {"the default demo",
          "",
          {"IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement", "JumpState", "PhysicsMovement",
-          "IdleState"},
+          "MovementFinish", "FinishState"},
          {"IObstacle Gate passed"}},
         {"stop and go",
          "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n27 up\n",
          {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement",
-          "JumpState", "PhysicsMovement", "IdleState"},
+          "JumpState", "PhysicsMovement", "MovementFinish", "FinishState"},
          {}},
     };
     for (const Case& c : cases) {
@@ -123,7 +125,7 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         options.command = "play";
         options.dataDir = dir.Path();
         options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
-        options.seconds = 28.0;
+        options.seconds = 31.0;
         if (!c.script.empty()) {
             options.scriptFile = (std::filesystem::path(dir.Path()) / "script.txt").string();
             std::ofstream(options.scriptFile) << c.script;
@@ -159,11 +161,13 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         }
         EXPECT_EQ(states, c.states) << out.str();
         // The gate is passed (when the run steers through it), the brick wall broken
-        // through and the pit jumped.
+        // through, the pit jumped, the finish enemy punched, the detector crossed, and
+        // the enemy comes to rest.
         std::vector<std::string> expected = {"OnGameStart"};
         expected.insert(expected.end(), c.gate.begin(), c.gate.end());
         expected.insert(expected.end(),
-                        {"IWall PunchZone broken", "IJumping Pit", "IFinish FinishLine", "OnFinishGame"});
+                        {"IWall PunchZone broken", "IJumping Pit", "IEnemy EnemyPunchFinish passed",
+                         "IFinish FinishDetector", "OnFinishGame", "OnFinishGame"});
         EXPECT_EQ(story, expected) << out.str();
         EXPECT_GE(left, -1.8f);
         EXPECT_LE(right, 1.8f);

@@ -13,7 +13,7 @@
 //     "online": true }
 //
 // Every key is optional (missing keys keep the values below); keys of other
-// device facilities (the simulated vendors' "ads" and "analytics") are kept for them, unread
+// device facilities (the simulated vendors' "ads", "analytics" and "remoteConfig") are kept for them, unread
 // here (Section).
 #include <nlohmann/json.hpp>
 

@@ -166,6 +166,7 @@ void Ragdoll::Build(const RagdollBones& bones) {
         _muscles.push_back(m);
     }
     _targets.resize(_muscles.size());
+    _kinematicVelocity.assign(_muscles.size(), Vector3::Zero());
     _animatedLocal.resize(_muscles.size());
     _mappedLocal.resize(_muscles.size());
     for (size_t i = 0; i < _muscles.size(); ++i) {
@@ -205,11 +206,15 @@ void Ragdoll::SetPinWeight(float weight) {
 }
 
 void Ragdoll::ApplyMode() {
-    for (auto& m : _muscles)
-        if (m.body.IsAlive()) {
-            m.body->SetIsKinematic(_mode == RagdollMode::Kinematic);
-            m.body->WakeUp();
-        }
+    for (size_t i = 0; i < _muscles.size(); ++i) {
+        RagdollMuscle& m = _muscles[i];
+        if (!m.body.IsAlive()) continue;
+        const bool release = m.body->IsKinematic() && _mode != RagdollMode::Kinematic;
+        m.body->SetIsKinematic(_mode == RagdollMode::Kinematic);
+        // A released muscle goes on at the speed its kinematic moves gave it.
+        if (release && i < _kinematicVelocity.size()) m.body->SetVelocity(_kinematicVelocity[i]);
+        m.body->WakeUp();
+    }
 }
 
 void Ragdoll::Start() {
@@ -244,6 +249,7 @@ void Ragdoll::FixedUpdate() {
         if (!body || !_muscles[i].body.IsAlive()) continue;
         const Pose& target = _targets[i];
         if (_mode == RagdollMode::Kinematic) {
+            _kinematicVelocity[i] = (target.position - body->Position()) / dt;
             body->MovePosition(target.position);
             body->MoveRotation(target.rotation);
             continue;

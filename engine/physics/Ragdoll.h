@@ -7,7 +7,8 @@
 // bone) makes one muscle. The joints' twist limits are the angular X limits,
 // swing 1 the angular Y limit and swing 2 the angular Z limit.
 //
-// Mode Kinematic: the muscles follow the rig's animated pose exactly.
+// Mode Kinematic: the muscles follow the rig's animated pose exactly; leaving
+// it, each muscle goes on at the speed its last kinematic move gave it.
 // Mode Active: the muscles are simulated; while Alive, the pin weight pulls
 // each muscle towards its bone's animated position and the muscle weight turns
 // it towards the bone's animated rotation (0 = limp, 1 = full strength).
@@ -83,9 +84,10 @@ private:
     Event<> _readyEvent;
     Ref<GameObject> _root;
     std::vector<RagdollMuscle> _muscles;
-    std::vector<Pose> _targets;        // world pose the animation gave each bone
-    std::vector<Pose> _animatedLocal;  // the bones' local pose before mapping
-    std::vector<Pose> _mappedLocal;    // what the mapping wrote
+    std::vector<Pose> _targets;               // world pose the animation gave each bone
+    std::vector<Pose> _animatedLocal;         // the bones' local pose before mapping
+    std::vector<Pose> _mappedLocal;           // what the mapping wrote
+    std::vector<Vector3> _kinematicVelocity;  // each muscle's speed from its last kinematic move
     bool _mapped = false;
 };
 

@@ -140,5 +140,22 @@ TEST_F(RagdollTest, KinematicModeFollowsTheAnimatedBones) {
     EXPECT_NE(ragdoll->GetMuscle(RagdollBone::RightHand)->body, nullptr);
 }
 
+TEST_F(RagdollTest, ALeftKinematicRagdollGoesOnAtTheSpeedItWasCarried) {
+    Physics::SetGravity(Vector3::Zero());
+    GameObject& rig = MakeRig(Vector3::Zero());
+    Ragdoll* ragdoll = Ragdoll::Create(rig, BonesOf(rig), RagdollSettings{70.0f, CHARACTER, RAGDOLL});
+    ragdoll->SetMode(RagdollMode::Kinematic);
+    StepFrame(0.02f);
+    // Carried forward at 5 per second, then let go.
+    for (int i = 1; i <= 5; ++i) {
+        rig.GetTransform().SetPosition(Vector3(0, 0, 0.1f * float(i)));
+        StepFrame(0.02f);
+    }
+    ragdoll->SetState(RagdollState::Dead);
+    StepFrame(0.02f);
+    const Rigidbody* hips = ragdoll->GetMuscle(RagdollBone::Hips)->body.Get();
+    EXPECT_NEAR(hips->Velocity().z, 5.0f, 0.5f);
+}
+
 }  // namespace
 }  // namespace Engine

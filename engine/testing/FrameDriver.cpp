@@ -1,5 +1,6 @@
 #include "engine/testing/FrameDriver.h"
 
+#include "engine/anim/RenderSettings.h"
 #include "engine/anim/Renderer.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
@@ -29,6 +30,7 @@
 #include "engine/vendor/AudienceNetwork.h"
 #include "engine/vendor/ConsentPlatform.h"
 #include "engine/vendor/MaxSdk.h"
+#include "engine/vendor/RemoteConfigServer.h"
 
 namespace Engine::Testing {
 
@@ -51,9 +53,11 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     QualitySettings::Reset();
     Screen::Reset();
     SystemInfo::Reset();
+    Vendor::RemoteConfigServer::Reset();
     MainThreadQueue::Clear();
     Input::Reset();
     Renderer::SetMainCamera(std::nullopt);
+    RenderSettings::Reset();
     EventSystem::Reset();
     Vendor::MaxSdk::Reset();
     Vendor::ConsentPlatform::Reset();
@@ -77,6 +81,7 @@ FrameDriver::~FrameDriver() {
     Physics::Reset();
     PlayerPrefs::Abandon();
     PlatformPreferences::Abandon();
+    Vendor::RemoteConfigServer::Reset();
     Trace::RemoveListener(_listener);
     Trace::Reset();
     Engine::Clock::SetSource(nullptr);

@@ -5,6 +5,7 @@
 #include "engine/core/MainThreadQueue.h"
 #include "engine/scene/GameObject.h"
 #include "engine/vendor/AnalyticsSdks.h"
+#include "engine/vendor/GameAnalyticsRemoteConfigs.h"
 #include "engine/vendor/MaxSdkCallbacks.h"
 
 namespace Engine::Vendor {
@@ -47,6 +48,8 @@ bool GameAnalytics::Initialize() {
     bool present = GameObject::FindObjectOfType<GameAnalytics>(true) != nullptr;
     AnalyticsSdks::Record(SdkName, "Initialize", {present ? "started" : "no GameAnalytics object"});
     S().initialized = present;
+    // A started client asks for its remote configurations.
+    if (present) GameAnalyticsRemoteConfigs::Request();
     return present;
 }
 

@@ -5,7 +5,8 @@
 // mediations' impression data. Subscribed to AppLovin MAX, it records every
 // revenue the mediation SDK pays (journalled as "AdImpression" with the format
 // and the revenue, on the main thread); IronSource has no stand-in, so its
-// subscription is only journalled.
+// subscription is only journalled. Once started, it asks for its remote
+// configurations (GameAnalyticsRemoteConfigs).
 #include "engine/scene/Behaviour.h"
 
 namespace Engine::Vendor {

@@ -12,8 +12,10 @@
 #include "duels/FightGate.h"
 #include "duels/FightJolvekPanel.h"
 #include "duels/FightJolvekSystem.h"
+#include "duels/FinishCameraController.h"
 #include "duels/JolvekEnemy.h"
 #include "duels/JolvekPlayer.h"
+#include "engine/camera/SmoothPath.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -222,6 +224,31 @@ TEST_F(BossDuelTest, ALostDuelRaisesTheLossAfterTheFinalBlow) {
     EXPECT_EQ(Saves::LevelComplete().Value(), 0);
     EXPECT_NEAR(_endTime - ResultTime("lost"), 1.8, 0.02);
     EXPECT_FALSE(Engine::Timers::IsRunning(DuelCore::DAMAGE_TIMER));
+}
+
+TEST_F(BossDuelTest, TheFinishCameraStartsTheDuelThreeSecondsAfterInit) {
+    Saves::ValueBossEnd().SetValue("new_blue");
+    Engine::Runtime::BeginConstruction();
+    auto* object = Engine::GameObject::Create("FinishCamera");
+    auto& path = object->AddComponent<Engine::SmoothPath>();
+    path.SetWaypoints({{{0, 2, 0}}, {{0, 3, 5}}, {{0, 4, 10}}});
+    auto& camera = object->AddComponent<FinishCameraController>();
+    camera._smoothPath = &path;
+    Engine::Runtime::EndConstruction();
+    int starts = 0;
+    auto sub = GameEvents::OnFightJolvekGame.Subscribe([&] { ++starts; });
+    StepSeconds(4.0f);
+    EXPECT_EQ(starts, 0);  // nothing before Init
+    camera.Init();
+    EXPECT_FLOAT_EQ(path.Waypoints()[0].position.y, 2.0f);
+    EXPECT_FLOAT_EQ(path.Waypoints()[1].position.y, FinishCameraController::RAISED_WAYPOINT_HEIGHT);
+    EXPECT_FLOAT_EQ(path.Waypoints()[2].position.y, FinishCameraController::RAISED_WAYPOINT_HEIGHT);
+    StepSeconds(2.9f);
+    EXPECT_EQ(starts, 0);
+    StepSeconds(0.3f);
+    EXPECT_EQ(starts, 1);
+    StepSeconds(4.0f);
+    EXPECT_EQ(starts, 1);
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ constexpr float STRONG_ENEMY_BLOW = 33.0f;
 
 }  // namespace
 
+Engine::VirtualCamera* FightJolvekSystem::FinishVirtualCamera() const {
+    const FinishCameraController* camera = _finishCameraController.Get();
+    return camera ? camera->VirtualCamera() : nullptr;
+}
+
 const Jolvek::FightJolvekSettings& FightJolvekSystem::DataFight() const {
     const Jolvek::FightJolvekSettings* settings = _dataFight.Get();
     return settings ? *settings : _fallbackDataFight;
@@ -170,7 +175,7 @@ void FightJolvekSystem::OnNextPlayerTurn() {
 
 void FightJolvekSystem::WinnerPose(JolvekHuman* winner, float palmDelay) {
     Engine::Ref<JolvekHuman> fighter = winner;
-    Engine::Ref<Engine::VirtualCamera> camera = _finishVirtualCamera;
+    Engine::Ref<Engine::VirtualCamera> camera = FinishVirtualCamera();
     if (!IsPalm()) {
         if (winner) winner->Win(camera.Get());
         return;
@@ -192,7 +197,7 @@ void FightJolvekSystem::DuelWon() {
     JolvekHuman* player = _jolvekPlayer.Get();
     WinnerPose(player, player && player->ImpactHuman() == 0 ? data.DurationFinishPlayer()
                                                             : data.DurationFinishPlayerX());
-    MoveFinishCamera(_finishVirtualCamera.Get(), _finishCameraParametsPlayer);
+    MoveFinishCamera(FinishVirtualCamera(), _finishCameraParametsPlayer);
     Engine::Timers::After(_timeDurationFinishGame,
                           [coins = _coinsWin] { GameEvents::OnGameGateWin.Invoke(coins); },
                           {.scene = GetGameObject().GetScene(), .owner = this});
@@ -205,7 +210,7 @@ void FightJolvekSystem::DuelLost() {
     JolvekHuman* enemy = _jolvekEnemy.Get();
     WinnerPose(enemy,
                enemy && enemy->ImpactHuman() == 0 ? data.DurationFinishEnemy() : data.DurationFinishEnemyX());
-    MoveFinishCamera(_finishVirtualCamera.Get(), _finishCameraParametsEnemy);
+    MoveFinishCamera(FinishVirtualCamera(), _finishCameraParametsEnemy);
     Engine::Timers::After(_timeDurationLoseGame,
                           [] {
                               if (EventsAnalytics* analytics = EventsAnalytics::Instance())

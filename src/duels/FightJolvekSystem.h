@@ -16,6 +16,7 @@
 #include "core/settings/SettingsAssetRef.h"
 #include "duels/DuelCore.h"
 #include "duels/FinishABObject.h"
+#include "duels/FinishCameraController.h"
 #include "duels/FinishCameraParamets.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
@@ -37,8 +38,7 @@ public:
     FinishCameraParamets _finishCameraParametsEnemy, _finishCameraParametsPlayer;
     float _distanceForSlapper = 0.95f;
     std::vector<FinishABObject> _finishAb;
-    // The finish camera's virtual camera.
-    Engine::Ref<Engine::VirtualCamera> _finishVirtualCamera;
+    Engine::Ref<FinishCameraController> _finishCameraController;
 
     // The duel's set-up for the character's weight.
     void OnJolvakFightStart(int weightPlayer);
@@ -59,7 +59,7 @@ protected:
     float EnemyLandedPause(int impact) const override;
     void DuelWon() override;
     void DuelLost() override;
-    Engine::VirtualCamera* FinishVirtualCamera() const override { return _finishVirtualCamera.Get(); }
+    Engine::VirtualCamera* FinishVirtualCamera() const override;
     void OnPlayerLanded(int impact) override;
     void OnEnemyLanded(int impact) override;
     void OnEnemyAnswer() override;

@@ -7,6 +7,8 @@ namespace Jolvo::Scenes {
 void GameLayers::Define() {
     Engine::LayerMask::Define(ROAD, ROAD_NAME);
     Engine::LayerMask::Define(PLAYER, PLAYER_NAME);
+    Engine::LayerMask::Define(ENEMY, ENEMY_NAME);
+    Engine::LayerMask::Define(RAGDOLL, RAGDOLL_NAME);
 }
 
 }  // namespace Jolvo::Scenes

@@ -10,6 +10,11 @@ public:
     static constexpr int PLAYER = 9;
     static constexpr const char* ROAD_NAME = "Road";
     static constexpr const char* PLAYER_NAME = "Player";
+    // The finish enemy's own colliders and its ragdoll's bodies.
+    static constexpr int ENEMY = 10;
+    static constexpr int RAGDOLL = 11;
+    static constexpr const char* ENEMY_NAME = "Enemy";
+    static constexpr const char* RAGDOLL_NAME = "Ragdoll";
 
     // Names the layers (again harmless).
     static void Define();

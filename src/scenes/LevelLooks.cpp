@@ -95,4 +95,9 @@ Color LevelLooks::FloorColor(SegmentType type) {
     }
 }
 
+void LevelLooks::GiveShape(Engine::GameObject& go, PrimitiveType shape, const Vector3& size,
+                           const Vector3& center, const Color& color, std::string_view name) {
+    AddShape(go, LevelLook{name, shape, size, center, color}, size, center, color);
+}
+
 }  // namespace Jolvo::Scenes

@@ -40,6 +40,9 @@ public:
     static void GiveFloor(Engine::GameObject& segment, SegmentType type, float length);
     // The colour of the floor of a segment of this kind.
     static Engine::Color FloorColor(SegmentType type);
+    // Gives an object a shape of its own (a finish's floors and walls); `name` names its material.
+    static void GiveShape(Engine::GameObject& go, Engine::PrimitiveType shape, const Engine::Vector3& size,
+                          const Engine::Vector3& center, const Engine::Color& color, std::string_view name);
 };
 
 }  // namespace Jolvo::Scenes

@@ -9,7 +9,7 @@
 #include "core/flow/LevelSegmentsConfig.h"
 #include "core/flow/SegmentLevel.h"
 #include "core/flow/SegmentTrack.h"
-#include "duels/FinishAltertativeLogic.h"
+#include "duels/FinishLineLogic.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/core/JsonNumber.h"
@@ -21,6 +21,7 @@
 #include "engine/scene/Templates.h"
 #include "scenes/GameLayers.h"
 #include "scenes/LevelLooks.h"
+#include "scenes/MultiplierFinishTemplates.h"
 
 namespace Jolvo::Scenes {
 namespace {
@@ -330,7 +331,7 @@ Engine::GameObject* LevelTemplates::BuildFinish(const std::string& address, Engi
     volume.SetIsTrigger(true);
     volume.SetSize(Vector3(FLOOR_WIDTH, FINISH_LINE_HEIGHT, FINISH_LINE_DEPTH));
     volume.SetCenter(Vector3(0.0f, FINISH_LINE_HEIGHT / 2.0f, 0.0f));
-    line->AddComponent<FinishAltertativeLogic>();
+    line->AddComponent<FinishLineLogic>();
     LevelLooks::Give(*root, address);
     return root;
 }
@@ -339,9 +340,12 @@ int LevelTemplates::RegisterLevelTemplates() {
     GameLayers::Define();
     Engine::Templates::Register(
         FLOOR_TEMPLATE, [](Engine::Scene& scene) { return BuildFloor(scene, nullptr, FLOOR_LENGTH); });
-    for (const auto& address : FinishTemplates())
-        Engine::Templates::Register(address,
-                                    [address](Engine::Scene& scene) { return BuildFinish(address, scene); });
+    // The multiplier finish first; the boss finishes are so far their line and a track.
+    MultiplierFinishTemplates::RegisterMultiplierFinish(FinishTemplates()[0]);
+    for (size_t i = 1; i < FinishTemplates().size(); ++i)
+        Engine::Templates::Register(
+            FinishTemplates()[i],
+            [address = FinishTemplates()[i]](Engine::Scene& scene) { return BuildFinish(address, scene); });
     std::set<std::string> registered;
     for (const char* list : {"Settings/LevelSettings", "Settings/LevelSettingsEasier"})
         for (const auto& level : ListedLevels(list))

@@ -20,9 +20,9 @@
 //
 // The road is content too: a segment lays its own floors, each a FLOOR_TEMPLATE
 // object (one floor unit long, centred on its position, its top at the
-// position's height, on the layer "Road"). A finish is so far its line (a
-// trigger carrying FinishAltertativeLogic at the finish's position) and a
-// floor track past it.
+// position's height, on the layer "Road"). The multiplier finish is
+// MultiplierFinishTemplates'; a boss finish is so far its line (a trigger
+// carrying FinishLineLogic at the finish's position) and a floor track past it.
 #include <string>
 #include <vector>
 
@@ -42,7 +42,7 @@ public:
     static constexpr float FINISH_LINE_HEIGHT = 3.0f;
     static constexpr float FINISH_LINE_DEPTH = 0.5f;
 
-    // The placeholder finishes, in GameAssets.Finish order: multiplier, boss 1, boss 2.
+    // The finishes, in GameAssets.Finish order: multiplier, boss 1, boss 2.
     static const std::vector<std::string>& FinishTemplates();
 
     // Registers the finishes and every level of the level lists with its segments;

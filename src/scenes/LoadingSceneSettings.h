@@ -1,7 +1,9 @@
 #pragma once
 // The values the first scene's builder sets (content: Scenes/Loading): the
-// daily local notifications' texts, repetitions, time of day and colour. A
+// daily local notifications' texts, repetitions, time of day and colour, and
+// the remote-configuration keys of the Firebase A/B test's name and group. A
 // missing or damaged file leaves these fallbacks (logged).
+#include <string>
 #include <vector>
 
 #include "core/util/NotificationItem.h"
@@ -16,6 +18,8 @@ struct LoadingSceneSettings {
     Engine::Color _androidColor{1.0f, 1.0f, 1.0f, 1.0f};
     int _hour = 18;
     int _minute = 0;
+    std::string _abGroupKey = "ab_group";
+    std::string _abTestNameKey = "ab_test_name";
 
     void DeclareFields(Engine::SettingsFields& f) {
         ENGINE_SETTINGS_FIELD(f, _notificationsAndroid);
@@ -23,6 +27,8 @@ struct LoadingSceneSettings {
         ENGINE_SETTINGS_FIELD(f, _androidColor);
         ENGINE_SETTINGS_FIELD(f, _hour);
         ENGINE_SETTINGS_FIELD(f, _minute);
+        ENGINE_SETTINGS_FIELD(f, _abGroupKey);
+        ENGINE_SETTINGS_FIELD(f, _abTestNameKey);
     }
 };
 

@@ -46,7 +46,7 @@ constexpr const char* HAPTIC = "Settings/Vibration/MediumImpact";
 // A root standing on the track with its trigger box.
 GameObject* TriggerRoot(const char* name, Engine::Scene& scene, Vector3 size) {
     auto* root = GameObject::Create(name, &scene);
-    AddBox(*root, size, Vector3(0.0f, size.y / 2.0f, 0.0f), true);
+    ObstacleTemplates::AddBox(*root, size, Vector3(0.0f, size.y / 2.0f, 0.0f), true);
     return root;
 }
 
@@ -77,7 +77,7 @@ GameObject* BuildChunk(const char* name, Engine::Scene& scene, float size) {
     auto* root = GameObject::Create(name, &scene);
     auto& body = root->AddComponent<Engine::Rigidbody>();
     body.SetMass(0.5f);
-    AddBox(*root, Vector3(size, size, size / 2.0f), Vector3::Zero(), false);
+    ObstacleTemplates::AddBox(*root, Vector3(size, size, size / 2.0f), Vector3::Zero(), false);
     LevelLooks::Give(*root, name);
     return root;
 }
@@ -90,7 +90,7 @@ GameObject* BuildBrickWall(Engine::Scene& scene) {
     auto* bricks = GameObject::CreateChild("Bricks", root->GetTransform());
     auto& body = bricks->AddComponent<Engine::Rigidbody>();
     body.SetMass(2.0f);
-    AddBox(*bricks, Vector3(4.0f, 2.0f, 0.5f), Vector3(0.0f, 1.0f, 0.0f), false);
+    ObstacleTemplates::AddBox(*bricks, Vector3(4.0f, 2.0f, 0.5f), Vector3(0.0f, 1.0f, 0.0f), false);
     for (int row = 0; row < 2; ++row)
         for (int column = 0; column < 4; ++column) {
             auto* mark = GameObject::CreateChild("Chunk", bricks->GetTransform());
@@ -106,7 +106,7 @@ GameObject* BuildBrickWall(Engine::Scene& scene) {
     end->GetTransform().SetLocalPosition(Vector3(0.0f, 0.0f, 1.5f));
     auto* zone = GameObject::CreateChild("PunchZone", root->GetTransform());
     zone->GetTransform().SetLocalPosition(Vector3(0.0f, 0.0f, -1.2f));
-    AddBox(*zone, Vector3(TRACK_WIDTH, 2.0f, 0.6f), Vector3(0.0f, 1.0f, 0.0f), true);
+    ObstacleTemplates::AddBox(*zone, Vector3(TRACK_WIDTH, 2.0f, 0.6f), Vector3(0.0f, 1.0f, 0.0f), true);
     auto& wall = zone->AddComponent<ChunkWellObstacle>();
     wall.SetEndPoint(&end->GetTransform());
     wall.SetPunchWell(bricks);
@@ -134,8 +134,8 @@ GameObject* BuildGate(Engine::Scene& scene) {
 // removes the barrier chunks that land on its solid floor.
 GameObject* BuildDeadZone(Engine::Scene& scene) {
     auto* root = GameObject::Create("DeadZone", &scene);
-    AddBox(*root, Vector3(12.0f, 2.0f, 16.0f), Vector3(0.0f, 1.0f, 0.0f), true);
-    AddBox(*root, Vector3(12.0f, 0.5f, 16.0f), Vector3(0.0f, -0.25f, 0.0f), false);
+    ObstacleTemplates::AddBox(*root, Vector3(12.0f, 2.0f, 16.0f), Vector3(0.0f, 1.0f, 0.0f), true);
+    ObstacleTemplates::AddBox(*root, Vector3(12.0f, 0.5f, 16.0f), Vector3(0.0f, -0.25f, 0.0f), false);
     root->AddComponent<DeadlyObstacle>().SetVibration(Engine::AssetReference(HAPTIC));
     return root;
 }
@@ -149,7 +149,8 @@ GameObject* BuildBeamBlock(Engine::Scene& scene) {
     auto* root = TriggerRoot("BeamBlock", scene, Vector3(LANE_WIDTH, 2.0f, 1.0f));
     auto* block = GameObject::CreateChild("Block", root->GetTransform());
     // Above the character's head, so a heavy character is never stalled by it.
-    auto& solid = AddBox(*block, Vector3(1.0f, 0.3f, 0.3f), Vector3(0.0f, 2.5f, 0.6f), false);
+    auto& solid =
+        ObstacleTemplates::AddBox(*block, Vector3(1.0f, 0.3f, 0.3f), Vector3(0.0f, 2.5f, 0.6f), false);
     auto& beam = root->AddComponent<BeamsRotate>();
     beam.SetColliderObstacle(&solid);
     beam.SetBreakMin(10.0f);
@@ -205,8 +206,9 @@ GameObject* BuildCrateDrop(Engine::Scene& scene) {
     auto* shelf = GameObject::CreateChild("Shelf", root->GetTransform());
     shelf->GetTransform().SetLocalPosition(Vector3(0.0f, HEIGHT, 0.0f));
     shelf->AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
-    AddBox(*shelf, Vector3(1.4f, 0.2f, 1.4f), Vector3(0.0f, -0.1f, 0.0f), false);
-    AddBox(*shelf, Vector3(TRACK_WIDTH, 2.0f, 0.5f), Vector3(0.0f, 1.0f - HEIGHT, -LEAD), true);
+    ObstacleTemplates::AddBox(*shelf, Vector3(1.4f, 0.2f, 1.4f), Vector3(0.0f, -0.1f, 0.0f), false);
+    ObstacleTemplates::AddBox(*shelf, Vector3(TRACK_WIDTH, 2.0f, 0.5f), Vector3(0.0f, 1.0f - HEIGHT, -LEAD),
+                              true);
     AddCommandedMover(*shelf, Vector3(0.0f, -HEIGHT - 0.5f, 0.0f), 0.1f);
     shelf->AddComponent<ActivationTrigger>();
     LevelLooks::Give(*shelf, "Scenery/Shelf");
@@ -214,7 +216,7 @@ GameObject* BuildCrateDrop(Engine::Scene& scene) {
     auto* crate = GameObject::CreateChild("Crate", root->GetTransform());
     crate->GetTransform().SetLocalPosition(Vector3(0.0f, HEIGHT + 0.5f, 0.0f));
     crate->AddComponent<Engine::Rigidbody>();
-    AddBox(*crate, Vector3(1.0f, 1.0f, 1.0f), Vector3::Zero(), false);
+    ObstacleTemplates::AddBox(*crate, Vector3(1.0f, 1.0f, 1.0f), Vector3::Zero(), false);
     for (float x : {-0.25f, 0.25f})
         for (float y : {-0.25f, 0.25f}) {
             auto* mark = GameObject::CreateChild("Chunk", crate->GetTransform());
@@ -247,6 +249,15 @@ GameObject* BuildHitWall(Engine::Scene& scene) {
 }
 
 }  // namespace
+
+Engine::BoxCollider& ObstacleTemplates::AddBox(GameObject& object, Vector3 size, Vector3 center,
+                                               bool trigger) {
+    auto& box = object.AddComponent<Engine::BoxCollider>();
+    box.SetSize(size);
+    box.SetCenter(center);
+    box.SetIsTrigger(trigger);
+    return box;
+}
 
 void ObstacleTemplates::Register() {
     using Engine::Templates;

@@ -26,7 +26,14 @@
 // Adding an obstacle template: a builder below and a line in Register; its
 // row in LevelLooks for its look.
 
+#include "engine/math/Vector3.h"
+
 class GameAssets;
+
+namespace Engine {
+class BoxCollider;
+class GameObject;
+}  // namespace Engine
 
 namespace Jolvo::Scenes {
 
@@ -39,6 +46,9 @@ public:
     static void Register();
     // Sets the wall-hit effect on GameAssets.
     static void SetGameAssets(GameAssets& assets);
+    // A box collider of that size and centre on the object (a trigger or solid).
+    static Engine::BoxCollider& AddBox(Engine::GameObject& object, Engine::Vector3 size,
+                                       Engine::Vector3 center, bool trigger);
 };
 
 }  // namespace Jolvo::Scenes

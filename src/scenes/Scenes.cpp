@@ -33,6 +33,9 @@
 #include "scenes/ObstacleTemplates.h"
 #include "scenes/Panels.h"
 #include "scenes/PickupTemplates.h"
+#include "services/FirebaseRemoteConfigHandler.h"
+#include "services/FirebaseRemoteConfigReporter.h"
+#include "services/GameAnalyticsRemoteConfigHandler.h"
 #include "services/KitStartup.h"
 
 namespace Jolvo::Scenes {
@@ -61,6 +64,15 @@ void BuildLoading(Engine::Scene& scene) {
     controller._minute = v._minute;
     controller._kitInitialized = [] { return KitStartup::IsInitialized(); };
     Engine::Object::DontDestroyOnLoad(notifications);
+
+    // The remote switches can arrive before the game scene exists: their handlers persist from here.
+    auto* remote = Engine::GameObject::Create("RemoteConfig", &scene);
+    remote->AddComponent<FirebaseRemoteConfigHandler>();
+    remote->AddComponent<GameAnalyticsRemoteConfigHandler>();
+    auto& reporter = remote->AddComponent<FirebaseRemoteConfigReporter>();
+    reporter._abGroupKey = v._abGroupKey;
+    reporter._abTestNameKey = v._abTestNameKey;
+    Engine::Object::DontDestroyOnLoad(remote);
 }
 
 namespace {

@@ -51,12 +51,16 @@ void EventsAnalytics::AnalyticsEventFailLevel(const std::string& levelName) {
     OrvantSDK::CommonEvents::NotifyLevelCompleted(level, levelName, false);
 }
 
+void EventsAnalytics::AnalyticsEventWin(const std::string& levelName) {
+    LevelFinish(levelName, "win", true);
+}
+
 void EventsAnalytics::AnalyticsEventEats(const std::string& levelName, Engine::Vector2 eats) {
     Engine::Trace::Write("analytics",
                          {{"name", levelName}, {"params", {{"burger", eats.x}, {"broccoli", eats.y}}}});
 }
 
-void EventsAnalytics::BossFinish(const std::string& levelName, const char* result, bool success) {
+void EventsAnalytics::LevelFinish(const std::string& levelName, const char* result, bool success) {
     int level = Saves::LevelComplete().Value() + 1;
     Engine::Trace::Write("analytics", {{"name", "level_finish"},
                                        {"params",
@@ -71,11 +75,11 @@ void EventsAnalytics::BossFinish(const std::string& levelName, const char* resul
 }
 
 void EventsAnalytics::AnalyticsEventBossWin(const std::string& levelName) {
-    BossFinish(levelName, "boss_win", true);
+    LevelFinish(levelName, "boss_win", true);
 }
 
 void EventsAnalytics::AnalyticsEventBossNotDefeated(const std::string& levelName) {
-    BossFinish(levelName, "boss_not_defeated", false);
+    LevelFinish(levelName, "boss_not_defeated", false);
 }
 
 void EventsAnalytics::AnalyticsEventBossFightResult(bool palmFight, bool won) {

@@ -25,6 +25,9 @@ public:
     // "NotifyLevelStart" and "NotifyLevelCompleted").
     void AnalyticsEventStartLevel(const std::string& levelName);
     void AnalyticsEventFailLevel(const std::string& levelName);
+    // A won level: "level_finish" with "level_number", "level_count" and
+    // "result" = "win", and the kit's level completion with success.
+    void AnalyticsEventWin(const std::string& levelName);
     // An event named after the level with "burger" = eats.x and "broccoli" = eats.y.
     void AnalyticsEventEats(const std::string& levelName, Engine::Vector2 eats);
     // A boss duel won or lost: "level_finish" with "level_number", "level_count"
@@ -39,5 +42,6 @@ public:
     void OnDestroy() override;
 
 private:
-    void BossFinish(const std::string& levelName, const char* result, bool success);
+    // "level_finish" with the result, and the kit's level completion.
+    void LevelFinish(const std::string& levelName, const char* result, bool success);
 };

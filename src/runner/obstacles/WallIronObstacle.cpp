@@ -1,11 +1,9 @@
 #include "runner/obstacles/WallIronObstacle.h"
 
-#include "core/flow/GameAssets.h"
-#include "engine/fx/ParticleSystem.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Templates.h"
 #include "runner/PlayerHandler.h"
+#include "runner/obstacles/HitWallEffect.h"
 
 void WallIronObstacle::DeclareLevelFields(Engine::SettingsFields& f) {
     KnockBackObstacle::DeclareLevelFields(f);
@@ -24,15 +22,9 @@ void WallIronObstacle::Impact(int weight, PlayerHandler& player) {
     if (VibrationConfig* vibration = _vibrationConfigPunch.Get()) vibration->Vibrate();
     const Engine::Vector3 wall = GetTransform().Position();
     const Engine::Vector3 character = player.GetTransform().Position();
-    if (GameAssets* assets = GameAssets::Instance(); assets && assets->HitWall.RuntimeKeyIsValid()) {
-        const Engine::Vector3 at(character.x + _offsetFx.x, wall.y + _offsetFx.y, wall.z + _offsetFx.z);
-        if (Engine::GameObject* fx =
-                Engine::Instantiate(assets->HitWall.Address(), at, Engine::Quaternion::Identity()))
-            if (auto* particles = fx->GetComponentInChildren<Engine::ParticleSystem>(true)) {
-                particles->Clear();
-                particles->Play();
-            }
-    }
+    HitWallEffect::Play(
+        Engine::Vector3(character.x + _offsetFx.x, wall.y + _offsetFx.y, wall.z + _offsetFx.z),
+        Engine::Quaternion::Identity());
     KnockBack(player, AwayFromSide(wall, character));
     --_countBreak;
 }
