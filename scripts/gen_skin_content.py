@@ -129,7 +129,12 @@ def part(name):
     mesh = {"_mesh": name, "_materials": [{"_name": name, "_shader": "Toon"}], "_rootBone": "Hips",
             "_bones": ["Hips", "Spine1", "Head"]}
     mesh.update(PART_MESH.get(name, {}))
-    return node(name, (0, 0, 0), _skinnedMesh=[mesh])
+    extra = {"_active": False} if name in HAIRS else {}
+    return node(name, (0, 0, 0), _skinnedMesh=[mesh], **extra)
+
+
+# The rivals' hair variants: off in the rig, a rival puts one on.
+HAIRS = {"Hair_Rival_Bob", "Hair_Rival_Long", "Hair_Rival_Tail"}
 
 
 def tail():
@@ -155,7 +160,11 @@ def rig(skin_id, extra_parts, with_tail):
 # Materials the skins' steps load by address (content/assets/Skins/Materials/).
 MATERIALS = {"Cap_Police_Gold": ("Toon", {"_Gloss": 0.8}, {"_Color": [0.95, 0.78, 0.25, 1]}),
              "Skin_Enemy_2_Camo": ("Toon", {}, {"_Color": [0.32, 0.4, 0.22, 1]}),
-             "Skin_Enemy_2_Straps": ("Toon", {"_Gloss": 0.3}, {"_Color": [0.1, 0.1, 0.1, 1]})}
+             "Skin_Enemy_2_Straps": ("Toon", {"_Gloss": 0.3}, {"_Color": [0.1, 0.1, 0.1, 1]}),
+             # The plain rivals' body looks.
+             "Skin_Rival_Pink": ("Toon", {}, {"_Color": [0.95, 0.55, 0.7, 1]}),
+             "Skin_Rival_Blue": ("Toon", {}, {"_Color": [0.4, 0.6, 0.95, 1]}),
+             "Skin_Rival_Green": ("Toon", {}, {"_Color": [0.5, 0.85, 0.5, 1]})}
 # Clips that replace a controller's clip for one skin (content/anim/clips/Skins/).
 CLIPS = {"Cowgirl_Running": {"name": "Cowgirl_Running", "length": 0.75, "loop": True}}
 
@@ -190,7 +199,9 @@ TAILS = {"Enemy_3"}
 
 SKINS = [("Skin_Default", False, []), ("Skin_Cowgirl", True, ["Hat_Cowgirl"]), ("Skin_Nurse", True, ["Cap_Nurse"]),
          ("Skin_Police", True, ["Cap_Police"]), ("Skin_Witch", True, ["Hat_Witch", "Skirt_Witch"]),
-         ("Enemy_1", False, []), ("Enemy_2", False, ["Mask_Enemy_2"]), ("Enemy_3", True, [])]
+         ("Enemy_1", False, []), ("Enemy_2", False, ["Mask_Enemy_2"]), ("Enemy_3", True, []),
+         ("Rival_1", False, ["Hair_Rival_Bob", "Hair_Rival_Long", "Hair_Rival_Tail"]),
+         ("Rival_2", False, ["Hair_Rival_Bob", "Hair_Rival_Long", "Hair_Rival_Tail"])]
 
 
 def main():

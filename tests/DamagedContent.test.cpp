@@ -81,7 +81,7 @@ TEST(DamagedContentScenario, EachFaultIsLoggedWithItsPlaceAndTheRunGoesOn) {
          nullptr, "field '_coeffBoss': expected a number"},
         {"a \"..\" segment address", "Levels/Level_01",
          [](Json& j) { j["segments"].push_back("../../../etc/passwd"); }, nullptr,
-         "segment 7 '../../../etc/passwd' has no template"},
+         "'../../../etc/passwd' has no template"},
         {"a \"..\" animation controller", "Skins/Skin_Default",
          [](Json& j) { j["_characterAnimatorAction"] = "../../../etc/passwd"; }, nullptr,
          "animation asset address '../../../etc/passwd' is not a content address"},

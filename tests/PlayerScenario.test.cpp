@@ -92,29 +92,34 @@ TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
         << out.str();
 }
 
-// Whole runs of the first level to its finish, over the jump ramp at the pit
-// before it: the demo that plays by default (it steers from side to side) and
-// a script that stops and goes on. At the finish the character slows down,
-// punches the finish enemy, crosses the detector and dances while the enemy
-// flies and comes to rest.
+// Whole runs of the first level to its finish: the demo that plays by default
+// (it steers from side to side, through the gate, breaks the brick wall, jumps
+// the pit and steers into a rival smaller than the character, which loses the
+// butt fight) and a script that stops and goes on in the middle lane, through
+// the wall, over the pit and between the rivals. At the finish the character
+// slows down, punches the finish enemy, crosses the detector and dances while
+// the enemy flies and comes to rest.
 TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
     struct Case {
         const char* name;
         std::string script;  // empty: the default demo
         std::vector<std::string> states;
-        std::vector<std::string> gate;  // the gate's contact, when the script steers through it
+        std::vector<std::string> story;
     };
     const Case cases[] = {
         {"the default demo",
          "",
          {"IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement", "JumpState", "PhysicsMovement",
-          "MovementFinish", "FinishState"},
-         {"IObstacle Gate passed"}},
+          "FightEnemyState", "IdleState", "PhysicsMovement", "MovementFinish", "FinishState"},
+         {"OnGameStart", "IObstacle Gate passed", "IWall PunchZone broken", "IJumping Pit",
+          "rival fight GirlAssPunch Right character", "IEnemy GirlAssPunch passed",
+          "IEnemy EnemyPunchFinish passed", "IFinish FinishDetector", "OnFinishGame", "OnFinishGame"}},
         {"stop and go",
-         "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n27 up\n",
+         "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n31 up\n",
          {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement",
           "JumpState", "PhysicsMovement", "MovementFinish", "FinishState"},
-         {}},
+         {"OnGameStart", "IWall PunchZone broken", "IJumping Pit", "IEnemy EnemyPunchFinish passed",
+          "IFinish FinishDetector", "OnFinishGame", "OnFinishGame"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,7 +130,7 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         options.command = "play";
         options.dataDir = dir.Path();
         options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
-        options.seconds = 31.0;
+        options.seconds = 33.0;
         if (!c.script.empty()) {
             options.scriptFile = (std::filesystem::path(dir.Path()) / "script.txt").string();
             std::ofstream(options.scriptFile) << c.script;
@@ -158,17 +163,12 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
                                 (line.contains("result") ? " " + line.value("result", "") : ""));
             if (kind == "event" && (name == "OnGameStart" || name == "OnFinishGame" || name == "OnGameLose"))
                 story.push_back(name);
+            if (kind == "rival")
+                story.push_back("rival " + line.value("event", "") + " " + line.value("object", "") + " " +
+                                line.value("side", "") + " " + line.value("winner", ""));
         }
         EXPECT_EQ(states, c.states) << out.str();
-        // The gate is passed (when the run steers through it), the brick wall broken
-        // through, the pit jumped, the finish enemy punched, the detector crossed, and
-        // the enemy comes to rest.
-        std::vector<std::string> expected = {"OnGameStart"};
-        expected.insert(expected.end(), c.gate.begin(), c.gate.end());
-        expected.insert(expected.end(),
-                        {"IWall PunchZone broken", "IJumping Pit", "IEnemy EnemyPunchFinish passed",
-                         "IFinish FinishDetector", "OnFinishGame", "OnFinishGame"});
-        EXPECT_EQ(story, expected) << out.str();
+        EXPECT_EQ(story, c.story) << out.str();
         EXPECT_GE(left, -1.8f);
         EXPECT_LE(right, 1.8f);
         if (c.script.empty()) {

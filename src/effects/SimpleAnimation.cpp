@@ -5,3 +5,8 @@ void SimpleAnimation::EnableGirl() {
     _animator->SetTrigger(_currentLastAnimation == AnimationState::StrafeRight ? "StrafeRight"
                                                                                : "StrafeLeft");
 }
+
+void SimpleAnimation::Strafe() {
+    _currentLastAnimation = _isStrafeRight ? AnimationState::StrafeRight : AnimationState::StrafeLeft;
+    if (_animator) _animator->SetTrigger(_isStrafeRight ? "StrafeRight" : "StrafeLeft");
+}

@@ -1,6 +1,6 @@
 // The object templates of the game scene: the player character, the skins'
-// rigs, the pickups, the obstacles, the hand-made levels built from content (LevelTemplates) and the
-// generated level.
+// rigs, the pickups, the obstacles, the rivals, the hand-made levels built from content (LevelTemplates) and
+// the generated level.
 #include <string>
 
 #include "core/flow/LevelController.h"
@@ -12,6 +12,7 @@
 #include "scenes/ObstacleTemplates.h"
 #include "scenes/PickupTemplates.h"
 #include "scenes/PlayerTemplate.h"
+#include "scenes/RivalTemplates.h"
 #include "scenes/Scenes.h"
 #include "scenes/WayTemplates.h"
 
@@ -43,6 +44,8 @@ void RegisterTemplates() {
     PickupTemplates::Register();
     ObstacleTemplates::Register();
     WayTemplates::Register();
+    // The rivals too (after the skins' rigs, which they are built from).
+    RivalTemplates::Register();
     // The hand-made levels of the level lists, their segments and the finishes are content.
     LevelTemplates::RegisterLevelTemplates();
     LevelTemplates::RegisterGeneratorSegments(LEVEL_SEGMENTS_CONFIG);
