@@ -17,19 +17,11 @@
 #include "engine/testing/TempDirectory.h"
 #include "kit/consent/ConsentTestSupport.h"
 #include "scenes/Scenes.h"
+#include "tests/ScenarioTrace.h"
 
 namespace {
 
-// The trace file's lines that are JSON objects, in order.
-std::vector<nlohmann::json> ReadTrace(const std::string& file) {
-    std::vector<nlohmann::json> lines;
-    std::ifstream trace(file);
-    for (std::string text; std::getline(trace, text);) {
-        auto line = nlohmann::json::parse(text, nullptr, false);
-        if (line.is_object()) lines.push_back(std::move(line));
-    }
-    return lines;
-}
+using Jolvo::Testing::ReadTrace;
 
 TEST(PlayerScenario, ALoadedLevelEndsWithTheCharacterStandingIdle) {
     Engine::Testing::TempDirectory dir;
@@ -130,7 +122,7 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         options.command = "play";
         options.dataDir = dir.Path();
         options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
-        options.seconds = 33.0;
+        options.seconds = 32.3;  // the first level only: the demo presses Continue on its win panel at 32.5 s
         if (!c.script.empty()) {
             options.scriptFile = (std::filesystem::path(dir.Path()) / "script.txt").string();
             std::ofstream(options.scriptFile) << c.script;

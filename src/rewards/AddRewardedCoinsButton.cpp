@@ -7,7 +7,7 @@
 using Modules::Saves::Saves;
 
 void AddRewardedCoinsButton::SetRewardedCoinsForButton(int coins) {
-    _rewardedCoins = coins;
+    _rewardedCoinsForButton = coins;
     if (_label) _label->SetText(std::to_string(coins));
 }
 

@@ -15,11 +15,16 @@ public:
     // Called with whether the reward came from a video, after paying (the win panel's Reward).
     std::function<void(bool)> OnRewarded;
 
+    // The coins it adds.
     int RewardedCoins() const { return _rewardedCoins; }
+    void SetRewardedCoins(int coins) { _rewardedCoins = coins; }
+    // The amount shown on it.
+    int RewardedCoinsForButton() const { return _rewardedCoinsForButton; }
     void SetRewardedCoinsForButton(int coins);
     void OnClick();
 
 private:
     void Grant(bool isAds);
     int _rewardedCoins = 0;
+    int _rewardedCoinsForButton = 0;
 };

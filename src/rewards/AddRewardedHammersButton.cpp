@@ -2,11 +2,12 @@
 
 #include "core/saves/Saves.h"
 #include "engine/scene/GameObject.h"
+#include "services/AdvertisingAdapter.h"
 
 using Modules::Saves::Saves;
 
 void AddRewardedHammersButton::SetRewardedHammersForButton(int amount) {
-    _rewardedHammers = amount;
+    _rewardedHammersForButton = amount;
     for (auto& label : _labels)
         if (label) label->SetText(std::to_string(amount));
 }
@@ -17,8 +18,18 @@ std::string AddRewardedHammersButton::Placement() const {
 }
 
 void AddRewardedHammersButton::OnClick() {
-    // Without the ad gate no video is offered: only the free paths grant.
-    if (Saves::ForceRewardedAds().Value() == 1 || _isFirstSession) Grant();
+    if (Saves::ForceRewardedAds().Value() == 1 || _isFirstSession) {
+        Grant();
+        return;
+    }
+    auto* ads = AdvertisingAdapter::Instance();
+    if (!ads) return;  // no ad gate: no video
+    Engine::Ref<AddRewardedHammersButton> self(this);
+    ads->ShowRewardedVideo(
+        [self] {
+            if (self) self->Grant();
+        },
+        Placement());
 }
 
 void AddRewardedHammersButton::Grant() {

@@ -1,6 +1,8 @@
 #pragma once
 // The rewarded button of the boss-win panel and of the bonus gate: coins (coin
-// and arena mode) or hammers, granted once.
+// and arena mode) or hammers, granted once: at once when rewarded ads are
+// forced or on a first-session button, else after a rewarded video of the ad
+// gate (OnRewardedClosed when none rewards).
 #include <functional>
 #include <string>
 
@@ -21,7 +23,11 @@ public:
     Engine::Event<> OnRewardedClosed;
 
     void Init(bool isCoin) { _isCoins = isCoin && !_isDiamond; }
+    // The amount it adds once.
     int RewardedHammers() const { return _rewardedHammers; }
+    void SetRewardedHammers(int amount) { _rewardedHammers = amount; }
+    // The amount shown in its labels.
+    int RewardedHammersForButton() const { return _rewardedHammersForButton; }
     void SetRewardedHammersForButton(int amount);
     int BonusGateX() const { return _bonusGateX; }
     void SetBonusGateX(int x) { _bonusGateX = x; }
@@ -33,5 +39,6 @@ public:
 private:
     void Grant();
     int _rewardedHammers = 0;
+    int _rewardedHammersForButton = 0;
     bool _granted = false;
 };

@@ -37,7 +37,8 @@ TEST_F(RewardsTest, HammersButtonGrantsOnceInItsMode) {
     int hard = Saves::HardCurrency().Value(), soft = Saves::SoftCurrency().Value();
     auto& hammers = Engine::GameObject::Create("Hammers")->AddComponent<AddRewardedHammersButton>();
     hammers.Init(false);
-    hammers.SetRewardedHammersForButton(5);
+    hammers.SetRewardedHammers(5);
+    hammers.SetRewardedHammersForButton(10);
     EXPECT_EQ(hammers.Placement(), "boss_get_hammers");
     hammers.OnClick();
     hammers.OnClick();
@@ -45,7 +46,7 @@ TEST_F(RewardsTest, HammersButtonGrantsOnceInItsMode) {
     EXPECT_EQ(Saves::SoftCurrency().Value(), soft);
     auto& coins = Engine::GameObject::Create("Coins")->AddComponent<AddRewardedHammersButton>();
     coins.Init(true);
-    coins.SetRewardedHammersForButton(250);
+    coins.SetRewardedHammers(250);
     EXPECT_EQ(coins.Placement(), "boss_get_coins");
     coins.OnClick();
     EXPECT_EQ(Saves::SoftCurrency().Value(), soft + 250);

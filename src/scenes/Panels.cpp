@@ -25,6 +25,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/ResultPanels.h"
+#include "scenes/UiBuilders.h"
 #include "services/OpenCmpButton.h"
 #include "services/OpenPrivacyPolicyButton.h"
 #include "services/OpenTermsOfUseButton.h"
@@ -34,31 +36,6 @@ namespace {
 
 using Engine::GameObject;
 using Engine::RectTransform;
-
-RectTransform& Rect(GameObject& go) {
-    return dynamic_cast<RectTransform&>(go.GetTransform());
-}
-
-GameObject* CreateUI(const char* name, Engine::Transform& parent) {
-    auto* go = GameObject::CreateWith<RectTransform>(name);
-    go->GetTransform().SetParent(&parent, false);
-    return go;
-}
-
-void Stretch(GameObject& go) {
-    auto& rect = Rect(go);
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetOffsetMin({0.0f, 0.0f});
-    rect.SetOffsetMax({0.0f, 0.0f});
-}
-
-GameObject* BuildPanelRoot(Engine::Scene& scene, const char* name, Modules::UI::PanelId id) {
-    auto* root = GameObject::CreateWith<RectTransform>(name, &scene);
-    Stretch(*root);
-    root->AddComponent<Modules::UI::Panel>().SetId(id);
-    return root;
-}
 
 // The badge's animation: the triggers "Play" (the next level) and "Stop".
 std::shared_ptr<const Engine::AnimatorController> BadgeController() {
@@ -224,6 +201,7 @@ void RegisterPanelTemplates() {
     });
     Engine::Templates::Register(LEVEL_BOSS_BADGE_TEMPLATE,
                                 [](Engine::Scene& scene) { return BuildBadge(scene, LevelPanelType::Ass); });
+    RegisterResultPanelTemplates();
 }
 
 void BuildPanelStack(Engine::Scene& scene) {
@@ -232,7 +210,10 @@ void BuildPanelStack(Engine::Scene& scene) {
     auto& ui = canvas->AddComponent<Modules::UI::UI>();
     ui._templatePanels = {{int(Modules::UI::PanelId::StartPanel), START_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::GamePlayPanel), GAMEPLAY_PANEL_TEMPLATE},
-                          {int(Modules::UI::PanelId::Settings), SETTINGS_PANEL_TEMPLATE}};
+                          {int(Modules::UI::PanelId::Settings), SETTINGS_PANEL_TEMPLATE},
+                          {int(Modules::UI::PanelId::WinPanel), WIN_PANEL_TEMPLATE},
+                          {int(Modules::UI::PanelId::LosePanel), LOSE_PANEL_TEMPLATE},
+                          {int(Modules::UI::PanelId::WinGate), WIN_GATE_PANEL_TEMPLATE}};
 }
 
 }  // namespace Jolvo::Scenes

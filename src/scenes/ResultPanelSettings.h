@@ -1,0 +1,39 @@
+#pragma once
+// The values the result panels' builders set (content: Scenes/ResultPanels).
+// A missing or damaged file leaves these fallbacks (logged).
+#include <vector>
+
+#include "engine/assets/AssetReference.h"
+#include "engine/assets/SettingsFields.h"
+
+namespace Jolvo::Scenes {
+
+struct ResultPanelSettings {
+    int _loseCoins = 20;                  // the lose panel's consolation coins
+    bool _showInterstitialOnLose = true;  // the lose panel's continue asks for "int_lose"
+    int _rewardIncrease = 2;              // the rewarded multiplier of the win panels
+    int _hammerUp = 2;                    // hammers added per boss win on the boss-win panel
+    bool _useCoinsFormatting = true;      // the coin counters abbreviate from 100000
+    // The bonus gate: multipliers, the markers' angles (degrees, from the
+    // positive side), the arrow's bound and swings per second, its haptic.
+    std::vector<int> _bonusX{2, 5, 3};
+    std::vector<float> _gateMarkers{60.0f, 20.0f, -20.0f};
+    float _gateBound = 60.0f;
+    float _gateSpeed = 1.0f;
+    Engine::AssetReference _gateVibration;
+
+    void DeclareFields(Engine::SettingsFields& f) {
+        ENGINE_SETTINGS_FIELD(f, _loseCoins);
+        ENGINE_SETTINGS_FIELD(f, _showInterstitialOnLose);
+        ENGINE_SETTINGS_FIELD(f, _rewardIncrease);
+        ENGINE_SETTINGS_FIELD(f, _hammerUp);
+        ENGINE_SETTINGS_FIELD(f, _useCoinsFormatting);
+        ENGINE_SETTINGS_FIELD(f, _bonusX);
+        ENGINE_SETTINGS_FIELD(f, _gateMarkers);
+        ENGINE_SETTINGS_FIELD(f, _gateBound);
+        ENGINE_SETTINGS_FIELD(f, _gateSpeed);
+        ENGINE_SETTINGS_FIELD(f, _gateVibration);
+    }
+};
+
+}  // namespace Jolvo::Scenes

@@ -1,0 +1,239 @@
+#include "scenes/ResultPanels.h"
+
+#include <string>
+
+#include "core/flow/GameSettingsManager.h"
+#include "core/flow/GameplayLosePanel.h"
+#include "core/flow/GameplayWinPanel.h"
+#include "core/flow/SetGameLoseData.h"
+#include "core/flow/WinGameLogic.h"
+#include "core/flow/WinGateLogic.h"
+#include "core/saves/Saves.h"
+#include "core/settings/GameSettings.h"
+#include "core/ui/CoinsCounter.h"
+#include "core/ui/HammersCounter.h"
+#include "core/ui/LocalizedText.h"
+#include "duels/BonusGateWin.h"
+#include "engine/assets/Assets.h"
+#include "engine/math/Quaternion.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "rewards/AddRewardedCoinsButton.h"
+#include "rewards/AddRewardedHammersButton.h"
+#include "rewards/BaseWinSequence.h"
+#include "rewards/GiftPanelController.h"
+#include "scenes/ResultPanelSettings.h"
+#include "scenes/UiBuilders.h"
+
+namespace Jolvo::Scenes {
+namespace {
+
+using Engine::GameObject;
+using Modules::UI::PanelId;
+
+// The shipped values, read once per panel built (a missing file keeps the fallbacks).
+ResultPanelSettings Values() {
+    auto handle = Engine::Assets::LoadAsset<ResultPanelSettings>(RESULT_PANELS_SETTINGS);
+    ResultPanelSettings values = handle.Result() ? *handle.Result() : ResultPanelSettings{};
+    handle.Release();
+    return values;
+}
+
+GameObject* Place(GameObject& parent, const char* name, Engine::Vector2 position, Engine::Vector2 size) {
+    auto* go = CreateUI(name, parent.GetTransform());
+    Rect(*go).SetAnchoredPosition(position);
+    Rect(*go).SetSizeDelta(size);
+    return go;
+}
+
+Engine::Text& Label(GameObject& parent, const char* name, Engine::Vector2 position,
+                    const char* term = nullptr) {
+    auto* go = Place(parent, name, position, {600.0f, 100.0f});
+    auto& text = go->AddComponent<Engine::Text>();
+    text.SetRaycastTarget(false);
+    if (term) {
+        auto& localized = go->AddComponent<LocalizedText>();
+        localized._term = Engine::LocalizedString(term);
+        localized._text = &text;
+    }
+    return text;
+}
+
+// A button with an image and a label whose click calls OnClick of its component T.
+template <class T>
+T& Clickable(GameObject& parent, const char* name, Engine::Vector2 position, const char* term = nullptr) {
+    auto* go = Place(parent, name, position, {480.0f, 140.0f});
+    auto& component = go->AddComponent<T>();
+    go->AddComponent<Engine::Image>();
+    go->AddComponent<Engine::Button>().OnClick().AddListener(component,
+                                                             [&component] { component.OnClick(); });
+    Label(*go, "Label", {0.0f, 0.0f}, term);
+    return component;
+}
+
+template <class Counter>
+Counter& AddCounter(GameObject& parent, const char* name, Engine::Vector2 position) {
+    auto* go = Place(parent, name, position, {300.0f, 90.0f});
+    auto& counter = go->AddComponent<Counter>();
+    counter.text = &go->AddComponent<Engine::Text>();
+    counter.text->SetRaycastTarget(false);
+    return counter;
+}
+
+CoinsCounter& AddCoinsCounter(GameObject& parent, const ResultPanelSettings& values) {
+    auto& coins = AddCounter<CoinsCounter>(parent, "Coins", {300.0f, 880.0f});
+    coins._useFormatting = values._useCoinsFormatting;
+    auto* icon = Place(coins.GetGameObject(), "Icon", {-190.0f, 0.0f}, {80.0f, 80.0f});
+    icon->AddComponent<Engine::Image>().SetRaycastTarget(false);
+    coins._coinPosition = &icon->GetTransform();
+    return coins;
+}
+
+// The gift bar, stepping by the settings' gift step of this level.
+GiftPanelController& AddGiftBar(GameObject& parent) {
+    auto* go = Place(parent, "GiftBar", {0.0f, -150.0f}, {700.0f, 60.0f});
+    auto& gift = go->AddComponent<GiftPanelController>();
+    auto& fill = Place(*go, "Fill", {0.0f, 0.0f}, {700.0f, 60.0f})->AddComponent<Engine::Image>();
+    fill.SetRaycastTarget(false);
+    fill.SetImageType(Engine::Image::Type::Filled);
+    gift._fill = &fill;
+    gift._percent = &Label(*go, "Percent", {0.0f, 0.0f});
+    if (auto* manager = JolvoManager::GameSettingsManager::Instance())
+        if (const GameSettings* settings = manager->GameSettings())
+            gift._step = Modules::Saves::Saves::LevelComplete().Value() > 5
+                             ? settings->GiftProgressDelta()
+                             : settings->GiftProgressDeltaFirst();
+    return gift;
+}
+
+GameObject* BuildWinPanel(Engine::Scene& scene) {
+    const ResultPanelSettings values = Values();
+    auto* root = BuildPanelRoot(scene, "WinPanel", PanelId::WinPanel);
+    root->AddComponent<Engine::Image>().SetColor(Engine::Color(0, 0, 0, 0.6f));
+    auto& logic = root->AddComponent<WinGameLogic>();
+    logic._rewardIncrease = values._rewardIncrease;
+    logic._localizedWin = Engine::LocalizedString("Victory");
+    logic._localizedNewSkin = Engine::LocalizedString("New skin");
+    logic._titleWin = &Label(*root, "Title", {0.0f, 600.0f});
+    auto& titleImage =
+        Place(*root, "TitleImage", {0.0f, 450.0f}, {400.0f, 160.0f})->AddComponent<Engine::Image>();
+    titleImage.SetRaycastTarget(false);
+    logic._imageTitle = &titleImage;
+    logic._spriteTitle = {Engine::Sprite::Create("TitleWin", Engine::Rect(0, 0, 400, 160)),
+                          Engine::Sprite::Create("TitleNewSkin", Engine::Rect(0, 0, 400, 160))};
+    logic._moneyCount = &Label(*root, "Money", {0.0f, 250.0f});
+    AddCoinsCounter(*root, values);
+    logic._giftPanelController = &AddGiftBar(*root);
+
+    auto& coinsButton = Clickable<AddRewardedCoinsButton>(*root, "RewardedCoins", {0.0f, -400.0f});
+    coinsButton._label = coinsButton.GetGameObject().GetComponentInChildren<Engine::Text>();
+    logic._addRewardedCoinsButton = &coinsButton;
+    Clickable<CompleteProjectCoverTemplate::GameplayWinPanel>(*root, "Continue", {0.0f, -650.0f}, "Continue");
+    return root;
+}
+
+GameObject* BuildLosePanel(Engine::Scene& scene) {
+    const ResultPanelSettings values = Values();
+    auto* root = BuildPanelRoot(scene, "LosePanel", PanelId::LosePanel);
+    root->AddComponent<Engine::Image>().SetColor(Engine::Color(0, 0, 0, 0.6f));
+    auto& data = root->AddComponent<CompleteProjectCoverTemplate::SetGameLoseData>();
+    data._coins = values._loseCoins;
+    Label(*root, "Title", {0.0f, 600.0f}, "Defeat");
+    data._moneyCount = &Label(*root, "Money", {0.0f, 250.0f});
+    AddCoinsCounter(*root, values);
+    data._giftPanelController = &AddGiftBar(*root);
+    Clickable<GameplayLosePanel>(*root, "Continue", {0.0f, -650.0f}, "Continue")._showInterstitial =
+        values._showInterstitialOnLose;
+    return root;
+}
+
+// The bonus gate: the arrow over one highlight image per zone (its label, the
+// multiplier, is the image's first child) and the full-width tap that stops it.
+Jolvek::BonusGateWin& AddBonusGate(GameObject& parent, const ResultPanelSettings& values) {
+    auto* go = Place(parent, "BonusGate", {0.0f, -100.0f}, {800.0f, 400.0f});
+    auto& gate = go->AddComponent<Jolvek::BonusGateWin>();
+    gate._bonusX = values._bonusX;
+    gate._boundsAngleArrow = values._gateBound;
+    gate._speed = values._gateSpeed;
+    gate._vibrationConfig.SetReference(values._gateVibration);
+    auto* menu = Place(*go, "Menu", {0.0f, 0.0f}, {800.0f, 400.0f});
+    menu->SetActive(false);
+    gate._menuSubGame = menu;
+    for (size_t i = 0; i < values._gateMarkers.size(); ++i) {
+        std::string name = "Marker" + std::to_string(i);
+        auto* marker = Place(*menu, name.c_str(), {0.0f, 0.0f}, {4.0f, 300.0f});
+        marker->GetTransform().SetLocalRotation(
+            Engine::Quaternion::Euler(0.0f, 0.0f, values._gateMarkers[i]));
+        gate.angleMarkers.push_back(&marker->GetTransform());
+    }
+    const size_t zones = values._gateMarkers.size() == 4 ? 4 : 3;
+    for (size_t i = 0; i < zones; ++i) {
+        std::string name = "Zone" + std::to_string(i);
+        auto* zone = Place(*menu, name.c_str(), {240.0f - 160.0f * float(i), 120.0f}, {150.0f, 100.0f});
+        auto& image = zone->AddComponent<Engine::Image>();
+        image.SetRaycastTarget(false);
+        gate.images.push_back(&image);
+        // The zone's multiplier: zone 2 of four shows the fourth multiplier, the last zone the third.
+        size_t bonus = zones == 4 && i == 2 ? 3 : (i == zones - 1 ? 2 : i);
+        auto& label = Label(*zone, "Label", {0.0f, 0.0f});
+        if (bonus < values._bonusX.size()) label.SetText("x" + std::to_string(values._bonusX[bonus]));
+    }
+    auto* arrow = Place(*menu, "Arrow", {0.0f, -150.0f}, {10.0f, 280.0f});
+    arrow->AddComponent<Engine::Image>().SetRaycastTarget(false);
+    gate._rootArrow = &arrow->GetTransform();
+    auto* stop = Place(*menu, "Stop", {0.0f, 0.0f}, {800.0f, 400.0f});
+    stop->AddComponent<Engine::Image>().SetColor(Engine::Color(1, 1, 1, 0));
+    stop->AddComponent<Engine::Button>().OnClick().AddListener(gate, [&gate] { gate.OnClickStopArrow(); });
+    return gate;
+}
+
+AddRewardedHammersButton& AddHammersButton(GameObject& parent, const char* name, bool firstSession) {
+    auto& button = Clickable<AddRewardedHammersButton>(parent, name, {0.0f, -400.0f});
+    button._isFirstSession = firstSession;
+    button._labels = {button.GetGameObject().GetComponentInChildren<Engine::Text>()};
+    return button;
+}
+
+GameObject* BuildWinGatePanel(Engine::Scene& scene) {
+    const ResultPanelSettings values = Values();
+    auto* root = BuildPanelRoot(scene, "WinGate", PanelId::WinGate);
+    root->AddComponent<Engine::Image>().SetColor(Engine::Color(0, 0, 0, 0.6f));
+    auto& logic = root->AddComponent<WinGateLogic>();
+    logic._rewardIncrease = values._rewardIncrease;
+    logic._hammerUp = values._hammerUp;
+    logic._baseWinSequences = &root->AddComponent<BaseWinSequence>();
+    logic._titleWin = &Label(*root, "Title", {0.0f, 600.0f}, "Victory");
+    logic._moneyCount = &Label(*root, "Money", {0.0f, 250.0f});
+    for (const char* name : {"CoinIcon", "HammerIcon"}) {
+        auto* icon = Place(*root, name, {-200.0f, 250.0f}, {80.0f, 80.0f});
+        icon->AddComponent<Engine::Image>().SetRaycastTarget(false);
+        (name[0] == 'C' ? logic._coinImg : logic._hammerImg) = icon;
+    }
+    AddCoinsCounter(*root, values);
+    auto& hammers = AddCounter<HammersCounter>(*root, "Hammers", {-300.0f, 880.0f});
+    hammers._isHammerFormat = true;
+    logic._bonusGateWin = &AddBonusGate(*root, values);
+    auto& rewarded = AddHammersButton(*root, "RewardedHammers", false);
+    logic._addRewardedHammersButton = &rewarded;
+    logic._bonusGateWin->_addRewardedButton = &rewarded;
+    logic._firstSession = &AddHammersButton(*root, "FirstSession", true);
+    auto& next = Clickable<CompleteProjectCoverTemplate::GameplayWinPanel>(*root, "Continue", {0.0f, -650.0f},
+                                                                           "No, thanks");
+    next._isWinBoss = true;
+    logic._gameplayWinPanel = &next;
+    logic._restartBtn = &next.GetGameObject().AddComponent<Engine::CanvasGroup>();
+    return root;
+}
+
+}  // namespace
+
+void RegisterResultPanelTemplates() {
+    Engine::Templates::Register(WIN_PANEL_TEMPLATE, BuildWinPanel);
+    Engine::Templates::Register(LOSE_PANEL_TEMPLATE, BuildLosePanel);
+    Engine::Templates::Register(WIN_GATE_PANEL_TEMPLATE, BuildWinGatePanel);
+}
+
+}  // namespace Jolvo::Scenes
