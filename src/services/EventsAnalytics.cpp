@@ -100,3 +100,13 @@ void EventsAnalytics::AnalyticsEventUpgrade(const std::string& skillName, const 
 void EventsAnalytics::AnalyticsEventFinishUpgrade(const std::string& action) {
     Engine::Trace::Write("analytics", {{"name", "boost_upgrade"}, {"params", {{"action", action}}}});
 }
+
+void EventsAnalytics::AnalyticsEventBossHammersMultiplier(int multiplier) {
+    Engine::Trace::Write("analytics",
+                         {{"name", "get_hammers_on_boss_defeated"}, {"params", {{"amount", multiplier}}}});
+}
+
+void EventsAnalytics::AnalyticsEventMetaCoinsMultiplier(int multiplier) {
+    Engine::Trace::Write("analytics",
+                         {{"name", "get_coins_on_meta_win"}, {"params", {{"amount", multiplier}}}});
+}

@@ -44,6 +44,11 @@ public:
     // "boost_upgrade" with "action" (the finish-upgrade panel's choice, or "closed").
     void AnalyticsEventFinishUpgrade(const std::string& action);
 
+    // "get_hammers_on_boss_defeated" / "get_coins_on_meta_win" with "amount" = the
+    // multiplier: a boss reward button's hammers, a gym reward button's coins.
+    void AnalyticsEventBossHammersMultiplier(int multiplier);
+    void AnalyticsEventMetaCoinsMultiplier(int multiplier);
+
     void Awake() override;
     void OnDestroy() override;
 
