@@ -55,12 +55,16 @@ B& UpgradeButton(GameObject& parent, const char* name, const char* title, Engine
     button._stateNormal = {normal};
     button._stateDisable = {disable};
 
+    // The video look: usable while its placement has a video (the video icon), else the waiting spinner.
     auto* ads = Place(*go, "Ads", {0.0f, -80.0f}, {380.0f, 100.0f});
     ads->AddComponent<Engine::Image>();
     auto& adsClick = ads->AddComponent<Engine::Button>();
-    ads->AddComponent<Jolvek::AdsButton>();
-    ads->AddComponent<RewardedAdsAbilityControl>()._button = &adsClick;
-    Icon(*ads, "Video", {-120.0f, 0.0f});
+    auto& adsButton = ads->AddComponent<Jolvek::AdsButton>();
+    auto& availability = ads->AddComponent<RewardedAdsAbilityControl>();
+    availability._button = &adsClick;
+    availability._placement = adsButton.Placement();
+    availability._adsIcon = Icon(*ads, "AdsIcon", {-120.0f, 0.0f});
+    availability._indicator = Icon(*ads, "Indicator", {-120.0f, 0.0f});
     Label(*ads, "Label", {0.0f, 0.0f}, "Free");
     button._stateAds = {ads};
     ads->SetActive(false);
