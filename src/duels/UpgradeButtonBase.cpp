@@ -72,15 +72,22 @@ void UpgradeButtonBase::UpdateButtonText() {
         if (label) label->SetText(level);
 }
 
+void UpgradeButtonBase::ReportBadPrice(int level, int cost) const {
+    if (!Settings())
+        Engine::Log::Errorf("{}: no game settings in the scene; the coin upgrade is refused",
+                            GetGameObject().Name());
+    else
+        Engine::Log::Errorf(
+            "{}: the price of the level after {} is {}: the prices in Settings/GameSettings "
+            "must be positive; the coin upgrade is refused",
+            GetGameObject().Name(), level, cost);
+}
+
 bool UpgradeButtonBase::DoUpgrade() {
     const int level = Level().Value();
     const int cost = GetCost(level);
     if (cost < 1) {
-        if (!_reportedBadPrice)
-            Engine::Log::Errorf(
-                "{}: the price of the level after {} is {}: the prices in Settings/GameSettings "
-                "must be positive; the coin upgrade is refused",
-                GetGameObject().Name(), level, cost);
+        if (!_reportedBadPrice) ReportBadPrice(level, cost);
         _reportedBadPrice = true;
         return false;
     }

@@ -75,6 +75,7 @@ private:
                    bool clickable);
     void LevelUp(const char* pay);
     void PlayFx();
+    void ReportBadPrice(int level, int cost) const;
     bool _reportedBadPrice = false;
 };
 

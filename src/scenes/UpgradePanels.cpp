@@ -8,6 +8,7 @@
 #include "duels/UpgradeFinishWell.h"
 #include "duels/UpgradeStartUnits.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/AssetReference.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
@@ -138,7 +139,9 @@ GameObject* BuildFinishUpgradesPanel(Engine::Scene& scene) {
 
 void AddStartUpgrades(GameObject& startPanel) {
     auto* pumping = Place(startPanel, "Pumping", {0.0f, -600.0f}, {1000.0f, 320.0f});
-    pumping->AddComponent<Jolvek::PumpingManager>();
+    // An upgrade is felt: the shared success cue.
+    pumping->AddComponent<Jolvek::PumpingManager>()._vibroConfig.SetReference(
+        Engine::AssetReference("Settings/Vibration/Success"));
     UpgradeButton<Jolvek::UpgradeStartUnits>(*pumping, "UpgradeStartUnits", "Power", {-250.0f, 0.0f});
     auto& walls = UpgradeButton<UpgradeFinishWell>(*pumping, "UpgradeFinishWell", "Walls", {250.0f, 0.0f});
     walls._textsXUpgrade = {&Label(walls.GetGameObject(), "Preview", {0.0f, -20.0f})};
