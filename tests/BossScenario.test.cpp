@@ -82,7 +82,7 @@ TEST_P(BossScenario, TheBossLevelEndsInTheDuel) {
 
     std::vector<std::string> story;
     std::string finish, result;
-    int gateWinCoins = -1, loses = 0, levelSaved = -1, playerBlows = 0;
+    int gateWinCoins = -1, loses = 0, levelSaved = -1, playerBlows = 0, winInterstitials = 0;
     double enemyHealth = -1, playerHealth = -1;
     for (const auto& line : ReadTrace(options.traceFile)) {
         const std::string kind = line.value("kind", ""), name = line.value("name", ""),
@@ -99,6 +99,9 @@ TEST_P(BossScenario, TheBossLevelEndsInTheDuel) {
         if (kind == "event" && name == "OnGameGateWin") gateWinCoins = line["args"][0].get<int>();
         if (kind == "event" && name == "OnGameLose") ++loses;
         if (kind == "save" && line.value("key", "") == "Level") levelSaved = line["value"].get<int>();
+        // The won duel asks the ad gate for its interstitial (placed before the win by default).
+        if (kind == "ad" && event == "request" && line.value("placement", "") == "int_win" && !result.empty())
+            ++winInterstitials;
     }
     EXPECT_EQ(finish, "Finish/FinishBoss_1") << out.str();
     // The push-force level 1 with the shipped duel settings: 70 + 50, the boss 10-20 % more.
@@ -112,9 +115,11 @@ TEST_P(BossScenario, TheBossLevelEndsInTheDuel) {
         EXPECT_EQ(gateWinCoins, 250);
         EXPECT_EQ(loses, 0);
         EXPECT_EQ(playerBlows, 3);  // three blows of the middle sectors fell the boss
+        EXPECT_EQ(winInterstitials, 1);
     } else {
         EXPECT_EQ(gateWinCoins, -1);
         EXPECT_EQ(loses, 1);
+        EXPECT_EQ(winInterstitials, 0);
     }
 }
 

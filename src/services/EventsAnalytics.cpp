@@ -87,3 +87,13 @@ void EventsAnalytics::AnalyticsEventBossFightResult(bool palmFight, bool won) {
                          {{"name", "boss_fight_result"},
                           {"params", {{palmFight ? "boss_fight_hand" : "boss_fight_butt", won ? 1 : 0}}}});
 }
+
+void EventsAnalytics::AnalyticsEventBossHammersMultiplier(int multiplier) {
+    Engine::Trace::Write("analytics",
+                         {{"name", "get_hammers_on_boss_defeated"}, {"params", {{"amount", multiplier}}}});
+}
+
+void EventsAnalytics::AnalyticsEventMetaCoinsMultiplier(int multiplier) {
+    Engine::Trace::Write("analytics",
+                         {{"name", "get_coins_on_meta_win"}, {"params", {{"amount", multiplier}}}});
+}

@@ -38,6 +38,11 @@ public:
     // "boss_fight_result" with "boss_fight_hand" (palm duel) or "boss_fight_butt" = 1 won, 0 lost.
     void AnalyticsEventBossFightResult(bool palmFight, bool won);
 
+    // "get_hammers_on_boss_defeated" / "get_coins_on_meta_win" with "amount" = the
+    // multiplier: a boss reward button's hammers, a gym reward button's coins.
+    void AnalyticsEventBossHammersMultiplier(int multiplier);
+    void AnalyticsEventMetaCoinsMultiplier(int multiplier);
+
     void Awake() override;
     void OnDestroy() override;
 
