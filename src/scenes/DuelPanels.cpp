@@ -103,8 +103,9 @@ FightGate& BuildGate(GameObject& root, const FightPanelSettings& v) {
 }
 
 AimController& BuildAim(GameObject& root, const FightPanelSettings& v) {
+    // The crosshair's area: the screen, measured once by its size.
     auto* area = CreateUI("AimController", root.GetTransform());
-    Stretch(*area);
+    Rect(*area).SetSizeDelta({1080.0f, 1920.0f});
     auto& aim = area->AddComponent<AimController>();
     aim._metaConfig = std::make_shared<const Jolvek::MetaConfig>(
         TemplateParts::LoadSettings<Jolvek::MetaConfig>("Settings/MetaConfig"));
