@@ -105,8 +105,8 @@ TEST(ResultScenario, AWinLeadsToTheNextLevelAndALossBackToTheSame) {
 
 // The default play: the first two levels are won one after the other, each
 // win panel paying and leading on, and the third level starts. The saved coins
-// are the coins picked up on the way plus each win's coins and base coins,
-// less what the store's roulette spent on the third level's start panel.
+// are the coins picked up on the way plus each win's coins and base coins, less
+// the push-force upgrade bought on the second level's start panel.
 TEST(ResultScenario, TheDefaultPlayWinsLevelsInARow) {
     Engine::Testing::TempDirectory dir;
     Jolvo::Host::HostOptions options;
@@ -120,7 +120,7 @@ TEST(ResultScenario, TheDefaultPlayWinsLevelsInARow) {
     ASSERT_EQ(status, 0) << err.str() << out.str();
 
     std::vector<std::string> story;
-    int wins = 0, winCoins = 0, pickedCoins = 0, spent = 0;
+    int wins = 0, winCoins = 0, pickedCoins = 0;
     for (const auto& line : ReadTrace(options.traceFile)) {
         const std::string kind = line.value("kind", ""), name = line.value("name", "");
         if (kind == "level" && line.value("event", "") == "loaded") story.push_back(name);
@@ -130,23 +130,19 @@ TEST(ResultScenario, TheDefaultPlayWinsLevelsInARow) {
             winCoins += line["args"][0].get<int>();
         }
         if (kind == "pickup" && line.value("object", "") == "Coin") ++pickedCoins;
-        if (kind == "store" && line.value("event", "") == "unlock") spent += line.value("price", 0);
     }
     EXPECT_EQ(story, (std::vector<std::string>{"Level_01", "WinPanel", "Level_02", "WinPanel", "Level_03"}))
         << out.str();
     EXPECT_EQ(wins, 2);
     EXPECT_GT(winCoins, 0);
     EXPECT_GT(pickedCoins, 0);
-    const int baseCoinFinish = 50;  // the shipped GameSettings
+    const int baseCoinFinish = 50, firstUpgrade = 60;  // the shipped GameSettings
     std::ifstream file(std::filesystem::path(dir.Path()) / "prefs.json");
     auto prefs = nlohmann::json::parse(file, nullptr, false);
     ASSERT_TRUE(prefs.is_object());
-    EXPECT_EQ(prefs["SoftCurrency"]["value"], pickedCoins + winCoins + wins * baseCoinFinish - spent);
+    EXPECT_EQ(prefs["SoftCurrency"]["value"], pickedCoins + winCoins + wins * baseCoinFinish - firstUpgrade);
     EXPECT_EQ(prefs["Level"]["value"], 2);
-    // The store sold the cowgirl, and the character wears it.
-    EXPECT_EQ(spent, 100);
-    EXPECT_EQ(prefs["Skin_CowgirlLocked"]["value"], 0);
-    EXPECT_EQ(prefs["SelectedStoreItem"]["value"], "Skin_Cowgirl");
+    EXPECT_EQ(prefs["LevelUpgradeHumans"]["value"], 2);
 }
 
 }  // namespace
