@@ -27,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/DuelPanels.h"
+#include "scenes/PrizePanel.h"
 #include "scenes/ResultPanels.h"
 #include "scenes/StorePanel.h"
 #include "scenes/UiBuilders.h"
@@ -213,6 +214,7 @@ void RegisterPanelTemplates() {
                                 [](Engine::Scene& scene) { return BuildBadge(scene, LevelPanelType::Ass); });
     RegisterResultPanelTemplates();
     RegisterStorePanelTemplates();
+    RegisterPrizePanelTemplates();
     RegisterUpgradePanelTemplates();
     RegisterDuelPanelTemplates();
 }
@@ -228,6 +230,7 @@ void BuildPanelStack(Engine::Scene& scene) {
                           {int(Modules::UI::PanelId::LosePanel), LOSE_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::WinGate), WIN_GATE_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::Store), STORE_PANEL_TEMPLATE},
+                          {int(Modules::UI::PanelId::Prize), PRIZE_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::FinishUpgrades), FINISH_UPGRADES_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::FightJolvek), FIGHT_JOLVEK_PANEL_TEMPLATE}};
 }
