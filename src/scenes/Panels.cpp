@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/GamePlayPanel.h"
 #include "scenes/ResultPanels.h"
 #include "scenes/UiBuilders.h"
 #include "services/OpenCmpButton.h"
@@ -39,18 +40,7 @@ using Engine::RectTransform;
 
 // The badge's animation: the triggers "Play" (the next level) and "Stop".
 std::shared_ptr<const Engine::AnimatorController> BadgeController() {
-    static const auto controller = [] {
-        auto c = std::make_shared<Engine::AnimatorController>("LevelBadge");
-        for (const char* name : {"Play", "Stop"})
-            c->AddParameter({name, Engine::AnimatorControllerParameterType::Trigger});
-        Engine::AnimatorControllerLayer layer;
-        layer.name = "Base";
-        Engine::AnimatorState idle;
-        idle.name = "Idle";
-        layer.states.push_back(idle);
-        c->AddLayer(layer);
-        return c;
-    }();
+    static const auto controller = TriggerController("LevelBadge", {"Play", "Stop"});
     return controller;
 }
 
@@ -192,9 +182,7 @@ GameObject* BuildSettingsPanel(Engine::Scene& scene) {
 
 void RegisterPanelTemplates() {
     Engine::Templates::Register(START_PANEL_TEMPLATE, BuildStartPanel);
-    Engine::Templates::Register(GAMEPLAY_PANEL_TEMPLATE, [](Engine::Scene& scene) {
-        return BuildPanelRoot(scene, "GamePlayPanel", Modules::UI::PanelId::GamePlayPanel);
-    });
+    Engine::Templates::Register(GAMEPLAY_PANEL_TEMPLATE, BuildGamePlayPanel);
     Engine::Templates::Register(SETTINGS_PANEL_TEMPLATE, BuildSettingsPanel);
     Engine::Templates::Register(LEVEL_NUMBER_BADGE_TEMPLATE, [](Engine::Scene& scene) {
         return BuildBadge(scene, LevelPanelType::Number);

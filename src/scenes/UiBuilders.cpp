@@ -32,4 +32,18 @@ GameObject* BuildPanelRoot(Engine::Scene& scene, const char* name, Modules::UI::
     return root;
 }
 
+std::shared_ptr<const Engine::AnimatorController> TriggerController(
+    const char* name, std::initializer_list<const char*> triggers) {
+    auto c = std::make_shared<Engine::AnimatorController>(name);
+    for (const char* trigger : triggers)
+        c->AddParameter({trigger, Engine::AnimatorControllerParameterType::Trigger});
+    Engine::AnimatorControllerLayer layer;
+    layer.name = "Base";
+    Engine::AnimatorState idle;
+    idle.name = "Idle";
+    layer.states.push_back(idle);
+    c->AddLayer(layer);
+    return c;
+}
+
 }  // namespace Jolvo::Scenes
