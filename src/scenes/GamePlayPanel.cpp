@@ -29,14 +29,6 @@ GamePlayPanelSettings Values() {
     return values;
 }
 
-GameObject* Place(Engine::Transform& parent, const char* name, Engine::Vector2 position,
-                  Engine::Vector2 size) {
-    auto* go = CreateUI(name, parent);
-    Rect(*go).SetAnchoredPosition(position);
-    Rect(*go).SetSizeDelta(size);
-    return go;
-}
-
 Engine::Image& Picture(GameObject& go, const char* sprite) {
     auto& image = go.AddComponent<Engine::Image>();
     image.SetRaycastTarget(false);
@@ -47,48 +39,48 @@ Engine::Image& Picture(GameObject& go, const char* sprite) {
 
 Engine::Animator& Animated(GameObject& go, const char* name, std::initializer_list<const char*> triggers) {
     auto& animator = go.AddComponent<Engine::Animator>();
-    animator.SetRuntimeAnimatorController(TriggerController(name, triggers));
+    animator.SetRuntimeAnimatorController(TriggersController(name, triggers));
     return animator;
 }
 
-AssGrowUI& BuildGauge(Engine::Transform& parent, const GamePlayPanelSettings& values) {
+AssGrowUI& BuildGauge(GameObject& parent, const GamePlayPanelSettings& values) {
     auto* root = Place(parent, "AssGrow", {0.0f, 780.0f}, {600.0f, 60.0f});
     auto& group = root->AddComponent<Engine::CanvasGroup>();
     auto& fade = root->AddComponent<FadeInCanvasGroup>();
     fade._canvasGroup = &group;
     fade._duration = values._gaugeFadeIn;
     auto& gauge = root->AddComponent<AssGrowUI>();
-    Picture(*Place(root->GetTransform(), "Back", {0.0f, 0.0f}, {600.0f, 60.0f}), "AssGrowBack");
-    auto& fill = Picture(*Place(root->GetTransform(), "Fill", {0.0f, 0.0f}, {600.0f, 60.0f}), "AssGrowFill");
+    Picture(*Place(*root, "Back", {0.0f, 0.0f}, {600.0f, 60.0f}), "AssGrowBack");
+    auto& fill = Picture(*Place(*root, "Fill", {0.0f, 0.0f}, {600.0f, 60.0f}), "AssGrowFill");
     fill.SetImageType(Engine::Image::Type::Filled);
     fill.SetFillMethod(Engine::Image::FillMethod::Horizontal);
     gauge._imageFill = &fill;
-    auto* max = Place(root->GetTransform(), "AssMax", {340.0f, 0.0f}, {100.0f, 100.0f});
+    auto* max = Place(*root, "AssMax", {340.0f, 0.0f}, {100.0f, 100.0f});
     gauge._imageAssMax = &Picture(*max, "AssMaxOff");
     gauge._assMaxOn = Engine::Sprite::Create("AssMaxOn", Engine::Rect(0, 0, 100, 100));
-    auto* arrow = Place(root->GetTransform(), "Arrow", values._anchoredPositionMin, {40.0f, 80.0f});
+    auto* arrow = Place(*root, "Arrow", values._anchoredPositionMin, {40.0f, 80.0f});
     Picture(*arrow, "AssGrowArrow");
     gauge._arrowFill = &Rect(*arrow);
     gauge._anchoredPositionMin = values._anchoredPositionMin;
     gauge._anchoredPositionMax = values._anchoredPositionMax;
-    gauge._animatorFire = &Animated(*Place(max->GetTransform(), "Fire", {0.0f, 0.0f}, {120.0f, 120.0f}),
-                                    "AssGrowFire", {"Play", "Stop"});
+    gauge._animatorFire =
+        &Animated(*Place(*max, "Fire", {0.0f, 0.0f}, {120.0f, 120.0f}), "AssGrowFire", {"Play", "Stop"});
     return gauge;
 }
 
 // An arrow object (hidden until the game shows it) whose child turns.
 template <class Arrow>
-Arrow& BuildArrow(Engine::Transform& parent, const char* name, Engine::Vector2 position) {
+Arrow& BuildArrow(GameObject& parent, const char* name, Engine::Vector2 position) {
     auto* root = Place(parent, name, position, {300.0f, 300.0f});
     auto& arrow = root->AddComponent<Arrow>();
-    auto* pointer = Place(root->GetTransform(), "Arrow", {0.0f, 0.0f}, {40.0f, 240.0f});
+    auto* pointer = Place(*root, "Arrow", {0.0f, 0.0f}, {40.0f, 240.0f});
     Picture(*pointer, "BeamArrow");
     arrow._rootArrow = &pointer->GetTransform();
     root->SetActive(false);
     return arrow;
 }
 
-GameObject* BuildHidden(Engine::Transform& parent, const char* name, Engine::Vector2 position,
+GameObject* BuildHidden(GameObject& parent, const char* name, Engine::Vector2 position,
                         Engine::Vector2 size) {
     auto* go = Place(parent, name, position, size);
     Picture(*go, name);
@@ -96,7 +88,7 @@ GameObject* BuildHidden(Engine::Transform& parent, const char* name, Engine::Vec
     return go;
 }
 
-void BuildTutor(Engine::Transform& parent, const GamePlayPanelSettings& values) {
+void BuildTutor(GameObject& parent, const GamePlayPanelSettings& values) {
     auto* root = Place(parent, "TutorIdle", {0.0f, -500.0f}, {500.0f, 300.0f});
     auto& group = root->AddComponent<Engine::CanvasGroup>();
     group.SetAlpha(0.0f);
@@ -105,17 +97,16 @@ void BuildTutor(Engine::Transform& parent, const GamePlayPanelSettings& values) 
     tutor._idleTimeToShow = values._idleTimeToShow;
     tutor._fadeInDuration = values._fadeInDuration;
     tutor._fadeOutDuration = values._fadeOutDuration;
-    Picture(*Place(root->GetTransform(), "Hand", {0.0f, 0.0f}, {160.0f, 200.0f}), "TutorHand");
+    Picture(*Place(*root, "Hand", {0.0f, 0.0f}, {160.0f, 200.0f}), "TutorHand");
 }
 
-void BuildPraise(Engine::Transform& parent) {
+void BuildPraise(GameObject& parent) {
     auto* root = Place(parent, "Praise", {0.0f, 300.0f}, {800.0f, 200.0f});
     auto& praise = root->AddComponent<PraisePopUpPanel>();
     praise._canvasGroup = &root->AddComponent<Engine::CanvasGroup>();
     praise._rectTransformPraise = &Rect(*root);
     praise._animatorPraise = &Animated(*root, "Praise", {"play"});
-    auto& text =
-        Place(root->GetTransform(), "Text", {0.0f, 0.0f}, {800.0f, 200.0f})->AddComponent<Engine::Text>();
+    auto& text = Place(*root, "Text", {0.0f, 0.0f}, {800.0f, 200.0f})->AddComponent<Engine::Text>();
     text.SetRaycastTarget(false);
     praise._textPraise = &text;
 }
@@ -125,7 +116,7 @@ void BuildPraise(Engine::Transform& parent) {
 GameObject* BuildGamePlayPanel(Engine::Scene& scene) {
     const GamePlayPanelSettings values = Values();
     auto* root = BuildPanelRoot(scene, "GamePlayPanel", Modules::UI::PanelId::GamePlayPanel);
-    Engine::Transform& parent = root->GetTransform();
+    GameObject& parent = *root;
     auto& logic = root->AddComponent<GamePlayLogic>();
     logic._assGrowUI = &BuildGauge(parent, values);
     logic._beamLogic = &BuildArrow<BeamLogic>(parent, "BeamArrow", {0.0f, 450.0f});
