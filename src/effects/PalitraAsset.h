@@ -8,7 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "effects/PalitraEntries.h"
+#include "effects/PalitraColor.h"
+#include "effects/PalitraEnv.h"
+#include "effects/PalitraImage.h"
+#include "effects/PalitraLabel.h"
+#include "effects/PalitraMaterial.h"
+#include "effects/PalitraSkybox.h"
 
 namespace JolvoManager::Palitra {
 

@@ -2,6 +2,7 @@
 // The values the game scene's builder sets on its managers (content:
 // Scenes/Game). A missing or damaged file leaves these fallbacks (logged).
 #include <string>
+#include <vector>
 
 #include "engine/assets/SettingsFields.h"
 #include "engine/math/Vector3.h"
@@ -21,6 +22,8 @@ struct GameSceneSettings {
     Engine::Vector3 _cameraStartRotation{10.0f, 180.0f, 0.0f};
     float _cameraDistance = 11.0f;
     float _cameraBlendSeconds = 1.0f;
+    // PalitraManager: the palettes' addresses, in cycle order.
+    std::vector<std::string> _palitras;
 
     void DeclareFields(Engine::SettingsFields& f) {
         ENGINE_SETTINGS_FIELD(f, _numberlevelLoop);
@@ -32,6 +35,7 @@ struct GameSceneSettings {
         ENGINE_SETTINGS_FIELD(f, _cameraStartRotation);
         ENGINE_SETTINGS_FIELD(f, _cameraDistance);
         ENGINE_SETTINGS_FIELD(f, _cameraBlendSeconds);
+        ENGINE_SETTINGS_FIELD(f, _palitras);
     }
 };
 
