@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "scenes/PanelStackTest.h"
 #include "scenes/Panels.h"
 
 using Engine::ReviewErrorCode;
@@ -28,18 +29,8 @@ using Modules::UI::PanelId;
 
 namespace {
 
-class RateUsPanelTest : public Modules::Saves::SavesTestStore {
+class RateUsPanelTest : public Jolvo::Scenes::PanelStackTest {
 protected:
-    void SetUp() override {
-        SavesTestStore::SetUp();
-        const char* dir = std::getenv("JOLVO_CONTENT_DIR");
-        Engine::Application::SetContentPath(dir ? dir : "content");
-        Jolvo::Scenes::RegisterPanelTemplates();
-        Jolvo::Scenes::BuildPanelStack(*Engine::SceneManager::GetActiveScene());
-        StepFrame();
-        ui = Modules::UI::UI::Instance();
-        ASSERT_NE(ui, nullptr);
-    }
     // Opens the start panel, then the rate-us panel over it, and lets its ticket arrive.
     RateUsPanel& Open() {
         ui->Open(int(PanelId::StartPanel));
@@ -61,7 +52,6 @@ protected:
         for (const auto& star : panel._imagesStar) lit += star->GetSprite() == panel._whiteSprite;
         return lit;
     }
-    Modules::UI::UI* ui = nullptr;
 };
 
 TEST_F(RateUsPanelTest, StarsLightUpToTheHighestTapAndShowTheConfirmControls) {
