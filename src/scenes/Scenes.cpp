@@ -10,6 +10,7 @@
 #include "core/flow/LoadAsyncScene.h"
 #include "core/saves/Saves.h"
 #include "core/util/NotificationsController.h"
+#include "duels/BattleInfoScene.h"
 #include "effects/PalitraManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/camera/Camera.h"
@@ -199,6 +200,7 @@ void BuildGame(Engine::Scene& scene) {
 }
 
 void RegisterAll() {
+    BattleInfoScene::Register();
     RegisterTemplates();
     RegisterPanelTemplates();
     Engine::SceneManager::Register(LOADING_BUILD_INDEX, LOADING_SCENE_NAME, BuildLoading);
