@@ -180,6 +180,8 @@ TEST_F(SequenceTest, ShowPrivacyPolicyWaitsForAnAnswer) {
     };
     for (const auto& [name, answer] : answers) {
         SCOPED_TRACE(name);
+        Modules::Saves::Saves::PrivacyPolicy().SetValue(0);
+        Engine::PlayerPrefs::SetInt(ShowPrivacyPolicy::KIT_CONSENT_KEY, 0);
         auto& screen = Screen();
         auto mark = std::make_shared<Mark>();
         screen._sequences = {std::make_shared<ShowPrivacyPolicy>(), mark};
@@ -244,8 +246,8 @@ TEST_F(SequenceTest, WaitsAndFadesStandStillAtTimeScaleZero) {
     auto afterFade = std::make_shared<Mark>(), afterFrame = std::make_shared<Mark>();
     screen._sequences = {MakeFade<FadeAlphaCanvasGroup>(_world.group, 0.0f, 1.0f, 0.5f), afterFade};
     screen._sequencesGift = {std::make_shared<WaitOneFrame>(), afterFrame};
-    StepFrame();
     Engine::Time::SetTimeScale(0.0f);
+    StepFrame();
     screen.ToInitUsual();
     screen.ToInitGift();
     StepSeconds(1.0f);

@@ -1,17 +1,12 @@
 #include "rewards/PrizeItemCoins.h"
 
-#include <string>
-
 #include "core/saves/Saves.h"
 #include "engine/core/Random.h"
 
 namespace Trosmel {
 
-void PrizeItemCoins::Show() {
-    _cost = Engine::Random::Shared().Range(int(_rangeCoin.x), int(_rangeCoin.y)) / 10 * 10;
-    if (_text) _text->SetText(std::to_string(_cost));
-    if (_rootObject) _rootObject->SetActive(true);
-    Trigger(_animatorMain, "begin");
+int PrizeItemCoins::DrawCost() const {
+    return Engine::Random::Shared().Range(int(_rangeCoin.x), int(_rangeCoin.y)) / 10 * 10;
 }
 
 void PrizeItemCoins::UnlockWitoutApplay() {

@@ -5,29 +5,20 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
-#include "engine/ui/Text.h"
-#include "rewards/BasePrizeItem.h"
+#include "rewards/PrizeItemCurrency.h"
 
 namespace Trosmel {
 
-class PrizeItemCoins : public BasePrizeItem {
+class PrizeItemCoins : public PrizeItemCurrency {
 public:
     static inline const std::string ID = "Coin";
     Engine::Vector2 _rangeCoin{150.0f, 450.0f};
-    Engine::Ref<Engine::Text> _text;
-    Engine::SpritePtr _sprite;
 
     const std::string& Id() const override { return ID; }
-    int Price() const override { return 100; }
-    int Cost() const override { return _cost; }
-    Engine::SpritePtr Sprite() override { return _sprite; }
-    Engine::SpritePtr LockedSprite() override { return _sprite; }
-    void Show() override;
     void UnlockWitoutApplay() override;
-    void Unlock() override { UnlockWitoutApplay(); }
 
-private:
-    int _cost = 0;
+protected:
+    int DrawCost() const override;
 };
 
 }  // namespace Trosmel

@@ -43,8 +43,9 @@ GameObject* Picture(GameObject& parent, const char* name, Engine::Vector2 positi
 }
 
 // A chest: the tappable body "Chest" (its animator, the cost or portrait),
-// the opening's animator on the root, and the open button "Open" (video icon
-// "Ads", the opened mark "Checker").
+// the opening's animator on the root, the open button "Open" (video icon
+// "Ads") with the free opening's button "Free" over it until a chest has
+// opened, and the opened mark "Checker".
 template <class Item>
 Item& BuildChest(Engine::Scene& scene, const char* name, bool bestReward) {
     auto* root = GameObject::CreateWith<Engine::RectTransform>(name, &scene);
@@ -62,9 +63,7 @@ Item& BuildChest(Engine::Scene& scene, const char* name, bool bestReward) {
     mainAnimator.SetRuntimeAnimatorController(looks);
     item._animatorMain = &mainAnimator;
     item._rootObject = body;
-    auto& tap = body->AddComponent<Engine::Button>();
-    tap.OnClick().AddListener(item, [&item] { item.OnClick(); });
-    item._firstStateButton = &tap;
+    body->AddComponent<Engine::Button>().OnClick().AddListener(item, [&item] { item.OnClick(); });
     auto* open = Place(*root, "Open", {0.0f, -160.0f}, {260.0f, 90.0f});
     open->AddComponent<Engine::Image>();
     auto& openButton = open->AddComponent<Engine::Button>();
@@ -80,6 +79,13 @@ Item& BuildChest(Engine::Scene& scene, const char* name, bool bestReward) {
     control._placement = "prize_box2";
     Label(*open, "Label", {30.0f, 0.0f}, "Open");
     item.SetButtonRewarded(&suitcase);
+    // The first, free opening's button over the open button, until a chest has opened.
+    auto* free = Place(*root, "Free", {0.0f, -160.0f}, {260.0f, 90.0f});
+    free->AddComponent<Engine::Image>();
+    auto& freeButton = free->AddComponent<Engine::Button>();
+    freeButton.OnClick().AddListener(item, [&item] { item.OnClick(); });
+    Label(*free, "Label", {0.0f, 0.0f}, "Free");
+    item._firstStateButton = &freeButton;
     auto* checker = Picture(*root, "Checker", {0.0f, -160.0f}, {90.0f, 90.0f});
     checker->SetActive(false);
     suitcase._checker = checker;
@@ -144,13 +150,13 @@ GameObject* BuildPrizePanel(Engine::Scene& scene) {
     for (int i = 0; i < Trosmel::ScreenPrizeManager::COUNT_ITEMS; ++i)
         Place(*content, slots[i], {-330.0f + 330.0f * float(i), 0.0f}, {300.0f, 420.0f});
     manager._content = content;
-    for (const char* name : {"NoThanks", "Next"}) {
-        auto* exit = Place(*root, name, {0.0f, -600.0f}, {480.0f, 140.0f});
+    for (const bool noThanks : {true, false}) {
+        auto* exit = Place(*root, noThanks ? "NoThanks" : "Next", {0.0f, -600.0f}, {480.0f, 140.0f});
         exit->AddComponent<Engine::Image>();
         auto& leave = exit->AddComponent<NoThanksPrizeButton>();
         exit->AddComponent<Engine::Button>().OnClick().AddListener(leave, [&leave] { leave.OnClick(); });
-        Label(*exit, "Label", {0.0f, 0.0f}, name[0] == 'N' ? "No, thanks" : "Continue");
-        (name[0] == 'N' ? manager._noThankYouButton : manager._nextButton) = exit;
+        Label(*exit, "Label", {0.0f, 0.0f}, noThanks ? "No, thanks" : "Continue");
+        (noThanks ? manager._noThankYouButton : manager._nextButton) = exit;
     }
     return root;
 }

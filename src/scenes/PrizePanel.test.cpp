@@ -13,6 +13,7 @@
 
 #include "core/flow/GameEvents.h"
 #include "core/saves/Saves.h"
+#include "core/saves/StoreItemPrefs.h"
 #include "core/ui/PanelId.h"
 #include "core/ui/UI.h"
 #include "engine/core/Random.h"
@@ -177,7 +178,7 @@ TEST_F(PrizePanelTest, TheChestsOpenFreeThenForAVideoEach) {
 // and a best-reward hammer chest does not open before the third opening.
 TEST_F(PrizePanelTest, PlainChestsAndTheBestChestWithoutASkin) {
     WriteAsset("Scenes/PrizePanel", R"({"_chanceToOpenDiamond": 1})");
-    Engine::PlayerPrefs::SetInt("Skin_GoldLocked", 0);  // nothing left to give away
+    Modules::Saves::StoreItemPrefs("Skin_Gold", true).SetIsLocked(false);  // nothing left to give away
     struct Case {
         int levelComplete;
         const char* plain;  // the plain chests' kind

@@ -1,7 +1,7 @@
 #include "scenes/ResultPanels.h"
 
-#include <memory>
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
