@@ -11,4 +11,11 @@ Engine::BoxCollider& TemplateParts::AddBox(Engine::GameObject& object, Engine::V
     return box;
 }
 
+Engine::GameObject* TemplateParts::Child(Engine::GameObject& parent, const char* name,
+                                         Engine::Vector3 localPosition) {
+    auto* child = Engine::GameObject::CreateChild(name, parent.GetTransform());
+    child->GetTransform().SetLocalPosition(localPosition);
+    return child;
+}
+
 }  // namespace Jolvo::Scenes
