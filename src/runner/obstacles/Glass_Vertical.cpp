@@ -38,7 +38,6 @@ void Glass_Vertical::Update() {
 
 void Glass_Vertical::ToGlassBreak(float playerX) {
     x = playerX;
-    Engine::Trace::Write("obstacle", {{"event", "burst"}, {"object", GetGameObject().Name()}, {"x", x}});
     StartCoroutine(GlassBreak());
     if (Engine::GameObject* holder = pieces.Get())
         holder->GetTransform().SetLocalEulerAngles(
@@ -46,6 +45,7 @@ void Glass_Vertical::ToGlassBreak(float playerX) {
 }
 
 Engine::Routine Glass_Vertical::GlassBreak() {
+    Engine::Trace::Write("obstacle", {{"event", "burst"}, {"object", GetGameObject().Name()}, {"x", x}});
     if (Engine::GameObject* pane = glass.Get()) pane->SetActive(false);
     if (Engine::GameObject* holder = pieces.Get()) holder->SetActive(true);
     if (Engine::ParticleSystem* fx = GlassFX.Get()) {
