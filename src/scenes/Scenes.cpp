@@ -27,15 +27,18 @@
 #include "runner/PlayerSystem.h"
 #include "runner/TouchInput.h"
 #include "scenes/GameSceneSettings.h"
+#include "scenes/GameServices.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/LoadingSceneSettings.h"
 #include "scenes/ObstacleTemplates.h"
 #include "scenes/Panels.h"
 #include "scenes/PickupTemplates.h"
+#include "services/AdvertisingAdapter.h"
 #include "services/FirebaseRemoteConfigHandler.h"
 #include "services/FirebaseRemoteConfigReporter.h"
 #include "services/GameAnalyticsRemoteConfigHandler.h"
 #include "services/KitStartup.h"
+#include "services/SafeAreaOffset.h"
 
 namespace Jolvo::Scenes {
 
@@ -168,6 +171,8 @@ void BuildGame(Engine::Scene& scene) {
     manager._touchInput = &touchInput;
     manager._directionLight = light;
     manager._selectedPlayerAndroid = v._selectedPlayerAndroid;
+    BuildAdGate(scene, v);
+    BuildHouseBanner(scene, v);
     values.Release();
     // Measures the frame rate on the first level of the first launch and sets the shadows.
     GameObject::Create("AdaptiveQualitySettingFPS", &scene)
@@ -187,6 +192,9 @@ void RegisterAll() {
 void ResetStatics() {
     Modules::Saves::Saves::ResetCache();
     LevelManager::ResetStatics();
+    JolvoManager::GameManager::ResetFirstAttempt();
+    AdvertisingAdapter::ResetStatics();
+    SafeAreaOffset::ResetStatics();
 }
 
 }  // namespace Jolvo::Scenes

@@ -68,3 +68,13 @@ void EventsAnalytics::AnalyticsEventEats(const std::string& levelName, Engine::V
     Engine::Trace::Write("analytics",
                          {{"name", levelName}, {"params", {{"burger", eats.x}, {"broccoli", eats.y}}}});
 }
+
+void EventsAnalytics::AnalyticsEventBossHammersMultiplier(int multiplier) {
+    Engine::Trace::Write("analytics",
+                         {{"name", "get_hammers_on_boss_defeated"}, {"params", {{"amount", multiplier}}}});
+}
+
+void EventsAnalytics::AnalyticsEventMetaCoinsMultiplier(int multiplier) {
+    Engine::Trace::Write("analytics",
+                         {{"name", "get_coins_on_meta_win"}, {"params", {{"amount", multiplier}}}});
+}

@@ -31,6 +31,11 @@ public:
     // An event named after the level with "burger" = eats.x and "broccoli" = eats.y.
     void AnalyticsEventEats(const std::string& levelName, Engine::Vector2 eats);
 
+    // "get_hammers_on_boss_defeated" / "get_coins_on_meta_win" with "amount" = the
+    // multiplier: a boss reward button's hammers, a gym reward button's coins.
+    void AnalyticsEventBossHammersMultiplier(int multiplier);
+    void AnalyticsEventMetaCoinsMultiplier(int multiplier);
+
     void Awake() override;
     void OnDestroy() override;
 };
