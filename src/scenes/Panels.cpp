@@ -28,6 +28,7 @@
 #include "scenes/DuelPanels.h"
 #include "scenes/ResultPanels.h"
 #include "scenes/UiBuilders.h"
+#include "scenes/UpgradePanels.h"
 #include "services/OpenCmpButton.h"
 #include "services/OpenPrivacyPolicyButton.h"
 #include "services/OpenTermsOfUseButton.h"
@@ -40,18 +41,7 @@ using Engine::RectTransform;
 
 // The badge's animation: the triggers "Play" (the next level) and "Stop".
 std::shared_ptr<const Engine::AnimatorController> BadgeController() {
-    static const auto controller = [] {
-        auto c = std::make_shared<Engine::AnimatorController>("LevelBadge");
-        for (const char* name : {"Play", "Stop"})
-            c->AddParameter({name, Engine::AnimatorControllerParameterType::Trigger});
-        Engine::AnimatorControllerLayer layer;
-        layer.name = "Base";
-        Engine::AnimatorState idle;
-        idle.name = "Idle";
-        layer.states.push_back(idle);
-        c->AddLayer(layer);
-        return c;
-    }();
+    static const auto controller = TriggersController("LevelBadge", {"Play", "Stop"});
     return controller;
 }
 
@@ -111,6 +101,7 @@ GameObject* BuildStartPanel(Engine::Scene& scene) {
     Rect(*settings).SetSizeDelta({120.0f, 120.0f});
     settings->AddComponent<Engine::Image>();
     settings->AddComponent<Jolvo::SettingsButton>()._button = &settings->AddComponent<Engine::Button>();
+    AddStartUpgrades(*root);
     return root;
 }
 
@@ -203,6 +194,7 @@ void RegisterPanelTemplates() {
     Engine::Templates::Register(LEVEL_BOSS_BADGE_TEMPLATE,
                                 [](Engine::Scene& scene) { return BuildBadge(scene, LevelPanelType::Ass); });
     RegisterResultPanelTemplates();
+    RegisterUpgradePanelTemplates();
     RegisterDuelPanelTemplates();
 }
 
@@ -216,6 +208,7 @@ void BuildPanelStack(Engine::Scene& scene) {
                           {int(Modules::UI::PanelId::WinPanel), WIN_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::LosePanel), LOSE_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::WinGate), WIN_GATE_PANEL_TEMPLATE},
+                          {int(Modules::UI::PanelId::FinishUpgrades), FINISH_UPGRADES_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::FightJolvek), FIGHT_JOLVEK_PANEL_TEMPLATE}};
 }
 

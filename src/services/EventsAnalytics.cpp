@@ -88,6 +88,19 @@ void EventsAnalytics::AnalyticsEventBossFightResult(bool palmFight, bool won) {
                           {"params", {{palmFight ? "boss_fight_hand" : "boss_fight_butt", won ? 1 : 0}}}});
 }
 
+void EventsAnalytics::AnalyticsEventUpgrade(const std::string& skillName, const std::string& typePayUpgrade,
+                                            int progressLevelUpgrade) {
+    Engine::Trace::Write("analytics", {{"name", "upgrade"},
+                                       {"params",
+                                        {{"skill_name", skillName},
+                                         {"skill_level_number", progressLevelUpgrade},
+                                         {"skill_pay_type", typePayUpgrade}}}});
+}
+
+void EventsAnalytics::AnalyticsEventFinishUpgrade(const std::string& action) {
+    Engine::Trace::Write("analytics", {{"name", "boost_upgrade"}, {"params", {{"action", action}}}});
+}
+
 void EventsAnalytics::AnalyticsEventBossHammersMultiplier(int multiplier) {
     Engine::Trace::Write("analytics",
                          {{"name", "get_hammers_on_boss_defeated"}, {"params", {{"amount", multiplier}}}});

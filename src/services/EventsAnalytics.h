@@ -37,6 +37,12 @@ public:
     void AnalyticsEventBossNotDefeated(const std::string& levelName);
     // "boss_fight_result" with "boss_fight_hand" (palm duel) or "boss_fight_butt" = 1 won, 0 lost.
     void AnalyticsEventBossFightResult(bool palmFight, bool won);
+    // "upgrade" with "skill_name" ("damage", "distance"), "skill_level_number"
+    // (the new level) and "skill_pay_type" ("coins", "ads").
+    void AnalyticsEventUpgrade(const std::string& skillName, const std::string& typePayUpgrade,
+                               int progressLevelUpgrade);
+    // "boost_upgrade" with "action" (the finish-upgrade panel's choice, or "closed").
+    void AnalyticsEventFinishUpgrade(const std::string& action);
 
     // "get_hammers_on_boss_defeated" / "get_coins_on_meta_win" with "amount" = the
     // multiplier: a boss reward button's hammers, a gym reward button's coins.
