@@ -58,9 +58,15 @@ std::string CharacterDoing(const std::string& state) {
     if (state == "IdleState") return "stands";
     if (state == "PhysicsMovement") return "runs";
     if (state == "FallMovementState") return "falls";
+    if (state == "BeamMovement") return "walks a balance beam";
+    if (state == "BeamRotateMovement") return "rolls over the logs";
+    if (state == "SlideMovement") return "slides down a chute";
+    if (state == "DroneMovement") return "rides a drone";
     if (state == "DeadState") return "dies";
     if (state == "JumpState" || state == "HoleJumpState") return "jumps";
     if (state == "HoleGetStack") return "jumps and gets stuck";
+    if (state == "PhysicsJumpCurve") return "flies off a trampoline";
+    if (state == "PhysicsJumpCurveFinish") return "hops over the finish trampolines";
     return "switches state";
 }
 }  // namespace

@@ -28,7 +28,7 @@ TEST(FinishScenario, TheDefaultPlayEndsTheFirstLevelOnTheFloorsWithAWin) {
     options.command = "play";
     options.dataDir = dir.Path();
     options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
-    options.seconds = 34.0;
+    options.seconds = 37.0;  // the demo wins at about 34 s
     // The enemy's ragdoll: built over its skin, kinematic while it waits, simulated once it has flown.
     size_t muscles = 0;
     bool waitedKinematic = false, limpAfter = false, bodiesTagged = true;

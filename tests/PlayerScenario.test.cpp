@@ -86,9 +86,10 @@ TEST(PlayerScenario, StartPanelOpensAndATapStartsTheLevelOnce) {
 
 // Whole runs of the first level to its finish: the demo that plays by default
 // (it steers from side to side, through the gate, breaks the brick wall, jumps
-// the pit and steers into a rival smaller than the character, which loses the
-// butt fight) and a script that stops and goes on in the middle lane, through
-// the wall, over the pit and between the rivals. At the finish the character
+// the pit, steers into a rival smaller than the character, which loses the
+// butt fight, and flies off the trampoline) and a script that stops and goes
+// on in the middle lane, through the wall, over the pit, between the rivals and
+// off the trampoline. At the finish the character
 // slows down, punches the finish enemy, crosses the detector and dances while
 // the enemy flies and comes to rest.
 TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
@@ -102,16 +103,19 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         {"the default demo",
          "",
          {"IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement", "JumpState", "PhysicsMovement",
-          "FightEnemyState", "IdleState", "PhysicsMovement", "MovementFinish", "FinishState"},
+          "FightEnemyState", "IdleState", "PhysicsMovement", "PhysicsJumpCurve", "PhysicsMovement",
+          "MovementFinish", "FinishState"},
          {"OnGameStart", "IObstacle Gate passed", "IWall PunchZone broken", "IJumping Pit",
           "rival fight GirlAssPunch Right character", "IEnemy GirlAssPunch passed",
-          "IEnemy EnemyPunchFinish passed", "IFinish FinishDetector", "OnFinishGame", "OnFinishGame"}},
+          "IPositiveObstacle Trampoline", "IEnemy EnemyPunchFinish passed", "IFinish FinishDetector",
+          "OnFinishGame", "OnFinishGame"}},
         {"stop and go",
-         "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n31 up\n",
+         "1.5 tap 540 960\n2.0 down 540 600\n6.0 up\n7.0 down 540 600\n34 up\n",
          {"IdleState", "PhysicsMovement", "IdleState", "PhysicsMovement", "WallPunchState", "PhysicsMovement",
-          "JumpState", "PhysicsMovement", "MovementFinish", "FinishState"},
-         {"OnGameStart", "IWall PunchZone broken", "IJumping Pit", "IEnemy EnemyPunchFinish passed",
-          "IFinish FinishDetector", "OnFinishGame", "OnFinishGame"}},
+          "JumpState", "PhysicsMovement", "PhysicsJumpCurve", "PhysicsMovement", "MovementFinish",
+          "FinishState"},
+         {"OnGameStart", "IWall PunchZone broken", "IJumping Pit", "IPositiveObstacle Trampoline",
+          "IEnemy EnemyPunchFinish passed", "IFinish FinishDetector", "OnFinishGame", "OnFinishGame"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,7 +126,7 @@ TEST(PlayerScenario, TheFirstLevelIsRunToItsFinishLine) {
         options.command = "play";
         options.dataDir = dir.Path();
         options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
-        options.seconds = 32.3;  // the first level only: the demo presses Continue on its win panel at 32.5 s
+        options.seconds = 35.2;  // the first level only: the demo presses Continue on its win panel at 35.4 s
         if (!c.script.empty()) {
             options.scriptFile = (std::filesystem::path(dir.Path()) / "script.txt").string();
             std::ofstream(options.scriptFile) << c.script;

@@ -112,7 +112,7 @@ TEST(ResultScenario, TheDefaultPlayWinsLevelsInARow) {
     options.command = "play";
     options.dataDir = dir.Path();
     options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
-    options.seconds = 60.0;
+    options.seconds = 70.0;
     std::ostringstream out, err;
     const int status = Jolvo::Host::RunPlay(options, out, err, [] { Jolvo::Scenes::RegisterAll(); });
     Engine::PlayerPrefs::Abandon();

@@ -67,6 +67,6 @@ private:
     void SetTrigger(const char* name);
 
     Engine::Ref<Engine::Animator> _animator;
-    bool _skinChangeQueued = false;
-    bool _skinChangeInProgress = false;
+    [[maybe_unused]] bool _skinChangeQueued = false;
+    [[maybe_unused]] bool _skinChangeInProgress = false;
 };

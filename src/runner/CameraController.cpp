@@ -125,6 +125,10 @@ void CameraController::FixedUpdate() {
     }
 }
 
+void CameraController::SetSettingsInUse(const CameraStateSettings& values) {
+    if (_cameraSettings && values.StatePosition() == _currentState) _cameraSettings = values;
+}
+
 void CameraController::NotLockYPositionCamera() {
     if (LockCameraY* lock = YLock()) lock->m_isFollowY = false;
 }

@@ -75,6 +75,9 @@ public:
     const CameraStateSettings* GetState(PlayerStates value) const;
     // The height follows the character smoothly again.
     void NotLockYPositionCamera();
+    // A state that works its settings out itself (the drone ride) hands them on
+    // each step: while their value is current they are the settings in use (not traced).
+    void SetSettingsInUse(const CameraStateSettings& values);
     void LockXPositionCamera();
     void NotLockXPositionCamera();
 

@@ -22,6 +22,7 @@
 #include "runner/FinishState.h"
 #include "runner/MovementFinish.h"
 #include "runner/PlayerSystem.h"
+#include "runner/RunnerTestCharacter.h"
 #include "runner/StandUpState.h"
 
 namespace {
@@ -35,29 +36,14 @@ class HitAndFinishStatesTest : public Modules::Saves::SavesTestStore {
 protected:
     void SetUp() override {
         SavesTestStore::SetUp();
-        auto* ground = Engine::GameObject::Create("Ground");
-        ground->SetLayer(ROAD);
-        ground->GetTransform().SetPosition(Vector3(0.0f, -0.5f, 0.0f));
-        ground->AddComponent<Engine::BoxCollider>().SetSize(Vector3(20.0f, 1.0f, 200.0f));
-
-        auto* go = Engine::GameObject::Create("Player");
-        body = &go->AddComponent<Engine::Rigidbody>();
+        Jolvo::Testing::RunnerTestCharacter::Ground(ROAD, Vector3(20.0f, 1.0f, 200.0f));
+        auto character = Jolvo::Testing::RunnerTestCharacter::Create(ROAD, 20.0f);
+        body = character.body;
         body->SetUseGravity(false);
-        auto& capsule = go->AddComponent<Engine::CapsuleCollider>();
-        capsule.SetRadius(0.5f);
-        capsule.SetHeight(2.0f);
-        capsule.SetCenter(Vector3(0.0f, 1.0f, 0.0f));
-        root = &Engine::GameObject::CreateChild("Root", go->GetTransform())->GetTransform();
-        auto* animator = &Engine::GameObject::CreateChild("Rig", *root)->AddComponent<Engine::Animator>();
-        animator->SetRuntimeAnimatorController(Engine::Testing::SampleCharacterController());
-        animations = &go->AddComponent<PlayerAnimations>();
-        handler = &go->AddComponent<PlayerHandler>();
-        handler->SetRootPlayer(root);
-        handler->SetPlayerAnimations(animations);
-        handler->SetLayerMask(Engine::LayerMask(1 << ROAD));
-        system = &Engine::GameObject::Create("PlayerSystem")->AddComponent<PlayerSystem>();
-        handler->Setup(std::make_unique<HealthSystem>(30.0f, -2.0f, 20.0f), system);
-        system->StartCoroutine(system->Setup(handler, nullptr));
+        root = character.root;
+        animations = character.animations;
+        handler = character.handler;
+        system = character.system;
         StepFrame(STEP);
     }
 

@@ -93,17 +93,17 @@ void PlayerSystem::Build(PlayerHandler& player) {
         std::make_unique<HoleJumpState>(player, self, camera, play(AnimationState::HoleJump), land()));
     _allStates.push_back(std::make_unique<HoleGetStack>(player, self, camera, settings,
                                                         play(AnimationState::HoleJump), stuck()));
-    _allStates.push_back(std::make_unique<BeamMovement>(player, self));
-    _allStates.push_back(std::make_unique<PhysicsJumpCurve>(player, self));
+    _allStates.push_back(std::make_unique<BeamMovement>(player, self, input, settings));
+    _allStates.push_back(std::make_unique<PhysicsJumpCurve>(player, self, input, camera, settings));
     _allStates.push_back(std::make_unique<StandUpState>(player, self, camera, input, settings));
     _allStates.push_back(std::make_unique<FightEnemyState>(player, self, input, settings));
     _allStates.push_back(std::make_unique<WallPunchState>(player, self, input, settings));
     _allStates.push_back(std::make_unique<FinishState>(player, self));
     _allStates.push_back(std::make_unique<MovementFinish>(player, self, input, camera, settings));
-    _allStates.push_back(std::make_unique<PhysicsJumpCurveFinish>(player, self));
-    _allStates.push_back(std::make_unique<BeamRotateMovement>(player, self));
-    _allStates.push_back(std::make_unique<SlideMovement>(player, self));
-    _allStates.push_back(std::make_unique<DroneMovement>(player, self));
+    _allStates.push_back(std::make_unique<PhysicsJumpCurveFinish>(player, self, input, camera, settings));
+    _allStates.push_back(std::make_unique<BeamRotateMovement>(player, self, input, camera, settings));
+    _allStates.push_back(std::make_unique<SlideMovement>(player, self, input, camera, settings));
+    _allStates.push_back(std::make_unique<DroneMovement>(player, self, input, camera, settings));
 
     auto& s = _allStates;
     _transitions.push_back(std::make_unique<BeamTransition>(player, self, *s[1], *s[8]));

@@ -50,7 +50,6 @@ constexpr float WIDTH = LevelTemplates::FLOOR_WIDTH;
 constexpr float TRIGGER_DEPTH = 0.5f;
 constexpr float TRIGGER_HEIGHT = 4.0f;
 const Color WALL_COLOR(0.72f, 0.27f, 0.18f);
-const Color ENEMY_COLOR(0.85f, 0.1f, 0.1f);
 
 using Values = std::shared_ptr<const FinishMultiplierSettings>;
 

@@ -33,8 +33,6 @@
 namespace Jolvo::Scenes {
 namespace {
 
-constexpr auto AddBox = &TemplateParts::AddBox;
-
 using Engine::GameObject;
 using Engine::Vector3;
 

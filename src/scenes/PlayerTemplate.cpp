@@ -62,7 +62,10 @@ void RegisterPlayerTemplate() {
         root->AddComponent<PlayerPraise>().SetPraiseSettings(
             Engine::AssetReference("Settings/PraiseSettings"));
         auto& jump = root->AddComponent<JumpFx>();
-        jump.SetYAnimation(Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 0.0f));
+        // The arc: up and down again over the hop, like 4p(1 - p).
+        jump.SetYAnimation(Engine::AnimationCurve({Engine::Keyframe(0.0f, 0.0f, 4.0f, 4.0f),
+                                                   Engine::Keyframe(0.5f, 1.0f, 0.0f, 0.0f),
+                                                   Engine::Keyframe(1.0f, 0.0f, -4.0f, -4.0f)}));
         jump.SetHeight(2.0f);
         auto& slider = root->AddComponent<SurfaceSlider>();
         auto& animations = root->AddComponent<PlayerAnimations>();

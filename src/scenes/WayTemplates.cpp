@@ -38,6 +38,8 @@ using Engine::Vector3;
 constexpr float UNIT = LevelController::OFFSET_FLOOR_Z;
 constexpr float TRACK_WIDTH = 4.6f;
 constexpr float THICKNESS = 1.0f;
+// Characters below this health take a trampoline (like a beam or a drone).
+constexpr int TRAMPOLINE_BREAK_HEALTH = 40;
 constexpr const char* DRONE_SETTINGS = "Settings/ObstacleDroneSettings";
 
 const Color ROAD_COLOR(0.55f, 0.57f, 0.6f);
@@ -227,8 +229,11 @@ void WayTemplates::Register() {
     Templates::Register("Obstacles/Beam", BuildBeam);
     Templates::Register("Obstacles/Drone", BuildDrone);
     Templates::Register("Obstacles/Trampoline", [](Engine::Scene& s) {
-        return BuildCurveJump("Trampoline", TypeObstaclePositiv::Jump, {Vector3(0.0f, 0.0f, 6.0f)}, 1.2f,
-                              Vector3(2.0f, 0.3f, 2.0f), WAY_COLOR, s);
+        GameObject* root =
+            BuildCurveJump("Trampoline", TypeObstaclePositiv::Jump, {Vector3(0.0f, 0.0f, 6.0f)}, 1.2f,
+                           Vector3(2.0f, 0.3f, 2.0f), WAY_COLOR, s);
+        root->GetComponent<JumpCurveObstacle>()->SetBreakHealth(TRAMPOLINE_BREAK_HEALTH);
+        return root;
     });
     Templates::Register("Obstacles/Slide", [](Engine::Scene& s) {
         return BuildCurveJump("Slide", TypeObstaclePositiv::JumpSlide, {Vector3(0.0f, 0.0f, 4.0f)}, 1.0f,

@@ -21,14 +21,15 @@
 //                        from 1 to 18 past it
 //   Obstacles/Drone      DroneObstacle: its trigger at the root, mount 0.5 and
 //                        dismount 18 past it, a level below (the root hovers)
-//   Obstacles/Trampoline JumpCurveObstacle (Jump) landing 6 past the root
+//   Obstacles/Trampoline JumpCurveObstacle (Jump) landing 6 past the root,
+//                        taken below health 40
 //   Obstacles/Slide      JumpCurveObstacle (JumpSlide): the slide chute's entry
 //   Obstacles/BeamRotate JumpCurveObstacle (JumpBeams): onto the rolling logs
 //   Obstacles/Treadmill  SneakObstacle with an animation speed: a belt 14 long
 //
 // A segment may set the jump obstacles' forces and threshold by fields
-// (_forceJump, _breakingMin, _forceJumpFall). The curve-jump starts keep their
-// default threshold (_breakHealth), so the character runs over them.
+// (_forceJump, _breakingMin, _forceJumpFall). The slide and log entries keep
+// their default threshold (_breakHealth), so the character runs over them.
 namespace Jolvo::Scenes {
 
 class WayTemplates {
