@@ -42,26 +42,6 @@ ResultPanelSettings Values() {
     return values;
 }
 
-GameObject* Place(GameObject& parent, const char* name, Engine::Vector2 position, Engine::Vector2 size) {
-    auto* go = CreateUI(name, parent.GetTransform());
-    Rect(*go).SetAnchoredPosition(position);
-    Rect(*go).SetSizeDelta(size);
-    return go;
-}
-
-Engine::Text& Label(GameObject& parent, const char* name, Engine::Vector2 position,
-                    const char* term = nullptr) {
-    auto* go = Place(parent, name, position, {600.0f, 100.0f});
-    auto& text = go->AddComponent<Engine::Text>();
-    text.SetRaycastTarget(false);
-    if (term) {
-        auto& localized = go->AddComponent<LocalizedText>();
-        localized._term = Engine::LocalizedString(term);
-        localized._text = &text;
-    }
-    return text;
-}
-
 // A button with an image and a label whose click calls OnClick of its component T.
 template <class T>
 T& Clickable(GameObject& parent, const char* name, Engine::Vector2 position, const char* term = nullptr) {

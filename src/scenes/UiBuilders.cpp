@@ -1,5 +1,6 @@
 #include "scenes/UiBuilders.h"
 
+#include "core/ui/LocalizedText.h"
 #include "core/ui/Panel.h"
 
 namespace Jolvo::Scenes {
@@ -23,6 +24,25 @@ void Stretch(GameObject& go) {
     rect.SetAnchorMax({1.0f, 1.0f});
     rect.SetOffsetMin({0.0f, 0.0f});
     rect.SetOffsetMax({0.0f, 0.0f});
+}
+
+GameObject* Place(GameObject& parent, const char* name, Engine::Vector2 position, Engine::Vector2 size) {
+    auto* go = CreateUI(name, parent.GetTransform());
+    Rect(*go).SetAnchoredPosition(position);
+    Rect(*go).SetSizeDelta(size);
+    return go;
+}
+
+Engine::Text& Label(GameObject& parent, const char* name, Engine::Vector2 position, const char* term) {
+    auto* go = Place(parent, name, position, {600.0f, 100.0f});
+    auto& text = go->AddComponent<Engine::Text>();
+    text.SetRaycastTarget(false);
+    if (term) {
+        auto& localized = go->AddComponent<LocalizedText>();
+        localized._term = Engine::LocalizedString(term);
+        localized._text = &text;
+    }
+    return text;
 }
 
 GameObject* BuildPanelRoot(Engine::Scene& scene, const char* name, Modules::UI::PanelId id) {

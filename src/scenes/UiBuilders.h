@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace Jolvo::Scenes {
 
@@ -13,6 +14,12 @@ Engine::RectTransform& Rect(Engine::GameObject& go);
 Engine::GameObject* CreateUI(const char* name, Engine::Transform& parent);
 // Fills its parent.
 void Stretch(Engine::GameObject& go);
+// An interface object under `parent` at an anchored position with a size.
+Engine::GameObject* Place(Engine::GameObject& parent, const char* name, Engine::Vector2 position,
+                          Engine::Vector2 size);
+// A text label (600 x 100) that ignores the pointer; with a term it follows the language.
+Engine::Text& Label(Engine::GameObject& parent, const char* name, Engine::Vector2 position,
+                    const char* term = nullptr);
 // A stretched root with a plain Panel of the id.
 Engine::GameObject* BuildPanelRoot(Engine::Scene& scene, const char* name, Modules::UI::PanelId id);
 

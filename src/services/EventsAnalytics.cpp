@@ -87,3 +87,7 @@ void EventsAnalytics::AnalyticsEventBossFightResult(bool palmFight, bool won) {
                          {{"name", "boss_fight_result"},
                           {"params", {{palmFight ? "boss_fight_hand" : "boss_fight_butt", won ? 1 : 0}}}});
 }
+
+void EventsAnalytics::AnalyticsEventMetaTutorialStep(const std::string& stepId) {
+    Engine::Trace::Write("analytics", {{"name", "tutorial_meta"}, {"params", {{"step", stepId}}}});
+}

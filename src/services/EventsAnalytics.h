@@ -37,6 +37,8 @@ public:
     void AnalyticsEventBossNotDefeated(const std::string& levelName);
     // "boss_fight_result" with "boss_fight_hand" (palm duel) or "boss_fight_butt" = 1 won, 0 lost.
     void AnalyticsEventBossFightResult(bool palmFight, bool won);
+    // "tutorial_meta" with "step" = the gym-tutorial step id.
+    void AnalyticsEventMetaTutorialStep(const std::string& stepId);
 
     void Awake() override;
     void OnDestroy() override;
