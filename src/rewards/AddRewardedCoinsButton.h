@@ -1,19 +1,17 @@
 #pragma once
-// The win panel's rewarded multiplier button: the coins it adds after a
-// rewarded video, or at once when rewarded ads are forced or on a
-// first-session button.
-#include <functional>
+// The runner win panel's rewarded multiplier button: adds RewardedCoins to the
+// coins after a rewarded video ("boss_get_coins"), or at once when rewarded
+// ads are forced or on a first-session copy; shows RewardedCoinsForButton.
+#include <string>
 
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
+#include "rewards/AddRewardedButtonBase.h"
 
-class AddRewardedCoinsButton : public Engine::Behaviour {
+class AddRewardedCoinsButton : public AddRewardedButtonBase {
 public:
+    static constexpr const char* PLACEMENT = "boss_get_coins";
     Engine::Ref<Engine::Text> _label;
-    bool _isFirstSession = false;
-    // Called with whether the reward came from a video, after paying (the win panel's Reward).
-    std::function<void(bool)> OnRewarded;
 
     // The coins it adds.
     int RewardedCoins() const { return _rewardedCoins; }
@@ -21,10 +19,13 @@ public:
     // The amount shown on it.
     int RewardedCoinsForButton() const { return _rewardedCoinsForButton; }
     void SetRewardedCoinsForButton(int coins);
-    void OnClick();
+    std::string Placement() const override { return PLACEMENT; }
+
+protected:
+    void AddReward() override;
+    void ShowAmount() override;
 
 private:
-    void Grant(bool isAds);
     int _rewardedCoins = 0;
     int _rewardedCoinsForButton = 0;
 };

@@ -2,11 +2,25 @@
 // The values the game scene's builder sets on its managers (content:
 // Scenes/Game). A missing or damaged file leaves these fallbacks (logged).
 #include <string>
+#include <vector>
 
 #include "engine/assets/SettingsFields.h"
 #include "engine/math/Vector3.h"
 
 namespace Jolvo::Scenes {
+
+// One house banner of the first screen: its name and store pages.
+struct HouseBannerSettings {
+    std::string Name;
+    std::string urlAndroid;
+    std::string urlIos;
+
+    void DeclareFields(Engine::SettingsFields& f) {
+        ENGINE_SETTINGS_FIELD(f, Name);
+        ENGINE_SETTINGS_FIELD(f, urlAndroid);
+        ENGINE_SETTINGS_FIELD(f, urlIos);
+    }
+};
 
 struct GameSceneSettings {
     int _numberlevelLoop = 0;           // LevelManager: the level list loops from this entry
@@ -21,6 +35,14 @@ struct GameSceneSettings {
     Engine::Vector3 _cameraStartRotation{10.0f, 180.0f, 0.0f};
     float _cameraDistance = 11.0f;
     float _cameraBlendSeconds = 1.0f;
+    // AdvertisingAdapter: the interstitial cool-down in seconds, and whether a
+    // paid rewarded video restarts it.
+    int _interTimer = 30;
+    bool _rewardedResetsInterstitial = true;
+    // The house banners shown until the first real banner, and the allowance
+    // of the safe-area measure under them.
+    std::vector<HouseBannerSettings> _houseBanners;
+    float _safeAreaCompensate = 0.0f;
 
     void DeclareFields(Engine::SettingsFields& f) {
         ENGINE_SETTINGS_FIELD(f, _numberlevelLoop);
@@ -32,6 +54,10 @@ struct GameSceneSettings {
         ENGINE_SETTINGS_FIELD(f, _cameraStartRotation);
         ENGINE_SETTINGS_FIELD(f, _cameraDistance);
         ENGINE_SETTINGS_FIELD(f, _cameraBlendSeconds);
+        ENGINE_SETTINGS_FIELD(f, _interTimer);
+        ENGINE_SETTINGS_FIELD(f, _rewardedResetsInterstitial);
+        ENGINE_SETTINGS_FIELD(f, _houseBanners);
+        ENGINE_SETTINGS_FIELD(f, _safeAreaCompensate);
     }
 };
 

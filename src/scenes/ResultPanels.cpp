@@ -15,6 +15,7 @@
 #include "core/ui/LocalizedText.h"
 #include "duels/BonusGateWin.h"
 #include "engine/assets/Assets.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
@@ -25,6 +26,7 @@
 #include "rewards/AddRewardedHammersButton.h"
 #include "rewards/BaseWinSequence.h"
 #include "rewards/GiftPanelController.h"
+#include "rewards/RewardedAdsAbilityControl.h"
 #include "scenes/ResultPanelSettings.h"
 #include "scenes/UiBuilders.h"
 
@@ -42,16 +44,80 @@ ResultPanelSettings Values() {
     return values;
 }
 
-// A button with an image and a label whose click calls OnClick of its component T.
+// A button with an image whose click calls OnClick of its component T.
 template <class T>
-T& Clickable(GameObject& parent, const char* name, Engine::Vector2 position, const char* term = nullptr) {
+T& Pressable(GameObject& parent, const char* name, Engine::Vector2 position) {
     auto* go = Place(parent, name, position, {480.0f, 140.0f});
     auto& component = go->AddComponent<T>();
     go->AddComponent<Engine::Image>();
     go->AddComponent<Engine::Button>().OnClick().AddListener(component,
                                                              [&component] { component.OnClick(); });
-    Label(*go, "Label", {0.0f, 0.0f}, term);
     return component;
+}
+
+// A pressable button with one label.
+template <class T>
+T& Clickable(GameObject& parent, const char* name, Engine::Vector2 position, const char* term = nullptr) {
+    auto& component = Pressable<T>(parent, name, position);
+    Label(component.GetGameObject(), "Label", {0.0f, 0.0f}, term);
+    return component;
+}
+
+// A burst that stays still until played.
+GameObject* AddBurst(GameObject& parent, const char* name) {
+    auto* go = Place(parent, name, {0.0f, 0.0f}, {100.0f, 100.0f});
+    auto& fx = go->AddComponent<Engine::ParticleSystem>();
+    fx.SetPlayOnAwake(false);
+    fx.SetLoop(false);
+    fx.SetDuration(0.5f);
+    fx.SetBursts({Engine::ParticleBurst{0.0f, 20}});
+    go->SetActive(false);
+    return go;
+}
+
+// A rewarded button: its label, the video icon or the waiting spinner of its
+// placement's availability (its placement as built), and a click that first blocks it for a moment.
+template <class T>
+T& AddRewardedButton(GameObject& parent, const char* name) {
+    auto* go = Place(parent, name, {0.0f, -400.0f}, {480.0f, 140.0f});
+    auto& button = go->AddComponent<T>();
+    go->AddComponent<Engine::Image>();
+    auto& availability = go->AddComponent<RewardedAdsAbilityControl>();
+    availability._placement = button.Placement();
+    for (auto* look : {"AdsIcon", "Indicator"}) {
+        GameObject* icon = Place(*go, look, {-180.0f, 0.0f}, {80.0f, 80.0f});
+        icon->AddComponent<Engine::Image>().SetRaycastTarget(false);
+        (look[0] == 'A' ? availability._adsIcon : availability._indicator) = icon;
+    }
+    go->AddComponent<Engine::Button>().OnClick().AddListener(button, [&button, &availability] {
+        availability.OnClick();
+        button.OnClick();
+    });
+    Label(*go, "Label", {0.0f, 0.0f});
+    return button;
+}
+
+// The control that leads on: "No, thanks" until a rewarded button has paid, then "Continue".
+struct LeadOn {
+    CompleteProjectCoverTemplate::GameplayWinPanel* next;
+    GameObject* noThanks;
+    GameObject* continueText;
+
+    void Wire(AddRewardedButtonBase& button) const {
+        button._noThanksText = noThanks;
+        button._continueText = continueText;
+        button._continueButton = &next->GetGameObject();
+    }
+};
+
+LeadOn AddLeadOn(GameObject& parent) {
+    auto& next =
+        Pressable<CompleteProjectCoverTemplate::GameplayWinPanel>(parent, "Continue", {0.0f, -650.0f});
+    GameObject& go = next.GetGameObject();
+    LeadOn lead{&next, &Label(go, "NoThanks", {0.0f, 0.0f}, "No, thanks").GetGameObject(),
+                &Label(go, "ContinueText", {0.0f, 0.0f}, "Continue").GetGameObject()};
+    lead.continueText->SetActive(false);
+    return lead;
 }
 
 template <class Counter>
@@ -108,10 +174,11 @@ GameObject* BuildWinPanel(Engine::Scene& scene) {
     AddCoinsCounter(*root, values);
     logic._giftPanelController = &AddGiftBar(*root);
 
-    auto& coinsButton = Clickable<AddRewardedCoinsButton>(*root, "RewardedCoins", {0.0f, -400.0f});
+    auto& coinsButton = AddRewardedButton<AddRewardedCoinsButton>(*root, "RewardedCoins");
     coinsButton._label = coinsButton.GetGameObject().GetComponentInChildren<Engine::Text>();
+    coinsButton._fx = AddBurst(coinsButton.GetGameObject(), "CoinBurst");
     logic._addRewardedCoinsButton = &coinsButton;
-    Clickable<CompleteProjectCoverTemplate::GameplayWinPanel>(*root, "Continue", {0.0f, -650.0f}, "Continue");
+    AddLeadOn(*root).Wire(coinsButton);
     return root;
 }
 
@@ -170,10 +237,23 @@ Jolvek::BonusGateWin& AddBonusGate(GameObject& parent, const ResultPanelSettings
     return gate;
 }
 
-AddRewardedHammersButton& AddHammersButton(GameObject& parent, const char* name, bool firstSession) {
-    auto& button = Clickable<AddRewardedHammersButton>(parent, name, {0.0f, -400.0f});
+// The boss-win panel's hammers button (or its free first-session copy, which needs no video):
+// a hammer and a coin icon, and a burst of each.
+AddRewardedHammersButton& AddHammersButton(GameObject& parent, const char* name, bool firstSession,
+                                           const LeadOn& lead) {
+    auto& button = firstSession ? Clickable<AddRewardedHammersButton>(parent, name, {0.0f, -400.0f})
+                                : AddRewardedButton<AddRewardedHammersButton>(parent, name);
     button._isFirstSession = firstSession;
     button._labels = {button.GetGameObject().GetComponentInChildren<Engine::Text>()};
+    GameObject& go = button.GetGameObject();
+    for (auto* icon : {"HammerIcon", "CoinIcon"}) {
+        auto* image = Place(go, icon, {180.0f, 0.0f}, {80.0f, 80.0f});
+        image->AddComponent<Engine::Image>().SetRaycastTarget(false);
+        (icon[0] == 'H' ? button._hammerIcon : button._coinIcon) = image;
+    }
+    button._fxHammer = AddBurst(go, "HammerBurst");
+    button._fxCoin = AddBurst(go, "CoinBurst");
+    lead.Wire(button);
     return button;
 }
 
@@ -196,12 +276,12 @@ GameObject* BuildWinGatePanel(Engine::Scene& scene) {
     auto& hammers = AddCounter<HammersCounter>(*root, "Hammers", {-300.0f, 880.0f});
     hammers._isHammerFormat = true;
     logic._bonusGateWin = &AddBonusGate(*root, values);
-    auto& rewarded = AddHammersButton(*root, "RewardedHammers", false);
+    const LeadOn lead = AddLeadOn(*root);
+    auto& rewarded = AddHammersButton(*root, "RewardedHammers", false, lead);
     logic._addRewardedHammersButton = &rewarded;
     logic._bonusGateWin->_addRewardedButton = &rewarded;
-    logic._firstSession = &AddHammersButton(*root, "FirstSession", true);
-    auto& next = Clickable<CompleteProjectCoverTemplate::GameplayWinPanel>(*root, "Continue", {0.0f, -650.0f},
-                                                                           "No, thanks");
+    logic._firstSession = &AddHammersButton(*root, "FirstSession", true, lead);
+    auto& next = *lead.next;
     next._isWinBoss = true;
     logic._gameplayWinPanel = &next;
     logic._restartBtn = &next.GetGameObject().AddComponent<Engine::CanvasGroup>();

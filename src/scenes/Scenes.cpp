@@ -29,17 +29,20 @@
 #include "runner/PlayerSystem.h"
 #include "runner/TouchInput.h"
 #include "scenes/GameSceneSettings.h"
+#include "scenes/GameServices.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/LoadingSceneSettings.h"
 #include "scenes/LocationScene.h"
 #include "scenes/ObstacleTemplates.h"
 #include "scenes/Panels.h"
 #include "scenes/PickupTemplates.h"
+#include "services/AdvertisingAdapter.h"
 #include "services/EventsMetaTutorial.h"
 #include "services/FirebaseRemoteConfigHandler.h"
 #include "services/FirebaseRemoteConfigReporter.h"
 #include "services/GameAnalyticsRemoteConfigHandler.h"
 #include "services/KitStartup.h"
+#include "services/SafeAreaOffset.h"
 
 namespace Jolvo::Scenes {
 
@@ -172,6 +175,8 @@ void BuildGame(Engine::Scene& scene) {
     manager._touchInput = &touchInput;
     manager._directionLight = light;
     manager._selectedPlayerAndroid = v._selectedPlayerAndroid;
+    BuildAdGate(scene, v);
+    BuildHouseBanner(scene, v);
     values.Release();
     // Measures the frame rate on the first level of the first launch and sets the shadows.
     GameObject::Create("AdaptiveQualitySettingFPS", &scene)
@@ -196,6 +201,9 @@ void ResetStatics() {
     Modules::Saves::Saves::ResetCache();
     LevelManager::ResetStatics();
     EventsMetaTutorial::ResetStatics();
+    JolvoManager::GameManager::ResetFirstAttempt();
+    AdvertisingAdapter::ResetStatics();
+    SafeAreaOffset::ResetStatics();
 }
 
 }  // namespace Jolvo::Scenes

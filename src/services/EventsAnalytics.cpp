@@ -91,3 +91,13 @@ void EventsAnalytics::AnalyticsEventBossFightResult(bool palmFight, bool won) {
 void EventsAnalytics::AnalyticsEventMetaTutorialStep(const std::string& stepId) {
     Engine::Trace::Write("analytics", {{"name", "tutorial_meta"}, {"params", {{"step", stepId}}}});
 }
+
+void EventsAnalytics::AnalyticsEventBossHammersMultiplier(int multiplier) {
+    Engine::Trace::Write("analytics",
+                         {{"name", "get_hammers_on_boss_defeated"}, {"params", {{"amount", multiplier}}}});
+}
+
+void EventsAnalytics::AnalyticsEventMetaCoinsMultiplier(int multiplier) {
+    Engine::Trace::Write("analytics",
+                         {{"name", "get_coins_on_meta_win"}, {"params", {{"amount", multiplier}}}});
+}

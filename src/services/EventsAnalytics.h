@@ -40,6 +40,11 @@ public:
     // "tutorial_meta" with "step" = the gym-tutorial step id.
     void AnalyticsEventMetaTutorialStep(const std::string& stepId);
 
+    // "get_hammers_on_boss_defeated" / "get_coins_on_meta_win" with "amount" = the
+    // multiplier: a boss reward button's hammers, a gym reward button's coins.
+    void AnalyticsEventBossHammersMultiplier(int multiplier);
+    void AnalyticsEventMetaCoinsMultiplier(int multiplier);
+
     void Awake() override;
     void OnDestroy() override;
 

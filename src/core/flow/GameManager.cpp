@@ -23,6 +23,8 @@ GameManager* GameManager::Instance() {
 }
 
 void GameManager::Awake() {
+    s_firstAttempt = !s_created;
+    s_created = true;
     Engine::SceneSingleton<GameManager>::Replace(this);
     GameEvents::OnGamePalitra.Invoke();
 }

@@ -40,6 +40,13 @@ public:
 
     // The stored instance, else the first one in the loaded scenes.
     static GameManager* Instance();
+    // True while the first game scene of the process runs (from the first
+    // GameManager's creation), false in every later one.
+    static bool FirstAttempt() { return s_firstAttempt; }
+    static void ResetFirstAttempt() {
+        s_created = false;
+        s_firstAttempt = false;
+    }
 
     Jolvek::PlayerSettings* PlayerSettings() const { return _playerSettings.Get(); }
     Jolvek::TouchSettings* TouchSettings() const { return _touchSettings.Get(); }
@@ -73,6 +80,8 @@ private:
     Engine::Subscription _levelLoaded;
     Engine::Subscription _dollarsChanged;
     Engine::Subscription _selectedSkinChanged;
+    static inline bool s_created = false;
+    static inline bool s_firstAttempt = false;
 };
 
 }  // namespace JolvoManager

@@ -6,6 +6,7 @@
 #include "engine/core/Trace.h"
 #include "engine/scene/SceneSingleton.h"
 #include "engine/scene/Templates.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Modules::UI {
 
@@ -22,6 +23,11 @@ void UI::Awake() {
         return;
     }
     Initialize();
+}
+
+float UI::Height() const {
+    auto* rect = dynamic_cast<const Engine::RectTransform*>(&GetTransform());
+    return rect ? rect->GetRect().Height() : 0.0f;
 }
 
 void UI::OnDestroy() {

@@ -45,6 +45,8 @@ public:
     void AddPanelToHistory(int id);
     const std::vector<int>& History() const { return _history; }
     int StackDepth() const { return int(_stack.size()); }
+    // The height of the interface root's rectangle in interface units (the canvas height); 0 off a canvas.
+    float Height() const;
 
     Engine::Event<int> OnPanelChanged;
 
