@@ -32,4 +32,7 @@ public:
 
     void Awake() override { Engine::SceneSingleton<GameHandleMeta>::Claim(this); }
     void OnDestroy() override { Engine::SceneSingleton<GameHandleMeta>::Release(this); }
+
+private:
+    float EnemyLocation(bool health) const;
 };

@@ -48,7 +48,7 @@ TEST_F(ShippedGymTest, TheCardShowsWhileTheGymPlayerStandsInTheArenaZone) {
     EXPECT_EQ(Engine::GameObject::Find("LocationCanvas/Energy")->GetComponent<Engine::Text>()->GetText(),
               "10/100");
 
-    player->GetTransform().SetPosition(zone->GetTransform().GetPosition());
+    player->GetTransform().SetPosition(zone->GetTransform().Position());
     StepFrames(3);
     EXPECT_EQ(panel.CurretnState(), "Show");
     EXPECT_TRUE(panel.IsBattleView());
