@@ -11,6 +11,7 @@
 #include "core/saves/Saves.h"
 #include "core/util/NotificationsController.h"
 #include "duels/BattleInfoScene.h"
+#include "duels/EnergyInfo.h"
 #include "effects/PalitraManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/camera/Camera.h"
@@ -33,10 +34,12 @@
 #include "scenes/GameServices.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/LoadingSceneSettings.h"
+#include "scenes/LocationScene.h"
 #include "scenes/ObstacleTemplates.h"
 #include "scenes/Panels.h"
 #include "scenes/PickupTemplates.h"
 #include "services/AdvertisingAdapter.h"
+#include "services/EventsMetaTutorial.h"
 #include "services/FirebaseRemoteConfigHandler.h"
 #include "services/FirebaseRemoteConfigReporter.h"
 #include "services/GameAnalyticsRemoteConfigHandler.h"
@@ -201,15 +204,19 @@ void BuildGame(Engine::Scene& scene) {
 
 void RegisterAll() {
     BattleInfoScene::Register();
+    EnergyInfo::Register();
+    StepsCompleteData::Register();
     RegisterTemplates();
     RegisterPanelTemplates();
     Engine::SceneManager::Register(LOADING_BUILD_INDEX, LOADING_SCENE_NAME, BuildLoading);
     Engine::SceneManager::Register(GAME_BUILD_INDEX, GAME_SCENE_NAME, BuildGame);
+    Engine::SceneManager::Register(LOCATION_BUILD_INDEX, LOCATION_SCENE_NAME, BuildLocation);
 }
 
 void ResetStatics() {
     Modules::Saves::Saves::ResetCache();
     LevelManager::ResetStatics();
+    EventsMetaTutorial::ResetStatics();
     JolvoManager::GameManager::ResetFirstAttempt();
     AdvertisingAdapter::ResetStatics();
     SafeAreaOffset::ResetStatics();
