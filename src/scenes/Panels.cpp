@@ -26,9 +26,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/DuelPanels.h"
 #include "scenes/ResultPanels.h"
 #include "scenes/StorePanel.h"
 #include "scenes/UiBuilders.h"
+#include "scenes/UpgradePanels.h"
 #include "services/OpenCmpButton.h"
 #include "services/OpenPrivacyPolicyButton.h"
 #include "services/OpenTermsOfUseButton.h"
@@ -42,18 +44,7 @@ using Engine::RectTransform;
 
 // The badge's animation: the triggers "Play" (the next level) and "Stop".
 std::shared_ptr<const Engine::AnimatorController> BadgeController() {
-    static const auto controller = [] {
-        auto c = std::make_shared<Engine::AnimatorController>("LevelBadge");
-        for (const char* name : {"Play", "Stop"})
-            c->AddParameter({name, Engine::AnimatorControllerParameterType::Trigger});
-        Engine::AnimatorControllerLayer layer;
-        layer.name = "Base";
-        Engine::AnimatorState idle;
-        idle.name = "Idle";
-        layer.states.push_back(idle);
-        c->AddLayer(layer);
-        return c;
-    }();
+    static const auto controller = TriggersController("LevelBadge", {"Play", "Stop"});
     return controller;
 }
 
@@ -113,6 +104,7 @@ GameObject* BuildStartPanel(Engine::Scene& scene) {
     Rect(*settings).SetSizeDelta({120.0f, 120.0f});
     settings->AddComponent<Engine::Image>();
     settings->AddComponent<Jolvo::SettingsButton>()._button = &settings->AddComponent<Engine::Button>();
+    AddStartUpgrades(*root);
     // The store button, top left, with its "something affordable" badge.
     auto* store = CreateUI("StoreButton", root->GetTransform());
     Rect(*store).SetAnchoredPosition({-440.0f, 880.0f});
@@ -221,6 +213,8 @@ void RegisterPanelTemplates() {
                                 [](Engine::Scene& scene) { return BuildBadge(scene, LevelPanelType::Ass); });
     RegisterResultPanelTemplates();
     RegisterStorePanelTemplates();
+    RegisterUpgradePanelTemplates();
+    RegisterDuelPanelTemplates();
 }
 
 void BuildPanelStack(Engine::Scene& scene) {
@@ -233,6 +227,9 @@ void BuildPanelStack(Engine::Scene& scene) {
                           {int(Modules::UI::PanelId::WinPanel), WIN_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::LosePanel), LOSE_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::WinGate), WIN_GATE_PANEL_TEMPLATE},
+                          {int(Modules::UI::PanelId::FinishUpgrades), FINISH_UPGRADES_PANEL_TEMPLATE},
+                          {int(Modules::UI::PanelId::FightJolvek), FIGHT_JOLVEK_PANEL_TEMPLATE},
+
                           {int(Modules::UI::PanelId::Store), STORE_PANEL_TEMPLATE}};
 }
 

@@ -14,7 +14,6 @@
 #include "core/ui/HammersCounter.h"
 #include "core/ui/LocalizedText.h"
 #include "duels/BonusGateWin.h"
-#include "engine/assets/Assets.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Templates.h"
@@ -28,6 +27,7 @@
 #include "rewards/GiftPanelController.h"
 #include "rewards/RewardedAdsAbilityControl.h"
 #include "scenes/ResultPanelSettings.h"
+#include "scenes/TemplateParts.h"
 #include "scenes/UiBuilders.h"
 
 namespace Jolvo::Scenes {
@@ -38,30 +38,7 @@ using Modules::UI::PanelId;
 
 // The shipped values, read once per panel built (a missing file keeps the fallbacks).
 ResultPanelSettings Values() {
-    auto handle = Engine::Assets::LoadAsset<ResultPanelSettings>(RESULT_PANELS_SETTINGS);
-    ResultPanelSettings values = handle.Result() ? *handle.Result() : ResultPanelSettings{};
-    handle.Release();
-    return values;
-}
-
-GameObject* Place(GameObject& parent, const char* name, Engine::Vector2 position, Engine::Vector2 size) {
-    auto* go = CreateUI(name, parent.GetTransform());
-    Rect(*go).SetAnchoredPosition(position);
-    Rect(*go).SetSizeDelta(size);
-    return go;
-}
-
-Engine::Text& Label(GameObject& parent, const char* name, Engine::Vector2 position,
-                    const char* term = nullptr) {
-    auto* go = Place(parent, name, position, {600.0f, 100.0f});
-    auto& text = go->AddComponent<Engine::Text>();
-    text.SetRaycastTarget(false);
-    if (term) {
-        auto& localized = go->AddComponent<LocalizedText>();
-        localized._term = Engine::LocalizedString(term);
-        localized._text = &text;
-    }
-    return text;
+    return TemplateParts::LoadSettings<ResultPanelSettings>(RESULT_PANELS_SETTINGS);
 }
 
 // A button with an image whose click calls OnClick of its component T.

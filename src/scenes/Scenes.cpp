@@ -10,6 +10,7 @@
 #include "core/flow/LoadAsyncScene.h"
 #include "core/saves/Saves.h"
 #include "core/util/NotificationsController.h"
+#include "duels/BattleInfoScene.h"
 #include "engine/assets/Assets.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -183,6 +184,7 @@ void BuildGame(Engine::Scene& scene) {
 }
 
 void RegisterAll() {
+    BattleInfoScene::Register();
     RegisterTemplates();
     RegisterPanelTemplates();
     Engine::SceneManager::Register(LOADING_BUILD_INDEX, LOADING_SCENE_NAME, BuildLoading);

@@ -52,21 +52,53 @@ void EventsAnalytics::AnalyticsEventFailLevel(const std::string& levelName) {
 }
 
 void EventsAnalytics::AnalyticsEventWin(const std::string& levelName) {
-    int level = Saves::LevelComplete().Value() + 1;
-    Engine::Trace::Write("analytics", {{"name", "level_finish"},
-                                       {"params",
-                                        {{"level_number", level},
-                                         {"level_count", Saves::LevelCountTapToPlay().Value()},
-                                         {"result", "win"}}}});
-    Engine::Trace::Write(
-        "analytics", {{"name", "NotifyLevelCompleted"},
-                      {"params", {{"level_number", level}, {"level_name", levelName}, {"success", true}}}});
-    OrvantSDK::CommonEvents::NotifyLevelCompleted(level, levelName, true);
+    LevelFinish(levelName, "win", true);
 }
 
 void EventsAnalytics::AnalyticsEventEats(const std::string& levelName, Engine::Vector2 eats) {
     Engine::Trace::Write("analytics",
                          {{"name", levelName}, {"params", {{"burger", eats.x}, {"broccoli", eats.y}}}});
+}
+
+void EventsAnalytics::LevelFinish(const std::string& levelName, const char* result, bool success) {
+    int level = Saves::LevelComplete().Value() + 1;
+    Engine::Trace::Write("analytics", {{"name", "level_finish"},
+                                       {"params",
+                                        {{"level_number", level},
+                                         {"level_count", Saves::LevelCountTapToPlay().Value()},
+                                         {"result", result}}}});
+    Engine::Trace::Write(
+        "analytics",
+        {{"name", "NotifyLevelCompleted"},
+         {"params", {{"level_number", level}, {"level_name", levelName}, {"success", success}}}});
+    OrvantSDK::CommonEvents::NotifyLevelCompleted(level, levelName, success);
+}
+
+void EventsAnalytics::AnalyticsEventBossWin(const std::string& levelName) {
+    LevelFinish(levelName, "boss_win", true);
+}
+
+void EventsAnalytics::AnalyticsEventBossNotDefeated(const std::string& levelName) {
+    LevelFinish(levelName, "boss_not_defeated", false);
+}
+
+void EventsAnalytics::AnalyticsEventBossFightResult(bool palmFight, bool won) {
+    Engine::Trace::Write("analytics",
+                         {{"name", "boss_fight_result"},
+                          {"params", {{palmFight ? "boss_fight_hand" : "boss_fight_butt", won ? 1 : 0}}}});
+}
+
+void EventsAnalytics::AnalyticsEventUpgrade(const std::string& skillName, const std::string& typePayUpgrade,
+                                            int progressLevelUpgrade) {
+    Engine::Trace::Write("analytics", {{"name", "upgrade"},
+                                       {"params",
+                                        {{"skill_name", skillName},
+                                         {"skill_level_number", progressLevelUpgrade},
+                                         {"skill_pay_type", typePayUpgrade}}}});
+}
+
+void EventsAnalytics::AnalyticsEventFinishUpgrade(const std::string& action) {
+    Engine::Trace::Write("analytics", {{"name", "boost_upgrade"}, {"params", {{"action", action}}}});
 }
 
 void EventsAnalytics::AnalyticsEventBossHammersMultiplier(int multiplier) {

@@ -30,6 +30,19 @@ public:
     void AnalyticsEventWin(const std::string& levelName);
     // An event named after the level with "burger" = eats.x and "broccoli" = eats.y.
     void AnalyticsEventEats(const std::string& levelName, Engine::Vector2 eats);
+    // A boss duel won or lost: "level_finish" with "level_number", "level_count"
+    // and "result" = "boss_win" or "boss_not_defeated", and the kit's level
+    // completion with success or without.
+    void AnalyticsEventBossWin(const std::string& levelName);
+    void AnalyticsEventBossNotDefeated(const std::string& levelName);
+    // "boss_fight_result" with "boss_fight_hand" (palm duel) or "boss_fight_butt" = 1 won, 0 lost.
+    void AnalyticsEventBossFightResult(bool palmFight, bool won);
+    // "upgrade" with "skill_name" ("damage", "distance"), "skill_level_number"
+    // (the new level) and "skill_pay_type" ("coins", "ads").
+    void AnalyticsEventUpgrade(const std::string& skillName, const std::string& typePayUpgrade,
+                               int progressLevelUpgrade);
+    // "boost_upgrade" with "action" (the finish-upgrade panel's choice, or "closed").
+    void AnalyticsEventFinishUpgrade(const std::string& action);
 
     // "get_hammers_on_boss_defeated" / "get_coins_on_meta_win" with "amount" = the
     // multiplier: a boss reward button's hammers, a gym reward button's coins.
@@ -40,4 +53,8 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // "level_finish" with the result, and the kit's level completion.
+    void LevelFinish(const std::string& levelName, const char* result, bool success);
 };
