@@ -27,6 +27,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/DuelPanels.h"
+#include "scenes/GamePlayPanel.h"
 #include "scenes/ResultPanels.h"
 #include "scenes/StorePanel.h"
 #include "scenes/UiBuilders.h"
@@ -202,9 +203,7 @@ GameObject* BuildSettingsPanel(Engine::Scene& scene) {
 
 void RegisterPanelTemplates() {
     Engine::Templates::Register(START_PANEL_TEMPLATE, BuildStartPanel);
-    Engine::Templates::Register(GAMEPLAY_PANEL_TEMPLATE, [](Engine::Scene& scene) {
-        return BuildPanelRoot(scene, "GamePlayPanel", Modules::UI::PanelId::GamePlayPanel);
-    });
+    Engine::Templates::Register(GAMEPLAY_PANEL_TEMPLATE, BuildGamePlayPanel);
     Engine::Templates::Register(SETTINGS_PANEL_TEMPLATE, BuildSettingsPanel);
     Engine::Templates::Register(LEVEL_NUMBER_BADGE_TEMPLATE, [](Engine::Scene& scene) {
         return BuildBadge(scene, LevelPanelType::Number);
