@@ -114,3 +114,7 @@ void EventsAnalytics::AnalyticsEventMetaCoinsMultiplier(int multiplier) {
     Engine::Trace::Write("analytics",
                          {{"name", "get_coins_on_meta_win"}, {"params", {{"amount", multiplier}}}});
 }
+
+void EventsAnalytics::AnalyticsEventChangeSkin() {
+    Engine::Trace::Write("analytics", {{"name", "shop"}, {"params", {{"skin_change", "coins"}}}});
+}

@@ -50,6 +50,8 @@ public:
     // multiplier: a boss reward button's hammers, a gym reward button's coins.
     void AnalyticsEventBossHammersMultiplier(int multiplier);
     void AnalyticsEventMetaCoinsMultiplier(int multiplier);
+    // "shop" with "skin_change" = "coins": the store's roulette bought a skin.
+    void AnalyticsEventChangeSkin();
 
     void Awake() override;
     void OnDestroy() override;
