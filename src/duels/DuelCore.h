@@ -5,9 +5,9 @@
 // lands on the opponent, the opponent answers after a pause, its blow lands on
 // the player, and after another pause the next player turn opens. Each duel
 // gives its numbers through the virtual hooks (the player's blow from the
-// control's value, the opponent's blow, the pauses) and its ending (DuelWon,
-// DuelLost). The boss duel listens to the control of its duel kind; the arena
-// duel hooks and opens every control its panel has (BindEveryControl).
+// control's value, the opponent's blow) and its ending (DuelWon, DuelLost);
+// the pauses, the stage and the palm duel's timings are the core's. The boss duel listens to the control of
+// its duel kind; the arena duel hooks and opens every control its panel has (BindEveryControl).
 //
 // The pauses between turns are one-shot timers named "DamageJolvek", all
 // stopped when the duel ends; every timer callback first checks that the duel
@@ -86,6 +86,10 @@ protected:
     void BindEveryControl(FightJolvekPanel& panel, float gateDamage);
     // The palm duel's pauses after the player's landed blow.
     void UsePalmTimings();
+    // Seconds from the player's landed blow to the opponent's answer.
+    float PlayerLandedPause(int impact) const;
+    // Seconds from the opponent's landed blow to the next player turn (2.2 or 2.5 s in a palm duel).
+    float EnemyLandedPause(int impact) const;
     // Opens the control for the player's turn.
     void ToActivFightPlayer();
     // Flips the turn and turns the duel camera to the side whose turn it is.
@@ -112,10 +116,6 @@ protected:
                              const std::string& praiseText) = 0;
     // The opponent's answer: stores its blow (UpdateDamage, its praise) on the opponent.
     virtual void EnemyBlow() = 0;
-    // Seconds from the player's landed blow to the opponent's answer.
-    virtual float PlayerLandedPause(int impact) const;
-    // Seconds from the opponent's landed blow to the next player turn.
-    virtual float EnemyLandedPause(int impact) const;
     virtual void DuelWon() = 0;
     virtual void DuelLost() = 0;
     // The finish virtual camera (the winner turns to it; it looks at the side whose turn it is).
