@@ -88,6 +88,9 @@ std::string Describe(const nlohmann::ordered_json& line) {
     if (kind == "log") return head + fmt::format("{}: {}", str("level"), str("text"));
     if (kind == "save") return head + fmt::format("saved {} = {}", str("key"), str("value"));
     if (kind == "panel") return head + fmt::format("panel {} opened", str("name"));
+    if (kind == "reward")
+        return head + fmt::format("reward {} x{} reached {}", str("object"), str("arrived"), str("target"));
+    if (kind == "palette") return head + fmt::format("palette {} ({})", str("index"), str("sky"));
     if (kind == "event") return head + fmt::format("event {} {}", str("name"), str("args"));
     if (kind == "level") {
         std::string line = head + fmt::format("level {} {}", str("name"), str("event"));
@@ -137,6 +140,16 @@ std::string Describe(const nlohmann::ordered_json& line) {
         return head + fmt::format("analytics {} {} {}", str("service"), str("name"), str("params"));
     if (kind == "analytics") return head + fmt::format("analytics {} {}", str("name"), str("params"));
     if (kind == "ui") return head + fmt::format("ui {} {}", str("event"), str("path"));
+    if (kind == "hud") {
+        const std::string event = str("event");
+        if (event == "gauge")
+            return head + fmt::format("body-size gauge at {:.2f} ({:.0f}% full)", line.value("value", 0.0),
+                                      100.0 * line.value("fill", 0.0));
+        if (event == "widget")
+            return head +
+                   fmt::format("HUD {} {}", line.value("shown", false) ? "shows" : "hides", str("widget"));
+        if (event == "praise") return head + fmt::format("praise \"{}\" pops up", str("text"));
+    }
     // Kit log lines also come as engine log lines; the host shows those.
     if (kind == "kit" && line.contains("text")) return {};
     std::string rest;

@@ -101,6 +101,19 @@ void EventsAnalytics::AnalyticsEventMetaDuel(const std::string& metaUpgradeName,
           {{"result", result}, {"win_hits_count", hitsCountWin}, {"lose_hits_count", hitsCountLose}}}});
 }
 
+void EventsAnalytics::AnalyticsEventUpgrade(const std::string& skillName, const std::string& typePayUpgrade,
+                                            int progressLevelUpgrade) {
+    Engine::Trace::Write("analytics", {{"name", "upgrade"},
+                                       {"params",
+                                        {{"skill_name", skillName},
+                                         {"skill_level_number", progressLevelUpgrade},
+                                         {"skill_pay_type", typePayUpgrade}}}});
+}
+
+void EventsAnalytics::AnalyticsEventFinishUpgrade(const std::string& action) {
+    Engine::Trace::Write("analytics", {{"name", "boost_upgrade"}, {"params", {{"action", action}}}});
+}
+
 void EventsAnalytics::AnalyticsEventBossHammersMultiplier(int multiplier) {
     Engine::Trace::Write("analytics",
                          {{"name", "get_hammers_on_boss_defeated"}, {"params", {{"amount", multiplier}}}});

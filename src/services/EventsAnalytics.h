@@ -43,6 +43,12 @@ public:
     // or "meta_double_tap_fight") with "result", "win_hits_count" and "lose_hits_count".
     void AnalyticsEventMetaDuel(const std::string& metaUpgradeName, const std::string& result,
                                 int hitsCountWin, int hitsCountLose);
+    // "upgrade" with "skill_name" ("damage", "distance"), "skill_level_number"
+    // (the new level) and "skill_pay_type" ("coins", "ads").
+    void AnalyticsEventUpgrade(const std::string& skillName, const std::string& typePayUpgrade,
+                               int progressLevelUpgrade);
+    // "boost_upgrade" with "action" (the finish-upgrade panel's choice, or "closed").
+    void AnalyticsEventFinishUpgrade(const std::string& action);
 
     // "get_hammers_on_boss_defeated" / "get_coins_on_meta_win" with "amount" = the
     // multiplier: a boss reward button's hammers, a gym reward button's coins.
