@@ -108,6 +108,7 @@ GameObject* BuildStartPanel(Engine::Scene& scene) {
     Rect(*settings).SetSizeDelta({120.0f, 120.0f});
     settings->AddComponent<Engine::Image>();
     settings->AddComponent<Jolvo::SettingsButton>()._button = &settings->AddComponent<Engine::Button>();
+    AddStartUpgrades(*root);
     // The store button, top left, with its "something affordable" badge.
     auto* store = CreateUI("StoreButton", root->GetTransform());
     Rect(*store).SetAnchoredPosition({-440.0f, 880.0f});
@@ -123,7 +124,6 @@ GameObject* BuildStartPanel(Engine::Scene& scene) {
     auto& notification = store->AddComponent<Modules::Store::BadgeNotification>();
     notification._badge = badge;
     notification._storePageSettings.SetReference(Engine::AssetReference("Settings/StorePageSettings"));
-    AddStartUpgrades(*root);
     return root;
 }
 
@@ -279,10 +279,10 @@ void BuildPanelStack(Engine::Scene& scene) {
                           {int(Modules::UI::PanelId::WinPanel), WIN_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::LosePanel), LOSE_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::WinGate), WIN_GATE_PANEL_TEMPLATE},
-                          {int(Modules::UI::PanelId::Store), STORE_PANEL_TEMPLATE},
-                          {int(Modules::UI::PanelId::Prize), PRIZE_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::FinishUpgrades), FINISH_UPGRADES_PANEL_TEMPLATE},
-                          {int(Modules::UI::PanelId::FightJolvek), FIGHT_JOLVEK_PANEL_TEMPLATE}};
+                          {int(Modules::UI::PanelId::FightJolvek), FIGHT_JOLVEK_PANEL_TEMPLATE},
+                          {int(Modules::UI::PanelId::Store), STORE_PANEL_TEMPLATE},
+                          {int(Modules::UI::PanelId::Prize), PRIZE_PANEL_TEMPLATE}};
 }
 
 }  // namespace Jolvo::Scenes

@@ -1,5 +1,7 @@
 #include "scenes/Scenes.h"
 
+#include "duels/MiniGameEvents.h"
+
 #include "core/flow/AdaptiveQualitySettingFPS.h"
 #include "core/flow/ConfigGame.h"
 #include "core/flow/GameAssets.h"
@@ -11,6 +13,7 @@
 #include "core/saves/Saves.h"
 #include "core/util/NotificationsController.h"
 #include "duels/BattleInfoScene.h"
+#include "duels/EnergyInfo.h"
 #include "effects/PalitraManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/camera/Camera.h"
@@ -29,14 +32,17 @@
 #include "runner/LockCameraY.h"
 #include "runner/PlayerSystem.h"
 #include "runner/TouchInput.h"
+#include "scenes/ArenaScenes.h"
 #include "scenes/GameSceneSettings.h"
 #include "scenes/GameServices.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/LoadingSceneSettings.h"
+#include "scenes/LocationScene.h"
 #include "scenes/ObstacleTemplates.h"
 #include "scenes/Panels.h"
 #include "scenes/PickupTemplates.h"
 #include "services/AdvertisingAdapter.h"
+#include "services/EventsMetaTutorial.h"
 #include "services/FirebaseRemoteConfigHandler.h"
 #include "services/FirebaseRemoteConfigReporter.h"
 #include "services/GameAnalyticsRemoteConfigHandler.h"
@@ -201,15 +207,22 @@ void BuildGame(Engine::Scene& scene) {
 
 void RegisterAll() {
     BattleInfoScene::Register();
+    EnergyInfo::Register();
+    StepsCompleteData::Register();
     RegisterTemplates();
     RegisterPanelTemplates();
     Engine::SceneManager::Register(LOADING_BUILD_INDEX, LOADING_SCENE_NAME, BuildLoading);
     Engine::SceneManager::Register(GAME_BUILD_INDEX, GAME_SCENE_NAME, BuildGame);
+    Engine::SceneManager::Register(LOCATION_BUILD_INDEX, LOCATION_SCENE_NAME, BuildLocation);
+    Engine::SceneManager::Register(ARENA_BUILD_INDEX, ARENA_SCENE_NAME, BuildArena);
+    Engine::SceneManager::Register(ARENA_V2_BUILD_INDEX, ARENA_V2_SCENE_NAME, BuildArenaV2);
 }
 
 void ResetStatics() {
     Modules::Saves::Saves::ResetCache();
     LevelManager::ResetStatics();
+    EventsMetaTutorial::ResetStatics();
+    MiniGameEvents::ResetStatics();
     JolvoManager::GameManager::ResetFirstAttempt();
     AdvertisingAdapter::ResetStatics();
     SafeAreaOffset::ResetStatics();

@@ -88,6 +88,19 @@ void EventsAnalytics::AnalyticsEventBossFightResult(bool palmFight, bool won) {
                           {"params", {{palmFight ? "boss_fight_hand" : "boss_fight_butt", won ? 1 : 0}}}});
 }
 
+void EventsAnalytics::AnalyticsEventMetaTutorialStep(const std::string& stepId) {
+    Engine::Trace::Write("analytics", {{"name", "tutorial_meta"}, {"params", {{"step", stepId}}}});
+}
+
+void EventsAnalytics::AnalyticsEventMetaDuel(const std::string& metaUpgradeName, const std::string& result,
+                                             int hitsCountWin, int hitsCountLose) {
+    Engine::Trace::Write(
+        "analytics",
+        {{"name", metaUpgradeName},
+         {"params",
+          {{"result", result}, {"win_hits_count", hitsCountWin}, {"lose_hits_count", hitsCountLose}}}});
+}
+
 void EventsAnalytics::AnalyticsEventUpgrade(const std::string& skillName, const std::string& typePayUpgrade,
                                             int progressLevelUpgrade) {
     Engine::Trace::Write("analytics", {{"name", "upgrade"},

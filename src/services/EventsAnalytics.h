@@ -37,6 +37,12 @@ public:
     void AnalyticsEventBossNotDefeated(const std::string& levelName);
     // "boss_fight_result" with "boss_fight_hand" (palm duel) or "boss_fight_butt" = 1 won, 0 lost.
     void AnalyticsEventBossFightResult(bool palmFight, bool won);
+    // "tutorial_meta" with "step" = the gym-tutorial step id.
+    void AnalyticsEventMetaTutorialStep(const std::string& stepId);
+    // An arena duel's end: the event named `metaUpgradeName` ("meta_duel_fight"
+    // or "meta_double_tap_fight") with "result", "win_hits_count" and "lose_hits_count".
+    void AnalyticsEventMetaDuel(const std::string& metaUpgradeName, const std::string& result,
+                                int hitsCountWin, int hitsCountLose);
     // "upgrade" with "skill_name" ("damage", "distance"), "skill_level_number"
     // (the new level) and "skill_pay_type" ("coins", "ads").
     void AnalyticsEventUpgrade(const std::string& skillName, const std::string& typePayUpgrade,
