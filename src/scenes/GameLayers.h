@@ -1,6 +1,6 @@
 #pragma once
 // The game's physics layers, named in one place: the road the character's
-// ground rays look for, and the character itself. Level objects that the
+// ground rays look for, the character itself, and the gym's tap areas. Level objects that the
 // character stands on go on ROAD.
 namespace Jolvo::Scenes {
 
@@ -15,6 +15,9 @@ public:
     static constexpr int RAGDOLL = 11;
     static constexpr const char* ENEMY_NAME = "Enemy";
     static constexpr const char* RAGDOLL_NAME = "Ragdoll";
+    // The gym's tap areas (the assistant), the only layer a tap's ray looks for.
+    static constexpr int GUEST_UI = 12;
+    static constexpr const char* GUEST_UI_NAME = "GuestUI";
 
     // Names the layers (again harmless).
     static void Define();
