@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/saves/Saves.h"
 #include "core/saves/Serializer.h"
 #include "duels/EnergyCounter.h"
+#include "duels/MiniGameTutorial.h"
 #include "duels/MiniGameZone.h"
 #include "duels/SkinChangeFight.h"
 #include "engine/core/Random.h"
@@ -21,6 +23,9 @@
 #include "engine/scene/SceneManager.h"
 #include "gym/GameHandleMeta.h"
 #include "gym/LocationEvents.h"
+#include "services/AdGateTestFixture.h"
+#include "services/EventsAnalytics.h"
+#include "services/EventsMetaTutorial.h"
 
 using Modules::Saves::Saves;
 using Modules::Saves::Serializer;
@@ -235,7 +240,8 @@ TEST_F(ArenaEntryTest, WithoutEnoughEnergyTheCardCountsDownAndAVideoRestoresIt) 
     EXPECT_EQ(Saves::BattlesStartedCount().Value(), 0);
     EXPECT_TRUE(_arenasBuilt.empty());
     EXPECT_EQ(panel._textMissingEnergy->GetText(), "1 more energy needed");
-    EXPECT_EQ(panel._textRestoreTime->GetText(), "0:49");
+    // 49 whole seconds from the opening (the interval began a frame earlier), two frames ago.
+    EXPECT_EQ(panel._textRestoreTime->GetText(), "0:48");
 
     Saves::ForceRewardedAds().SetValue(1);
     panel.RestoreEnergyAds();
@@ -281,6 +287,138 @@ TEST_F(ArenaEntryTest, AnOpponentSkinNeedsAnotherSkinInTheStore) {
     panel.OpenPanel();
     EXPECT_EQ(panel.CurrentBattleInfo().SkinEnemy, "Player_1");  // the only skin, kept
     EXPECT_TRUE(panel.IsBattleView());
+}
+
+// The arena zone and the hint after the first battle follow the arena tutorial's step.
+class ArenaZoneTest : public Jolvo::Testing::FlowTestScene {
+protected:
+    void SetUp() override {
+        FlowTestScene::SetUp();
+        EventsMetaTutorial::ResetStatics();
+        Engine::GameObject::Create("EventsAnalytics")->AddComponent<EventsAnalytics>();
+    }
+    void TearDown() override {
+        EventsMetaTutorial::ResetStatics();
+        FlowTestScene::TearDown();
+    }
+    MiniGameZone& MakeZone() {
+        auto* root = Engine::GameObject::Create("MiniGameZone");
+        auto& zone = root->AddComponent<MiniGameZone>();
+        auto child = [root](const char* name) {
+            return Engine::GameObject::CreateChild(name, root->GetTransform());
+        };
+        zone._clozeZone = child("Close");
+        zone._activeeZone = child("Active");
+        zone._tutorialFinger = child("Finger");
+        zone._tutorialFx = child("Fx");
+        zone._unlockFX = child("UnlockFX");
+        StepFrame();
+        return zone;
+    }
+    // Locked, open, hint shown, as the zone shows them.
+    static std::vector<bool> Looks(const MiniGameZone& zone) {
+        return {zone._clozeZone->ActiveSelf() && !zone._activeeZone->ActiveSelf(),
+                zone._activeeZone->ActiveSelf() && !zone._clozeZone->ActiveSelf(),
+                zone._tutorialFinger->ActiveSelf() && zone._tutorialFx->ActiveSelf()};
+    }
+    std::vector<std::string> StepsReported() {
+        std::vector<std::string> steps;
+        for (const auto& line : TraceOf("analytics"))
+            if (line.value("name", "") == "tutorial_meta") steps.push_back(line["params"].value("step", ""));
+        return steps;
+    }
+};
+
+TEST_F(ArenaZoneTest, StartsLockedOrOpenByTheStep) {
+    const std::pair<int, std::vector<bool>> cases[] = {{0, {true, false, false}},
+                                                       {1, {true, false, false}},
+                                                       {2, {false, true, true}},
+                                                       {5, {false, true, false}}};
+    for (const auto& [step, looks] : cases) {
+        Saves::BuildTutorialMiniGame().SetValue(step);
+        MiniGameZone& zone = MakeZone();
+        EXPECT_EQ(Looks(zone), looks) << "step " << step;
+        Engine::Object::Destroy(&zone.GetGameObject());
+        StepFrame();
+    }
+    EXPECT_TRUE(StepsReported().empty());
+}
+
+TEST_F(ArenaZoneTest, TheTutorialCameraOpensTheZoneAndEachStepIsReportedOnce) {
+    Saves::BuildTutorialMiniGame().SetValue(1);
+    MiniGameZone& zone = MakeZone();
+    auto& tutorial = Engine::GameObject::Create("MiniGameTutorial")->AddComponent<MiniGameTutorial>();
+    tutorial._tutorialFinger = Engine::GameObject::Create("TutorialFinger");
+    tutorial._tutorialFinger->SetActive(false);
+    StepFrame();
+
+    LocationEvents::OnUnlockMiniGame.Invoke(true);
+    EXPECT_EQ(Saves::BuildTutorialMiniGame().Value(), 2);
+    EXPECT_EQ(Looks(zone), (std::vector<bool>{false, true, true}));
+    EXPECT_TRUE(zone._unlockFX->ActiveSelf());
+
+    // The first battle leads to step 3: the zone's hint goes, the tutorial's finger comes.
+    Saves::BuildTutorialMiniGame().SetValue(3);
+    EXPECT_EQ(Looks(zone), (std::vector<bool>{false, true, false}));
+    EXPECT_TRUE(tutorial._tutorialFinger->ActiveSelf());
+    // A late shot of the zone keeps the step, and reports nothing again.
+    LocationEvents::OnUnlockMiniGame.Invoke(true);
+    EXPECT_EQ(Saves::BuildTutorialMiniGame().Value(), 3);
+    Saves::BuildTutorialMiniGame().SetValue(4);
+    EXPECT_FALSE(tutorial._tutorialFinger->ActiveSelf());
+    Saves::BuildTutorialMiniGame().SetValue(3);
+
+    EXPECT_EQ(StepsReported(),
+              (std::vector<std::string>{"step8_go_to_mini_games", "step10_go_to_upgrade_stats"}));
+    auto saved = Serializer::Load<StepsCompleteData>(EventsMetaTutorial::SAVE_TUTORIAL_STEPS_FILE_NAME);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Steps, (std::set<std::string>{"step10_go_to_upgrade_stats", "step8_go_to_mini_games"}));
+}
+
+// The rewarded restore through the ad gate: the video pays only a card that is still shown.
+class BattleCardVideoTest : public Jolvo::Testing::AdGateTest {
+protected:
+    // A card short of one unit for its battle (3 of 4), with a video ready.
+    BattlePanel& ShortCard() {
+        Start();
+        EnergyInfo::Register();
+        EXPECT_TRUE(Serializer::Save(EnergyCounter::DATA_SAVE, EnergyInfo{3, Engine::Clock::Now()}));
+        _energy = &Engine::GameObject::Create("Energy")->AddComponent<EnergyCounter>();
+        auto& panel = Engine::GameObject::Create("BattlePanel")->AddComponent<BattlePanel>();
+        panel._energyCounter = _energy;
+        BattleInfoScene battle;
+        battle.CoastBattle = 4;
+        panel._battleInfoSceneList = {battle};
+        StepFrame();
+        panel.OpenPanel();
+        EXPECT_FALSE(panel.IsBattleView());
+        LoadRewarded();
+        panel.RestoreEnergyAds();
+        return panel;
+    }
+    EnergyCounter* _energy = nullptr;
+};
+
+TEST_F(BattleCardVideoTest, APaidVideoRestoresTheMissingEnergy) {
+    BattlePanel& panel = ShortCard();
+    WatchRewarded(true);
+    EXPECT_EQ(_energy->GetEnergy(), 4);
+    EXPECT_TRUE(panel.IsBattleView());
+}
+
+TEST_F(BattleCardVideoTest, AVideoThatPaysAfterTheCardIsGoneDoesNothing) {
+    BattlePanel& closed = ShortCard();
+    closed.ClosePanel();
+    WatchRewarded(true);
+    EXPECT_EQ(_energy->GetEnergy(), 3);
+
+    closed.OpenPanel();
+    LoadRewarded();
+    closed.RestoreEnergyAds();
+    Engine::Object::Destroy(&closed.GetGameObject());
+    StepFrame();
+    WatchRewarded(true);
+    EXPECT_EQ(_energy->GetEnergy(), 3);
 }
 
 }  // namespace

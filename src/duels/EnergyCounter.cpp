@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "gym/GameHandleMeta.h"
 #include "gym/LocationEvents.h"
 
@@ -48,10 +49,11 @@ void EnergyCounter::Init() {
     }
 
     _energyInfo = Serializer::Load<EnergyInfo>(DATA_SAVE);
-    float start = float(std::clamp(_energyStart, 0, int(_maxEnergy)));
+    const int max = Engine::Mathf::TruncToInt(_maxEnergy);
+    float start = float(std::clamp(_energyStart, 0, max));
     if (_energyInfo) {
         _energyInfo->CountEnergy = CatchUp(_energyInfo->CountEnergy, _energyInfo->DateTimeSave,
-                                           Engine::Clock::Now(), _durationTimeEnergy, int(_maxEnergy));
+                                           Engine::Clock::Now(), _durationTimeEnergy, max);
         start = float(_energyInfo->CountEnergy);
     }
     _healthSystem = std::make_unique<HealthSystem>(_maxEnergy, 0.0f, start);
@@ -78,7 +80,7 @@ void EnergyCounter::Update() {
 }
 
 int EnergyCounter::GetEnergy() const {
-    return _healthSystem ? int(_healthSystem->GetHealth()) : 0;
+    return _healthSystem ? Engine::Mathf::TruncToInt(_healthSystem->GetHealth()) : 0;
 }
 
 float EnergyCounter::CheckEnergyTime(int coastBattle) const {
@@ -113,7 +115,8 @@ void EnergyCounter::Changed() {
 
 void EnergyCounter::UpdateEnergy(float energy) {
     if (Engine::Text* text = _energyText.Get())
-        text->SetText(fmt::format("{}/{}", int(energy), int(_maxEnergy)));
+        text->SetText(
+            fmt::format("{}/{}", Engine::Mathf::TruncToInt(energy), Engine::Mathf::TruncToInt(_maxEnergy)));
     if (Engine::Image* fill = _slicedFill.Get())
         fill->SetFillAmount(_maxEnergy > 0.0f ? energy / _maxEnergy : 0.0f);
 }

@@ -80,8 +80,8 @@ protected:
         Wait(STEP);
         return pool;
     }
-    // Half-second frames keep the game times exact.
-    static constexpr float STEP = 0.5f;
+    // Quarter-second frames keep the game times exact (and below the longest game frame).
+    static constexpr float STEP = 0.25f;
     void Wait(float seconds) { StepSeconds(seconds, STEP); }
     void SaveRecord(int count, double secondsAgo) {
         ASSERT_TRUE(Serializer::Save(EnergyCounter::DATA_SAVE,
@@ -153,7 +153,7 @@ TEST_F(EnergyPoolTest, AUnitComesEachIntervalOfGameTimeAndEveryChangeRestartsIt)
 TEST_F(EnergyPoolTest, TimeToACostAndTheDeveloperAmounts) {
     SaveRecord(2, 0.0);
     EnergyCounter& pool = MakePool();
-    Wait(30.0f);
+    Wait(29.5f);  // 70.5 s to go, truncated
     EXPECT_FLOAT_EQ(pool.CheckEnergyTime(4), 70.0f);
     EXPECT_LT(pool.CheckEnergyTime(2), 0.0f);
 

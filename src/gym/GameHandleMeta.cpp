@@ -295,25 +295,27 @@ int GameHandleMeta::GetHealthLocation() const {
 }
 
 float GameHandleMeta::GetDamageEnemyLocation() const {
-    const Jolvek::MetaConfig* meta = _metaConfig.Get();
-    const Jolvek::ArenaConfig* arena = _arenaConfig.Get();
-    if (!meta || !arena) {
-        Engine::Log::Error("GameHandleMeta: no gym or arena settings; the opponent's damage is 0");
-        return 0.0f;
-    }
-    return EnemyValue(meta->DamageEnemyBattle(), meta->UpDamageEnemyBattle(), Saves::BattleLvl().Value(),
-                      arena->PointsRandombBattleDamageAdd());
+    return EnemyLocation(false);
 }
 
 float GameHandleMeta::GetHealyhEnemyLocation() const {
+    return EnemyLocation(true);
+}
+
+float GameHandleMeta::EnemyLocation(bool health) const {
     const Jolvek::MetaConfig* meta = _metaConfig.Get();
     const Jolvek::ArenaConfig* arena = _arenaConfig.Get();
     if (!meta || !arena) {
-        Engine::Log::Error("GameHandleMeta: no gym or arena settings; the opponent's health is 0");
+        Engine::Log::Errorf("GameHandleMeta: no gym or arena settings; the opponent's {} is 0",
+                            health ? "health" : "damage");
         return 0.0f;
     }
-    return EnemyValue(meta->HealthEnemyBattle(), meta->UpHealthEnemyBattle(), Saves::BattleLvl().Value(),
-                      arena->PointsRandombBattleHealthAdd());
+    const int level = Saves::BattleLvl().Value();
+    if (health)
+        return EnemyValue(meta->HealthEnemyBattle(), meta->UpHealthEnemyBattle(), level,
+                          arena->PointsRandombBattleHealthAdd());
+    return EnemyValue(meta->DamageEnemyBattle(), meta->UpDamageEnemyBattle(), level,
+                      arena->PointsRandombBattleDamageAdd());
 }
 
 bool GameHandleMeta::IsPointerOverUIObject() const {

@@ -172,6 +172,7 @@ private:
     // A press released within DURATION_CLICK_BUILDING hires the assistant hit; false for a longer press.
     bool HandleTap();
     void UpdatePhase();
+    float EnemyLocation(bool health) const;
 
     std::unique_ptr<WaitingQueue> waitingQueue;
     std::unique_ptr<BuildingMetaLocation> _buildinsGYM;

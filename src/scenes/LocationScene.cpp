@@ -15,7 +15,6 @@
 #include "duels/MiniGameZone.h"
 #include "duels/SkinChangeFight.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -55,17 +54,8 @@ LocationSceneSettings Values() {
 // An animator whose controller has only triggers and one idle state.
 Engine::Animator& AddTriggerAnimator(GameObject& go, const char* name,
                                      std::initializer_list<const char*> triggers) {
-    auto controller = std::make_shared<Engine::AnimatorController>(name);
-    for (const char* trigger : triggers)
-        controller->AddParameter({trigger, Engine::AnimatorControllerParameterType::Trigger});
-    Engine::AnimatorControllerLayer layer;
-    layer.name = "Base";
-    Engine::AnimatorState idle;
-    idle.name = "Idle";
-    layer.states.push_back(idle);
-    controller->AddLayer(layer);
     auto& animator = go.AddComponent<Engine::Animator>();
-    animator.SetRuntimeAnimatorController(controller);
+    animator.SetRuntimeAnimatorController(TriggerController(name, triggers));
     return animator;
 }
 

@@ -84,6 +84,14 @@ TEST_F(ShippedGymTest, TheGymStartsItsGuestsHiresOnATapAndSavesTheLeavingTime) {
     GameHandleMeta* meta = GameHandleMeta::Instance();
     ASSERT_TRUE(meta && meta->GetWaitingQueue());
     EXPECT_EQ(meta->GetWaitingQueue()->GuestAIList().size(), 2u);
+    // The shipped maxima of the two mapped formulas are above 0, so both map into their ranges.
+    const Jolvek::MetaConfig& config = *meta->MetaConfig();
+    EXPECT_GT(config.SpeedTrainingPercentMax(), 0.0f);
+    EXPECT_GT(config.BottleSizeCountMax(), 0);
+    EXPECT_GE(meta->GetSpeedTimeBusy(), config.TimeMinBusy());
+    EXPECT_LE(meta->GetSpeedTimeBusy(), config.TimeMaxBusy());
+    EXPECT_GE(meta->GetTimeTakeAwayBottle(), config.WaitingTakeAwayBottleMin());
+    EXPECT_LE(meta->GetTimeTakeAwayBottle(), config.WaitingTakeAwayBottleMax());
 
     // A tap on the assistant, seen through the gym's camera.
     const Engine::Vector3 screen =

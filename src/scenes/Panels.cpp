@@ -39,18 +39,7 @@ using Engine::RectTransform;
 
 // The badge's animation: the triggers "Play" (the next level) and "Stop".
 std::shared_ptr<const Engine::AnimatorController> BadgeController() {
-    static const auto controller = [] {
-        auto c = std::make_shared<Engine::AnimatorController>("LevelBadge");
-        for (const char* name : {"Play", "Stop"})
-            c->AddParameter({name, Engine::AnimatorControllerParameterType::Trigger});
-        Engine::AnimatorControllerLayer layer;
-        layer.name = "Base";
-        Engine::AnimatorState idle;
-        idle.name = "Idle";
-        layer.states.push_back(idle);
-        c->AddLayer(layer);
-        return c;
-    }();
+    static const auto controller = TriggerController("LevelBadge", {"Play", "Stop"});
     return controller;
 }
 

@@ -45,6 +45,20 @@ Engine::Text& Label(GameObject& parent, const char* name, Engine::Vector2 positi
     return text;
 }
 
+std::shared_ptr<const Engine::AnimatorController> TriggerController(
+    const char* name, std::initializer_list<const char*> triggers) {
+    auto controller = std::make_shared<Engine::AnimatorController>(name);
+    for (const char* trigger : triggers)
+        controller->AddParameter({trigger, Engine::AnimatorControllerParameterType::Trigger});
+    Engine::AnimatorControllerLayer layer;
+    layer.name = "Base";
+    Engine::AnimatorState idle;
+    idle.name = "Idle";
+    layer.states.push_back(idle);
+    controller->AddLayer(layer);
+    return controller;
+}
+
 GameObject* BuildPanelRoot(Engine::Scene& scene, const char* name, Modules::UI::PanelId id) {
     auto* root = GameObject::CreateWith<RectTransform>(name, &scene);
     Stretch(*root);

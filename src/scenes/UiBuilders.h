@@ -1,7 +1,11 @@
 #pragma once
 // Small helpers of the interface builders: interface objects under a parent,
 // stretched rectangles and panel roots.
+#include <initializer_list>
+#include <memory>
+
 #include "core/ui/PanelId.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
@@ -20,6 +24,9 @@ Engine::GameObject* Place(Engine::GameObject& parent, const char* name, Engine::
 // A text label (600 x 100) that ignores the pointer; with a term it follows the language.
 Engine::Text& Label(Engine::GameObject& parent, const char* name, Engine::Vector2 position,
                     const char* term = nullptr);
+// An animation controller with only these triggers and one idle state.
+std::shared_ptr<const Engine::AnimatorController> TriggerController(
+    const char* name, std::initializer_list<const char*> triggers);
 // A stretched root with a plain Panel of the id.
 Engine::GameObject* BuildPanelRoot(Engine::Scene& scene, const char* name, Modules::UI::PanelId id);
 
