@@ -48,6 +48,7 @@ void DuelCore::BindControls(FightJolvekPanel& panel) {
 
 void DuelCore::ToActivFightPlayer() {
     _playerBlowPending = false;
+    TraceDuel("turn", "player", 0.0f, 0);
     if (IsPalm()) {
         if (AimController* aim = _fightAimGate.Get()) aim->OnPlayAim();
     } else if (FightGate* gate = _fightGate.Get()) {

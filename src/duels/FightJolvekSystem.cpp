@@ -12,6 +12,7 @@
 #include "engine/scene/Timers.h"
 #include "engine/scene/Wait.h"
 #include "runner/AnimationState.h"
+#include "services/AdvertisingAdapter.h"
 #include "services/EventsAnalytics.h"
 
 using Modules::Saves::Saves;
@@ -198,9 +199,14 @@ void FightJolvekSystem::DuelWon() {
     WinnerPose(player, player && player->ImpactHuman() == 0 ? data.DurationFinishPlayer()
                                                             : data.DurationFinishPlayerX());
     MoveFinishCamera(FinishVirtualCamera(), _finishCameraParametsPlayer);
-    Engine::Timers::After(_timeDurationFinishGame,
-                          [coins = _coinsWin] { GameEvents::OnGameGateWin.Invoke(coins); },
-                          {.scene = GetGameObject().GetScene(), .owner = this});
+    Engine::Timers::After(
+        _timeDurationFinishGame,
+        [coins = _coinsWin] {
+            GameEvents::OnGameGateWin.Invoke(coins);
+            if (Saves::IsInterstitialAdsPlacementBeforeWin() && Saves::SelectedTrySkinItem().Value().empty())
+                AdvertisingAdapter::TryShowInterstitial("int_win");
+        },
+        {.scene = GetGameObject().GetScene(), .owner = this});
     if (EventsAnalytics* analytics = EventsAnalytics::Instance())
         analytics->AnalyticsEventBossFightResult(IsPalm(), true);
 }

@@ -9,7 +9,9 @@
 // 15-22 percent of the player's health. A win adds one to the levels won and
 // pays _coinsWin coins through GameEvents.OnGameGateWin _timeDurationFinishGame
 // seconds after the final blow; a loss raises GameEvents.OnGameLose
-// _timeDurationLoseGame seconds after it.
+// _timeDurationLoseGame seconds after it. With the interstitial placed before
+// the win (and no skin on trial) the win also asks for the interstitial
+// "int_win".
 #include <vector>
 
 #include "core/settings/FightJolvekSettings.h"

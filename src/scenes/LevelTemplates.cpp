@@ -19,6 +19,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "scenes/BossFinishTemplates.h"
 #include "scenes/GameLayers.h"
 #include "scenes/LevelLooks.h"
 #include "scenes/MultiplierFinishTemplates.h"
@@ -340,12 +341,10 @@ int LevelTemplates::RegisterLevelTemplates() {
     GameLayers::Define();
     Engine::Templates::Register(
         FLOOR_TEMPLATE, [](Engine::Scene& scene) { return BuildFloor(scene, nullptr, FLOOR_LENGTH); });
-    // The multiplier finish first; the boss finishes are so far their line and a track.
+    // The multiplier finish, then the boss finishes: a butt duel and a palm duel.
     MultiplierFinishTemplates::RegisterMultiplierFinish(FinishTemplates()[0]);
-    for (size_t i = 1; i < FinishTemplates().size(); ++i)
-        Engine::Templates::Register(
-            FinishTemplates()[i],
-            [address = FinishTemplates()[i]](Engine::Scene& scene) { return BuildFinish(address, scene); });
+    BossFinishTemplates::RegisterBossFinish(FinishTemplates()[1], FinishType::AssFight);
+    BossFinishTemplates::RegisterBossFinish(FinishTemplates()[2], FinishType::PalmFight);
     std::set<std::string> registered;
     for (const char* list : {"Settings/LevelSettings", "Settings/LevelSettingsEasier"})
         for (const auto& level : ListedLevels(list))

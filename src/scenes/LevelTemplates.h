@@ -57,6 +57,7 @@ public:
     static bool RegisterSegment(const std::string& address);
     // A floor piece of the length (z), centred on its position, its top at y 0.
     static Engine::GameObject* BuildFloor(Engine::Scene& scene, Engine::Transform* parent, float length);
+    // A finish's line (FinishLineLogic) at its root and the track past it (the boss finishes build on it).
     static Engine::GameObject* BuildFinish(const std::string& address, Engine::Scene& scene);
     // Forgets the missing objects and unreadable segments already logged (tests).
     static void ResetLoggedMissing();

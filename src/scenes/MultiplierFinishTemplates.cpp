@@ -14,7 +14,6 @@
 #include "duels/JumpCurveLogic.h"
 #include "duels/StencilFinishActive.h"
 #include "engine/anim/Material.h"
-#include "engine/assets/Assets.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/FramingBody.h"
 #include "engine/camera/VirtualCamera.h"
@@ -30,12 +29,12 @@
 #include "runner/obstacles/DestructionManager.h"
 #include "runner/skins/CharacterRigBonesReference.h"
 #include "runner/skins/CharacterSkinController.h"
-#include "runner/skins/PlayerCharactersAllSkinsSettings.h"
 #include "scenes/FinishMultiplierSettings.h"
 #include "scenes/GameLayers.h"
 #include "scenes/LevelLooks.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/ObstacleTemplates.h"
+#include "scenes/TemplateParts.h"
 
 namespace Jolvo::Scenes {
 namespace {
@@ -55,11 +54,8 @@ using Values = std::shared_ptr<const FinishMultiplierSettings>;
 
 // The settings, or their fallbacks when the file cannot be read (logged by the load).
 Values LoadValues() {
-    auto values = std::make_shared<FinishMultiplierSettings>();
-    auto handle = Engine::Assets::LoadAsset<FinishMultiplierSettings>(MultiplierFinishTemplates::SETTINGS);
-    if (handle.Result()) *values = *handle.Result();
-    handle.Release();
-    return values;
+    return std::make_shared<const FinishMultiplierSettings>(
+        TemplateParts::LoadSettings<FinishMultiplierSettings>(MultiplierFinishTemplates::SETTINGS));
 }
 
 GameObject* BuildFloorPiece(Engine::Scene& scene, const FinishMultiplierSettings& v, int look) {
@@ -124,14 +120,9 @@ GameObject& BuildEnemy(Engine::Transform& parent, const FinishMultiplierSettings
     enemy->AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
     ObstacleTemplates::AddBox(*enemy, Vector3(1.0f, 2.0f, 0.8f), Vector3(0.0f, 1.0f, 0.0f), true);
 
-    auto* model = GameObject::CreateChild("Model", enemy->GetTransform());
-    auto& rigBones = enemy->AddComponent<CharacterRigBonesReference>();
-    auto& skin = enemy->AddComponent<CharacterSkinController>();
-    skin.SetRigParent(&model->GetTransform());
-    skin.SetSkins(PlayerCharactersAllSkinsSettings::Load());
-    skin.SetRigReferences(&rigBones);
-    skin.SetSelectPlayerSkinAutomatically(false);
-    skin.SetAnimationsSet(AnimationsSet::Action);
+    auto& skin = TemplateParts::AddSkinLoader(*enemy, false, AnimationsSet::Action);
+    auto& rigBones = *enemy->GetComponent<CharacterRigBonesReference>();
+    auto* model = &enemy->GetTransform().Find("Model")->GetGameObject();
     auto& arc = enemy->AddComponent<JumpFx>();
     arc.SetYAnimation(v._jumpArc);
     auto& jump = enemy->AddComponent<JumpCurveLogic>();

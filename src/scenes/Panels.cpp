@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "scenes/DuelPanels.h"
 #include "scenes/ResultPanels.h"
 #include "scenes/UiBuilders.h"
 #include "services/OpenCmpButton.h"
@@ -191,6 +192,7 @@ void RegisterPanelTemplates() {
     Engine::Templates::Register(LEVEL_BOSS_BADGE_TEMPLATE,
                                 [](Engine::Scene& scene) { return BuildBadge(scene, LevelPanelType::Ass); });
     RegisterResultPanelTemplates();
+    RegisterDuelPanelTemplates();
 }
 
 void BuildPanelStack(Engine::Scene& scene) {
@@ -202,7 +204,8 @@ void BuildPanelStack(Engine::Scene& scene) {
                           {int(Modules::UI::PanelId::Settings), SETTINGS_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::WinPanel), WIN_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::LosePanel), LOSE_PANEL_TEMPLATE},
-                          {int(Modules::UI::PanelId::WinGate), WIN_GATE_PANEL_TEMPLATE}};
+                          {int(Modules::UI::PanelId::WinGate), WIN_GATE_PANEL_TEMPLATE},
+                          {int(Modules::UI::PanelId::FightJolvek), FIGHT_JOLVEK_PANEL_TEMPLATE}};
 }
 
 }  // namespace Jolvo::Scenes

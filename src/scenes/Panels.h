@@ -2,7 +2,7 @@
 // The game scene's interface: the canvas with its panel stack, the start panel
 // (with its settings button), the gameplay panel and the settings screen as
 // templates the stack creates on demand (with the result panels of
-// ResultPanels.h), and the start panel's level badges.
+// ResultPanels.h and the duel panel of DuelPanels.h), and the start panel's level badges.
 #include "engine/scene/Scene.h"
 
 namespace Jolvo::Scenes {

@@ -14,7 +14,6 @@
 #include "core/ui/HammersCounter.h"
 #include "core/ui/LocalizedText.h"
 #include "duels/BonusGateWin.h"
-#include "engine/assets/Assets.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Templates.h"
@@ -28,6 +27,7 @@
 #include "rewards/GiftPanelController.h"
 #include "rewards/RewardedAdsAbilityControl.h"
 #include "scenes/ResultPanelSettings.h"
+#include "scenes/TemplateParts.h"
 #include "scenes/UiBuilders.h"
 
 namespace Jolvo::Scenes {
@@ -38,10 +38,7 @@ using Modules::UI::PanelId;
 
 // The shipped values, read once per panel built (a missing file keeps the fallbacks).
 ResultPanelSettings Values() {
-    auto handle = Engine::Assets::LoadAsset<ResultPanelSettings>(RESULT_PANELS_SETTINGS);
-    ResultPanelSettings values = handle.Result() ? *handle.Result() : ResultPanelSettings{};
-    handle.Release();
-    return values;
+    return TemplateParts::LoadSettings<ResultPanelSettings>(RESULT_PANELS_SETTINGS);
 }
 
 // A button with an image whose click calls OnClick of its component T.

@@ -1,5 +1,7 @@
 #include "scenes/TemplateParts.h"
 
+#include "runner/skins/PlayerCharactersAllSkinsSettings.h"
+
 namespace Jolvo::Scenes {
 
 Engine::BoxCollider& TemplateParts::AddBox(Engine::GameObject& object, Engine::Vector3 size,
@@ -9,6 +11,19 @@ Engine::BoxCollider& TemplateParts::AddBox(Engine::GameObject& object, Engine::V
     box.SetCenter(center);
     box.SetIsTrigger(trigger);
     return box;
+}
+
+CharacterSkinController& TemplateParts::AddSkinLoader(Engine::GameObject& character, bool playerSkin,
+                                                      AnimationsSet animations) {
+    auto* model = Engine::GameObject::CreateChild("Model", character.GetTransform());
+    auto& rigBones = character.AddComponent<CharacterRigBonesReference>();
+    auto& skin = character.AddComponent<CharacterSkinController>();
+    skin.SetRigParent(&model->GetTransform());
+    skin.SetSkins(PlayerCharactersAllSkinsSettings::Load());
+    skin.SetRigReferences(&rigBones);
+    skin.SetSelectPlayerSkinAutomatically(playerSkin);
+    skin.SetAnimationsSet(animations);
+    return skin;
 }
 
 }  // namespace Jolvo::Scenes
