@@ -137,6 +137,16 @@ std::string Describe(const nlohmann::ordered_json& line) {
         return head + fmt::format("analytics {} {} {}", str("service"), str("name"), str("params"));
     if (kind == "analytics") return head + fmt::format("analytics {} {}", str("name"), str("params"));
     if (kind == "ui") return head + fmt::format("ui {} {}", str("event"), str("path"));
+    if (kind == "hud") {
+        const std::string event = str("event");
+        if (event == "gauge")
+            return head + fmt::format("body-size gauge at {:.2f} ({:.0f}% full)", line.value("value", 0.0),
+                                      100.0 * line.value("fill", 0.0));
+        if (event == "widget")
+            return head +
+                   fmt::format("HUD {} {}", line.value("shown", false) ? "shows" : "hides", str("widget"));
+        if (event == "praise") return head + fmt::format("praise \"{}\" pops up", str("text"));
+    }
     // Kit log lines also come as engine log lines; the host shows those.
     if (kind == "kit" && line.contains("text")) return {};
     std::string rest;

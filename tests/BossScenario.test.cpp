@@ -104,10 +104,11 @@ TEST_P(BossScenario, TheBossLevelEndsInTheDuel) {
             ++winInterstitials;
     }
     EXPECT_EQ(finish, "Finish/FinishBoss_1") << out.str();
-    // The push-force level 1 with the shipped duel settings: 70 + 50, the boss 10-20 % more.
-    EXPECT_EQ(playerHealth, 120.0);
-    EXPECT_GE(enemyHealth, 132.0);
-    EXPECT_LE(enemyHealth, 144.0);
+    // The push-force level 2 (the demo buys one on the second level's start
+    // panel) with the shipped duel settings: 70 + 50 x 2, the boss 10-20 % more.
+    EXPECT_EQ(playerHealth, 170.0);
+    EXPECT_GE(enemyHealth, 187.0);
+    EXPECT_LE(enemyHealth, 204.0);
     EXPECT_EQ(result, c.result) << out.str();
     EXPECT_EQ(story, (std::vector<std::string>{"FightJolvek", c.panel})) << out.str();
     EXPECT_EQ(levelSaved, c.levelAfter);

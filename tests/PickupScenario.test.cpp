@@ -1,20 +1,25 @@
 // A scripted run through the first level's food: every pickup the demo steers
 // into changes the body size by its item's health, the body shape follows the
-// size, and every coin adds one saved coin.
+// size, every coin adds one saved coin, and the heads-up display's gauge
+// follows the size within the character's health range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "app/Host.h"
 #include "app/HostOptions.h"
+#include "core/flow/AssGrowUI.h"
 #include "core/flow/GameManager.h"
 #include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/core/Application.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/testing/TempDirectory.h"
@@ -31,11 +36,13 @@ TEST(PickupScenario, TheDemoRunChangesTheSizeAsTheFoodSegmentsItemsAddUp) {
     options.dataDir = dir.Path();
     options.traceFile = (std::filesystem::path(dir.Path()) / "trace.jsonl").string();
     options.seconds = 20.0;
-    float shapeAtEnd = -1.0f, sizeAtEnd = 0.0f;
+    float shapeAtEnd = -1.0f, sizeAtEnd = 0.0f, fillAtEnd = -1.0f;
     int hook = 0;
     auto registerScenes = [&] {
         Jolvo::Scenes::RegisterAll();
         hook = Engine::Runtime::AddHook(Engine::FramePhase::EndOfFrame, [&] {
+            if (auto* gauge = Engine::GameObject::FindObjectOfType<AssGrowUI>(); gauge && gauge->_imageFill)
+                fillAtEnd = gauge->_imageFill->FillAmount();
             auto* manager = JolvoManager::GameManager::Instance();
             auto* player = manager ? manager->PlayerHandler() : nullptr;
             auto* grow = player ? player->GetComponentInChildren<AssGrow2>() : nullptr;
@@ -61,6 +68,18 @@ TEST(PickupScenario, TheDemoRunChangesTheSizeAsTheFoodSegmentsItemsAddUp) {
         health["None"] = settings["_coinHealth"].get<float>();
     }
 
+    // The gauge's range, the health range of the shipped PlayerSettings.
+    float minXp = 0.0f, maxXp = 0.0f;
+    {
+        std::ifstream file(std::filesystem::path(Engine::Application::ContentPath()) /
+                           "assets/Settings/PlayerSettings.json");
+        auto settings = nlohmann::json::parse(file);
+        minXp = settings["_minXP"].get<float>();
+        maxXp = settings["_maxXP"].get<float>();
+    }
+    float size = 0.0f;
+    std::set<float> gauge;
+
     float expected = 0.0f;
     int burgers = 0, dumbbells = 0, coins = 0, savedCoins = 0;
     std::ifstream trace(options.traceFile);
@@ -69,6 +88,14 @@ TEST(PickupScenario, TheDemoRunChangesTheSizeAsTheFoodSegmentsItemsAddUp) {
         if (!line.is_object()) continue;
         if (line.value("kind", "") == "save" && line.value("key", "") == "SoftCurrency")
             savedCoins = line["value"].get<int>();
+        if (line.value("kind", "") == "player" && line.value("event", "") == "size")
+            size = line["health"].get<float>();
+        if (line.value("kind", "") == "hud" && line.value("event", "") == "gauge") {
+            const float value = line["value"].get<float>();
+            EXPECT_FLOAT_EQ(value, std::clamp(size, minXp, maxXp)) << line.dump();
+            EXPECT_NEAR(line["fill"].get<float>(), (value - minXp) / (maxXp - minXp), 1e-5f) << line.dump();
+            gauge.insert(value);
+        }
         if (line.value("kind", "") != "pickup") continue;
         const std::string type = line.value("type", "");
         ASSERT_TRUE(health.contains(type)) << type;
@@ -84,6 +111,9 @@ TEST(PickupScenario, TheDemoRunChangesTheSizeAsTheFoodSegmentsItemsAddUp) {
     EXPECT_EQ(coins, 6);
     EXPECT_EQ(savedCoins, coins);
     EXPECT_GT(expected, 0.0f);
+    EXPECT_GT(gauge.size(), 1u) << "the gauge moves with the size";
+    EXPECT_NEAR(fillAtEnd, (std::clamp(size, minXp, maxXp) - minXp) / (maxXp - minXp), 1e-5f)
+        << "the gauge's fill has eased to the last size";
     EXPECT_FLOAT_EQ(shapeAtEnd, sizeAtEnd) << "the body shape has eased to the last size";
     EXPECT_EQ(out.str().find("places 'Pickups/"), std::string::npos) << "every pickup has its template";
 }

@@ -105,7 +105,8 @@ TEST(ResultScenario, AWinLeadsToTheNextLevelAndALossBackToTheSame) {
 
 // The default play: the first two levels are won one after the other, each
 // win panel paying and leading on, and the third level starts. The saved coins
-// are the coins picked up on the way plus each win's coins and base coins.
+// are the coins picked up on the way plus each win's coins and base coins, less
+// the push-force upgrade bought on the second level's start panel.
 TEST(ResultScenario, TheDefaultPlayWinsLevelsInARow) {
     Engine::Testing::TempDirectory dir;
     Jolvo::Host::HostOptions options;
@@ -135,12 +136,13 @@ TEST(ResultScenario, TheDefaultPlayWinsLevelsInARow) {
     EXPECT_EQ(wins, 2);
     EXPECT_GT(winCoins, 0);
     EXPECT_GT(pickedCoins, 0);
-    const int baseCoinFinish = 50;  // the shipped GameSettings
+    const int baseCoinFinish = 50, firstUpgrade = 60;  // the shipped GameSettings
     std::ifstream file(std::filesystem::path(dir.Path()) / "prefs.json");
     auto prefs = nlohmann::json::parse(file, nullptr, false);
     ASSERT_TRUE(prefs.is_object());
-    EXPECT_EQ(prefs["SoftCurrency"]["value"], pickedCoins + winCoins + wins * baseCoinFinish);
+    EXPECT_EQ(prefs["SoftCurrency"]["value"], pickedCoins + winCoins + wins * baseCoinFinish - firstUpgrade);
     EXPECT_EQ(prefs["Level"]["value"], 2);
+    EXPECT_EQ(prefs["LevelUpgradeHumans"]["value"], 2);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 // praise text to give, nothing happens and no text is consumed.
 #include <string>
 
+#include "core/flow/PraisePopUpPanel.h"
 #include "core/settings/PraiseSettings.h"
 #include "core/settings/SettingsAssetRef.h"
-#include "core/ui/PraisePopUpPanel.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"

@@ -55,7 +55,7 @@ LocationSceneSettings Values() {
 Engine::Animator& AddTriggerAnimator(GameObject& go, const char* name,
                                      std::initializer_list<const char*> triggers) {
     auto& animator = go.AddComponent<Engine::Animator>();
-    animator.SetRuntimeAnimatorController(TriggerController(name, triggers));
+    animator.SetRuntimeAnimatorController(TriggersController(name, triggers));
     return animator;
 }
 

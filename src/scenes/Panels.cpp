@@ -26,8 +26,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "scenes/DuelPanels.h"
+#include "scenes/GamePlayPanel.h"
 #include "scenes/ResultPanels.h"
 #include "scenes/UiBuilders.h"
+#include "scenes/UpgradePanels.h"
 #include "services/OpenCmpButton.h"
 #include "services/OpenPrivacyPolicyButton.h"
 #include "services/OpenTermsOfUseButton.h"
@@ -40,7 +42,7 @@ using Engine::RectTransform;
 
 // The badge's animation: the triggers "Play" (the next level) and "Stop".
 std::shared_ptr<const Engine::AnimatorController> BadgeController() {
-    static const auto controller = TriggerController("LevelBadge", {"Play", "Stop"});
+    static const auto controller = TriggersController("LevelBadge", {"Play", "Stop"});
     return controller;
 }
 
@@ -100,6 +102,7 @@ GameObject* BuildStartPanel(Engine::Scene& scene) {
     Rect(*settings).SetSizeDelta({120.0f, 120.0f});
     settings->AddComponent<Engine::Image>();
     settings->AddComponent<Jolvo::SettingsButton>()._button = &settings->AddComponent<Engine::Button>();
+    AddStartUpgrades(*root);
     return root;
 }
 
@@ -182,9 +185,7 @@ GameObject* BuildSettingsPanel(Engine::Scene& scene) {
 
 void RegisterPanelTemplates() {
     Engine::Templates::Register(START_PANEL_TEMPLATE, BuildStartPanel);
-    Engine::Templates::Register(GAMEPLAY_PANEL_TEMPLATE, [](Engine::Scene& scene) {
-        return BuildPanelRoot(scene, "GamePlayPanel", Modules::UI::PanelId::GamePlayPanel);
-    });
+    Engine::Templates::Register(GAMEPLAY_PANEL_TEMPLATE, BuildGamePlayPanel);
     Engine::Templates::Register(SETTINGS_PANEL_TEMPLATE, BuildSettingsPanel);
     Engine::Templates::Register(LEVEL_NUMBER_BADGE_TEMPLATE, [](Engine::Scene& scene) {
         return BuildBadge(scene, LevelPanelType::Number);
@@ -192,6 +193,7 @@ void RegisterPanelTemplates() {
     Engine::Templates::Register(LEVEL_BOSS_BADGE_TEMPLATE,
                                 [](Engine::Scene& scene) { return BuildBadge(scene, LevelPanelType::Ass); });
     RegisterResultPanelTemplates();
+    RegisterUpgradePanelTemplates();
     RegisterDuelPanelTemplates();
 }
 
@@ -205,6 +207,7 @@ void BuildPanelStack(Engine::Scene& scene) {
                           {int(Modules::UI::PanelId::WinPanel), WIN_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::LosePanel), LOSE_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::WinGate), WIN_GATE_PANEL_TEMPLATE},
+                          {int(Modules::UI::PanelId::FinishUpgrades), FINISH_UPGRADES_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::FightJolvek), FIGHT_JOLVEK_PANEL_TEMPLATE}};
 }
 

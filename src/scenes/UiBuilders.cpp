@@ -18,14 +18,6 @@ GameObject* CreateUI(const char* name, Engine::Transform& parent) {
     return go;
 }
 
-void Stretch(GameObject& go) {
-    auto& rect = Rect(go);
-    rect.SetAnchorMin({0.0f, 0.0f});
-    rect.SetAnchorMax({1.0f, 1.0f});
-    rect.SetOffsetMin({0.0f, 0.0f});
-    rect.SetOffsetMax({0.0f, 0.0f});
-}
-
 GameObject* Place(GameObject& parent, const char* name, Engine::Vector2 position, Engine::Vector2 size) {
     auto* go = CreateUI(name, parent.GetTransform());
     Rect(*go).SetAnchoredPosition(position);
@@ -45,18 +37,26 @@ Engine::Text& Label(GameObject& parent, const char* name, Engine::Vector2 positi
     return text;
 }
 
-std::shared_ptr<const Engine::AnimatorController> TriggerController(
+std::shared_ptr<const Engine::AnimatorController> TriggersController(
     const char* name, std::initializer_list<const char*> triggers) {
-    auto controller = std::make_shared<Engine::AnimatorController>(name);
+    auto c = std::make_shared<Engine::AnimatorController>(name);
     for (const char* trigger : triggers)
-        controller->AddParameter({trigger, Engine::AnimatorControllerParameterType::Trigger});
+        c->AddParameter({trigger, Engine::AnimatorControllerParameterType::Trigger});
     Engine::AnimatorControllerLayer layer;
     layer.name = "Base";
     Engine::AnimatorState idle;
     idle.name = "Idle";
     layer.states.push_back(idle);
-    controller->AddLayer(layer);
-    return controller;
+    c->AddLayer(layer);
+    return c;
+}
+
+void Stretch(GameObject& go) {
+    auto& rect = Rect(go);
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 1.0f});
+    rect.SetOffsetMin({0.0f, 0.0f});
+    rect.SetOffsetMax({0.0f, 0.0f});
 }
 
 GameObject* BuildPanelRoot(Engine::Scene& scene, const char* name, Modules::UI::PanelId id) {

@@ -92,6 +92,19 @@ void EventsAnalytics::AnalyticsEventMetaTutorialStep(const std::string& stepId) 
     Engine::Trace::Write("analytics", {{"name", "tutorial_meta"}, {"params", {{"step", stepId}}}});
 }
 
+void EventsAnalytics::AnalyticsEventUpgrade(const std::string& skillName, const std::string& typePayUpgrade,
+                                            int progressLevelUpgrade) {
+    Engine::Trace::Write("analytics", {{"name", "upgrade"},
+                                       {"params",
+                                        {{"skill_name", skillName},
+                                         {"skill_level_number", progressLevelUpgrade},
+                                         {"skill_pay_type", typePayUpgrade}}}});
+}
+
+void EventsAnalytics::AnalyticsEventFinishUpgrade(const std::string& action) {
+    Engine::Trace::Write("analytics", {{"name", "boost_upgrade"}, {"params", {{"action", action}}}});
+}
+
 void EventsAnalytics::AnalyticsEventBossHammersMultiplier(int multiplier) {
     Engine::Trace::Write("analytics",
                          {{"name", "get_hammers_on_boss_defeated"}, {"params", {{"amount", multiplier}}}});

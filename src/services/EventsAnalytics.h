@@ -39,6 +39,12 @@ public:
     void AnalyticsEventBossFightResult(bool palmFight, bool won);
     // "tutorial_meta" with "step" = the gym-tutorial step id.
     void AnalyticsEventMetaTutorialStep(const std::string& stepId);
+    // "upgrade" with "skill_name" ("damage", "distance"), "skill_level_number"
+    // (the new level) and "skill_pay_type" ("coins", "ads").
+    void AnalyticsEventUpgrade(const std::string& skillName, const std::string& typePayUpgrade,
+                               int progressLevelUpgrade);
+    // "boost_upgrade" with "action" (the finish-upgrade panel's choice, or "closed").
+    void AnalyticsEventFinishUpgrade(const std::string& action);
 
     // "get_hammers_on_boss_defeated" / "get_coins_on_meta_win" with "amount" = the
     // multiplier: a boss reward button's hammers, a gym reward button's coins.
