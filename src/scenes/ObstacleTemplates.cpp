@@ -163,19 +163,21 @@ GameObject* BuildHideBox(Engine::Scene& scene) {
     return root;
 }
 
-// A mover on a receiver and a sender that starts it.
+// A mover on a receiver and a one-shot sender that starts it: one pass of
+// `duration` seconds from where it stands to `offset` (in its own space).
 SendGameCommand& AddCommandedMover(GameObject& object, Vector3 offset, float duration) {
     auto& receiver = object.AddComponent<GameCommandReceiver>();
     auto& mover = object.AddComponent<SimpleTranslator>();
-    mover._offset = offset;
+    mover.interactionType = GameCommandType::Activate;
+    mover.start = Vector3::Zero();
+    mover.end = offset;
     mover.duration = duration;
-    Engine::Ref<SimpleTranslator> held = &mover;
-    receiver.Register(GameCommandType::Activate, [held] {
-        if (SimpleTranslator* m = held.Get()) m->Activate();
-    });
+    mover.rigidbody = object.GetComponent<Engine::Rigidbody>();
     auto& sender = object.AddComponent<SendGameCommand>();
+    sender.interactionType = GameCommandType::Activate;
     sender.interactiveObject = &receiver;
     sender.oneShot = true;
+    sender.coolDown = 0.0f;
     return sender;
 }
 

@@ -12,6 +12,7 @@
 #include "core/util/NotificationsController.h"
 #include "duels/BattleInfoScene.h"
 #include "duels/EnergyInfo.h"
+#include "effects/PalitraManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -19,6 +20,7 @@
 #include "engine/camera/FramingBody.h"
 #include "engine/camera/Recomposer.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "kit/core/AnrCheckerHost.h"
@@ -165,6 +167,20 @@ void BuildGame(Engine::Scene& scene) {
     PickupTemplates::SetGameAssets(assets);
     ObstacleTemplates::SetGameAssets(assets);
     for (const auto& finish : LevelTemplates::FinishTemplates()) assets.Finish.emplace_back(finish);
+
+    // The palettes before the game manager: its creation selects the level's palette.
+    auto& palitra =
+        GameObject::Create("PalitraManager", &scene)->AddComponent<JolvoManager::Palitra::PalitraManager>();
+    for (const std::string& address : v._palitras) {
+        auto palette = Engine::Assets::LoadAsset<JolvoManager::Palitra::PalitraAsset>(address);
+        if (palette.Result())
+            palitra._palitras.push_back(
+                std::make_shared<const JolvoManager::Palitra::PalitraAsset>(*palette.Result()));
+        else
+            Engine::Log::Errorf("Game scene: palette {} cannot be read ({}): left out", address,
+                                palette.Error());
+        palette.Release();
+    }
 
     auto& manager = GameObject::Create("GameManager", &scene)->AddComponent<JolvoManager::GameManager>();
     manager.cameraFollow = &cameraController;
