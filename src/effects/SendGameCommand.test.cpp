@@ -278,7 +278,7 @@ TEST_F(SimpleTranslatorTest, OnePassAfterTheDelayCarriesItsPassenger) {
     EXPECT_EQ(mover.m_Platform.Get(), &platform) << "found among the children";
     auto* rider = GameObject::Create("Rider");
     auto& controller = rider->AddComponent<Engine::CharacterController>();
-    platform.OnTriggerEnter(controller);
+    platform.OnTriggerStay(controller);
     StepFrame();
     receiver.Receive(GameCommandType::Activate);
     StepSeconds(0.4f);

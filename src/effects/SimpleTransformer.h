@@ -15,7 +15,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/scene/Ref.h"
-#include "runner/Platform.h"
+#include "runner/obstacles/Platform.h"
 
 class SendGameCommand;
 

@@ -29,7 +29,7 @@ using Modules::Saves::Serializer;
 namespace {
 
 constexpr const char* GUEST = "Test/Guest";
-constexpr int GUEST_UI = 12;
+constexpr int GUEST_UI = 13;
 
 class GymManagerTest : public Modules::Saves::SavesTestStore {
 protected:
