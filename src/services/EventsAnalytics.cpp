@@ -92,6 +92,15 @@ void EventsAnalytics::AnalyticsEventMetaTutorialStep(const std::string& stepId) 
     Engine::Trace::Write("analytics", {{"name", "tutorial_meta"}, {"params", {{"step", stepId}}}});
 }
 
+void EventsAnalytics::AnalyticsEventMetaDuel(const std::string& metaUpgradeName, const std::string& result,
+                                             int hitsCountWin, int hitsCountLose) {
+    Engine::Trace::Write(
+        "analytics",
+        {{"name", metaUpgradeName},
+         {"params",
+          {{"result", result}, {"win_hits_count", hitsCountWin}, {"lose_hits_count", hitsCountLose}}}});
+}
+
 void EventsAnalytics::AnalyticsEventUpgrade(const std::string& skillName, const std::string& typePayUpgrade,
                                             int progressLevelUpgrade) {
     Engine::Trace::Write("analytics", {{"name", "upgrade"},
@@ -113,4 +122,8 @@ void EventsAnalytics::AnalyticsEventBossHammersMultiplier(int multiplier) {
 void EventsAnalytics::AnalyticsEventMetaCoinsMultiplier(int multiplier) {
     Engine::Trace::Write("analytics",
                          {{"name", "get_coins_on_meta_win"}, {"params", {{"amount", multiplier}}}});
+}
+
+void EventsAnalytics::AnalyticsEventChangeSkin() {
+    Engine::Trace::Write("analytics", {{"name", "shop"}, {"params", {{"skin_change", "coins"}}}});
 }

@@ -39,6 +39,10 @@ public:
     void AnalyticsEventBossFightResult(bool palmFight, bool won);
     // "tutorial_meta" with "step" = the gym-tutorial step id.
     void AnalyticsEventMetaTutorialStep(const std::string& stepId);
+    // An arena duel's end: the event named `metaUpgradeName` ("meta_duel_fight"
+    // or "meta_double_tap_fight") with "result", "win_hits_count" and "lose_hits_count".
+    void AnalyticsEventMetaDuel(const std::string& metaUpgradeName, const std::string& result,
+                                int hitsCountWin, int hitsCountLose);
     // "upgrade" with "skill_name" ("damage", "distance"), "skill_level_number"
     // (the new level) and "skill_pay_type" ("coins", "ads").
     void AnalyticsEventUpgrade(const std::string& skillName, const std::string& typePayUpgrade,
@@ -50,6 +54,8 @@ public:
     // multiplier: a boss reward button's hammers, a gym reward button's coins.
     void AnalyticsEventBossHammersMultiplier(int multiplier);
     void AnalyticsEventMetaCoinsMultiplier(int multiplier);
+    // "shop" with "skin_change" = "coins": the store's roulette bought a skin.
+    void AnalyticsEventChangeSkin();
 
     void Awake() override;
     void OnDestroy() override;
