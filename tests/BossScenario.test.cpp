@@ -1,7 +1,7 @@
 // The boss level: the default play runs the third level (the first boss
 // level of the shipped period) to its boss finish, where the duel panel opens
 // behind the finish camera; the duel is won through the power gate for 250
-// coins and the boss-win panel, or lost with light blows, which leads to the
+// coins and the boss-win panel (playing its reward list), or lost with light blows, which leads to the
 // lose panel with the level not won.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -81,7 +81,7 @@ TEST_P(BossScenario, TheBossLevelEndsInTheDuel) {
     ASSERT_EQ(status, 0) << err.str() << out.str();
 
     std::vector<std::string> story;
-    std::string finish, result;
+    std::string finish, result, winSequence;
     int gateWinCoins = -1, loses = 0, levelSaved = -1, playerBlows = 0, winInterstitials = 0;
     double enemyHealth = -1, playerHealth = -1;
     for (const auto& line : ReadTrace(options.traceFile)) {
@@ -96,6 +96,8 @@ TEST_P(BossScenario, TheBossLevelEndsInTheDuel) {
         }
         if (kind == "duel" && event == "blow" && line.value("side", "") == "player") ++playerBlows;
         if (kind == "duel" && event == "result") result = line.value("result", "");
+        if (kind == "sequence" && event == "started" && line.value("object", "") == "WinGate")
+            winSequence = line.value("list", "");
         if (kind == "event" && name == "OnGameGateWin") gateWinCoins = line["args"][0].get<int>();
         if (kind == "event" && name == "OnGameLose") ++loses;
         if (kind == "save" && line.value("key", "") == "Level") levelSaved = line["value"].get<int>();
@@ -117,6 +119,8 @@ TEST_P(BossScenario, TheBossLevelEndsInTheDuel) {
         EXPECT_EQ(loses, 0);
         EXPECT_EQ(playerBlows, 3);  // three blows of the middle sectors fell the boss
         EXPECT_EQ(winInterstitials, 1);
+        // The first boss win plays the boss-win panel's reward list.
+        EXPECT_EQ(winSequence, "rewardComplete");
     } else {
         EXPECT_EQ(gateWinCoins, -1);
         EXPECT_EQ(loses, 1);

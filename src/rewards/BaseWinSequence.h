@@ -1,23 +1,26 @@
 #pragma once
-// The win sequence of a result panel: a usual-win step list and a boss-reward
-// step list, each run in order when started.
-#include <functional>
-#include <vector>
-
+// The win screen's step lists: the usual win, the gift stage, the collected
+// boss reward and the closing of the win panel. Each To... call starts a new
+// play of its list on this component (without waiting and without checking
+// whether another is playing); ToStopRoutine stops every play and its steps.
+#include "effects/SequencePlayer.h"
 #include "engine/scene/Behaviour.h"
 
 class BaseWinSequence : public Engine::Behaviour {
 public:
-    using Step = std::function<void()>;
-    std::vector<Step> _usualSteps;
-    std::vector<Step> _bossRewardSteps;
+    SequenceList _sequences;
+    SequenceList _sequencesGift;
+    SequenceList _sequencesRewardComplete;
+    SequenceList _sequencesDisable;
 
-    void ToInitUsual() { Run(_usualSteps); }
-    void ToCompleteRewardBoss() { Run(_bossRewardSteps); }
+    void ToInitUsual();
+    void ToInitGift();
+    void ToCompleteRewardBoss();
+    void ToDisableWinPanel();
+    void ToStopRoutine();
 
-private:
-    static void Run(const std::vector<Step>& steps) {
-        for (const auto& step : steps)
-            if (step) step();
-    }
+    Engine::Routine PlaySequence();
+    Engine::Routine PlaySequenceGift();
+    Engine::Routine PlaySequenceCompleteReward();
+    Engine::Routine PlaySequenceDisable();
 };

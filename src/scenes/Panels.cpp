@@ -30,6 +30,7 @@
 #include "rewards/RateUsPanel.h"
 #include "scenes/DuelPanels.h"
 #include "scenes/GamePlayPanel.h"
+#include "scenes/PrizePanel.h"
 #include "scenes/ResultPanels.h"
 #include "scenes/StorePanel.h"
 #include "scenes/UiBuilders.h"
@@ -262,6 +263,7 @@ void RegisterPanelTemplates() {
                                 [](Engine::Scene& scene) { return BuildBadge(scene, LevelPanelType::Ass); });
     RegisterResultPanelTemplates();
     RegisterStorePanelTemplates();
+    RegisterPrizePanelTemplates();
     RegisterUpgradePanelTemplates();
     RegisterDuelPanelTemplates();
 }
@@ -279,8 +281,8 @@ void BuildPanelStack(Engine::Scene& scene) {
                           {int(Modules::UI::PanelId::WinGate), WIN_GATE_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::FinishUpgrades), FINISH_UPGRADES_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::FightJolvek), FIGHT_JOLVEK_PANEL_TEMPLATE},
-
-                          {int(Modules::UI::PanelId::Store), STORE_PANEL_TEMPLATE}};
+                          {int(Modules::UI::PanelId::Store), STORE_PANEL_TEMPLATE},
+                          {int(Modules::UI::PanelId::Prize), PRIZE_PANEL_TEMPLATE}};
 }
 
 }  // namespace Jolvo::Scenes

@@ -1,7 +1,9 @@
 #include "scenes/ResultPanels.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/flow/GameSettingsManager.h"
 #include "core/flow/GameplayLosePanel.h"
@@ -15,6 +17,8 @@
 #include "core/ui/HammersCounter.h"
 #include "core/ui/LocalizedText.h"
 #include "duels/BonusGateWin.h"
+#include "effects/FadeAlphaCanvasGroup.h"
+#include "effects/FadeAlphaUiImage.h"
 #include "effects/ParticleSystemGoal_FX.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/math/Quaternion.h"
@@ -28,6 +32,7 @@
 #include "rewards/BaseWinSequence.h"
 #include "rewards/GiftPanelController.h"
 #include "rewards/RewardedAdsAbilityControl.h"
+#include "rewards/WaitForSecondFloat.h"
 #include "scenes/ResultPanelSettings.h"
 #include "scenes/TemplateParts.h"
 #include "scenes/UiBuilders.h"
@@ -278,6 +283,26 @@ AddRewardedHammersButton& AddHammersButton(GameObject& parent, const char* name,
     return button;
 }
 
+// The boss-win panel's step lists: the title fades in, then the currency
+// icons; on the first boss win (the collected reward) both icons, otherwise
+// the coin icon only.
+void AuthorWinSequences(BaseWinSequence& sequences, Engine::Text& title,
+                        const std::vector<Engine::Ref<GameObject>>& icons) {
+    auto fadeTitle = std::make_shared<FadeAlphaCanvasGroup>();
+    fadeTitle->_canvasGroups = &title.GetGameObject().AddComponent<Engine::CanvasGroup>();
+    fadeTitle->_time = 0.4f;
+    auto pause = std::make_shared<Trosmel::WaitForSecondFloat>();
+    pause->_time = 0.2f;
+    auto fadeIcon = [](const Engine::Ref<GameObject>& icon) {
+        auto step = std::make_shared<FadeAlphaUiImage>();
+        step->_image = icon->GetComponent<Engine::Image>();
+        step->_time = 0.3f;
+        return step;
+    };
+    sequences._sequences = {fadeTitle, pause, fadeIcon(icons[0])};
+    sequences._sequencesRewardComplete = {fadeTitle, pause, fadeIcon(icons[0]), fadeIcon(icons[1])};
+}
+
 GameObject* BuildWinGatePanel(Engine::Scene& scene) {
     const ResultPanelSettings values = Values();
     auto* root = BuildPanelRoot(scene, "WinGate", PanelId::WinGate);
@@ -298,6 +323,7 @@ GameObject* BuildWinGatePanel(Engine::Scene& scene) {
     auto& hammers = AddCounter<HammersCounter>(*root, "Hammers", {-300.0f, 880.0f});
     hammers._isHammerFormat = true;
     logic._bonusGateWin = &AddBonusGate(*root, values);
+    AuthorWinSequences(*logic._baseWinSequences, *logic._titleWin, {logic._coinImg, logic._hammerImg});
     const LeadOn lead = AddLeadOn(*root);
     auto& rewarded = AddHammersButton(*root, "RewardedHammers", false, lead);
     logic._addRewardedHammersButton = &rewarded;

@@ -1,0 +1,5 @@
+#include "effects/WaitOneFrame.h"
+
+Engine::Routine WaitOneFrame::Do() {
+    co_await Engine::NextFrame();
+}
