@@ -88,6 +88,9 @@ std::string Describe(const nlohmann::ordered_json& line) {
     if (kind == "log") return head + fmt::format("{}: {}", str("level"), str("text"));
     if (kind == "save") return head + fmt::format("saved {} = {}", str("key"), str("value"));
     if (kind == "panel") return head + fmt::format("panel {} opened", str("name"));
+    if (kind == "reward")
+        return head + fmt::format("reward {} x{} reached {}", str("object"), str("arrived"), str("target"));
+    if (kind == "palette") return head + fmt::format("palette {} ({})", str("index"), str("sky"));
     if (kind == "event") return head + fmt::format("event {} {}", str("name"), str("args"));
     if (kind == "level") {
         std::string line = head + fmt::format("level {} {}", str("name"), str("event"));

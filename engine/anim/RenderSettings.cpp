@@ -8,6 +8,8 @@ struct State {
     Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
     float fogStart = 0.0f;
     float fogEnd = 300.0f;
+    std::shared_ptr<Material> skybox;
+    Color ambient{0.212f, 0.227f, 0.259f, 1.0f};
 };
 
 State& S() {
@@ -40,6 +42,18 @@ float RenderSettings::FogEndDistance() {
 }
 void RenderSettings::SetFogEndDistance(float distance) {
     S().fogEnd = distance;
+}
+std::shared_ptr<Material> RenderSettings::Skybox() {
+    return S().skybox;
+}
+void RenderSettings::SetSkybox(std::shared_ptr<Material> material) {
+    S().skybox = std::move(material);
+}
+Color RenderSettings::AmbientLight() {
+    return S().ambient;
+}
+void RenderSettings::SetAmbientLight(const Color& color) {
+    S().ambient = color;
 }
 void RenderSettings::Reset() {
     S() = State{};

@@ -99,6 +99,9 @@ int Mathf::FloorToInt(float f) {
 int Mathf::RoundToInt(float f) {
     return ToIntSaturated(Round(f));
 }
+int Mathf::TruncToInt(float f) {
+    return ToIntSaturated(std::trunc(f));
+}
 
 float Mathf::LerpAngle(float a, float b, float t) {
     float delta = Repeat(b - a, 360.0f);

@@ -61,6 +61,8 @@ public:
     static int CeilToInt(float f);
     static int FloorToInt(float f);
     static int RoundToInt(float f);
+    // Toward zero (a C cast that cannot overflow).
+    static int TruncToInt(float f);
 
     // 1 for zero and positive values, -1 for negative ones.
     static constexpr float Sign(float f) { return f >= 0.0f ? 1.0f : -1.0f; }

@@ -54,6 +54,9 @@ TEST(MathfRounding, ToIntConversionsRoundTheirWayAndSaturate) {
     EXPECT_EQ(Mathf::CeilToInt(2.0000002f), 3);
     EXPECT_EQ(Mathf::FloorToInt(1e10f), INT_MAX);
     EXPECT_EQ(Mathf::CeilToInt(-1e10f), INT_MIN);
+    EXPECT_EQ(Mathf::TruncToInt(-2.9f), -2);
+    EXPECT_EQ(Mathf::TruncToInt(2.9f), 2);
+    EXPECT_EQ(Mathf::TruncToInt(-1e10f), INT_MIN);
     EXPECT_EQ(Mathf::RoundToInt(Mathf::Infinity), INT_MAX);
     EXPECT_EQ(Mathf::RoundToInt(std::nanf("")), 0);
 }

@@ -4,6 +4,7 @@
 #include "engine/anim/Renderer.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
@@ -14,6 +15,7 @@
 #include "engine/device/LocalNotifications.h"
 #include "engine/device/Localization.h"
 #include "engine/device/NativeAnrChecker.h"
+#include "engine/device/ReviewManager.h"
 #include "engine/device/SystemInfo.h"
 #include "engine/device/WebView.h"
 #include "engine/input/Input.h"
@@ -58,6 +60,8 @@ FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()
     Input::Reset();
     Renderer::SetMainCamera(std::nullopt);
     RenderSettings::Reset();
+    AudioSource::Reset();
+    ReviewManager::Reset();
     EventSystem::Reset();
     Vendor::MaxSdk::Reset();
     Vendor::ConsentPlatform::Reset();

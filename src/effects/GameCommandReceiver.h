@@ -1,26 +1,32 @@
 #pragma once
-// The receiver of scenery commands: handlers registered per command type run
-// in registration order when that command arrives.
+// The receiver of scenery commands on a scenery object: the handlers
+// registered per command type run in registration order when that command
+// arrives. A handler that has been destroyed is skipped.
 #include <functional>
 #include <map>
 #include <vector>
 
+#include "effects/GameCommandType.h"
 #include "engine/scene/Behaviour.h"
 
-enum class GameCommandType { None = 0, Activate = 1, Deactivate = 2, Reset = 3 };
+class GameCommandHandler;
 
 class GameCommandReceiver : public Engine::Behaviour {
 public:
-    using Handler = std::function<void()>;
+    using Callback = std::function<void()>;
 
-    void Register(GameCommandType type, Handler handler) { _handlers[type].push_back(std::move(handler)); }
-    void Receive(GameCommandType type) {
-        auto found = _handlers.find(type);
-        if (found == _handlers.end()) return;
-        auto handlers = found->second;  // a handler may register more
-        for (auto& handler : handlers) handler();
-    }
+    // Appends the handler's OnInteraction to the list of that kind.
+    void Register(GameCommandType type, GameCommandHandler& handler);
+    // Appends a plain callback (scenery wired in code, tests).
+    void Register(GameCommandType type, Callback callback);
+    void Receive(GameCommandType type);
+    // Removes the handler's callback; a kind without a list logs and does nothing.
+    void Remove(GameCommandType type, const GameCommandHandler& handler);
 
 private:
-    std::map<GameCommandType, std::vector<Handler>> _handlers;
+    struct Entry {
+        const GameCommandHandler* owner = nullptr;
+        Callback callback;
+    };
+    std::map<GameCommandType, std::vector<Entry>> _handlers;
 };

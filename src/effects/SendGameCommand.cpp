@@ -4,6 +4,10 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 
+void SendGameCommand::Reset() {
+    interactiveObject = GetComponent<GameCommandReceiver>();
+}
+
 void SendGameCommand::Send() {
     if (oneShot && isTriggered) return;
     const float now = Engine::Time::GameTime();
@@ -11,6 +15,7 @@ void SendGameCommand::Send() {
     isTriggered = true;
     lastSendTime = now;
     if (auto* receiver = interactiveObject.Get()) receiver->Receive(interactionType);
+    if (auto* audio = onSendAudio.Get()) audio->PlayDelayed(audioDelay);
 }
 
 void SendGameCommand::Exit() {

@@ -1,20 +1,27 @@
 #pragma once
-// Sends its command type to its receiver: once for a one-shot sender until it
-// is re-armed by Exit, and never again before its cool-down has passed.
+// Sends its command kind to its receiver: nothing while a one-shot sender is
+// triggered (Exit re-arms it), nothing within `coolDown` seconds of the last
+// send (game time; the first send comes at least `coolDown` after the start),
+// and each send plays its sound after `audioDelay` seconds when it has one.
 #include "effects/GameCommandReceiver.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
 class SendGameCommand : public Engine::Behaviour {
 public:
-    GameCommandType interactionType = GameCommandType::Activate;
+    GameCommandType interactionType = GameCommandType::None;
     Engine::Ref<GameCommandReceiver> interactiveObject;
     bool oneShot = false;
-    float coolDown = 0.5f;
+    float coolDown = 1.0f;
+    Engine::Ref<Engine::AudioSource> onSendAudio;
+    float audioDelay = 0.0f;
+    float lastSendTime = 0.0f;
     bool isTriggered = false;
-    float lastSendTime = -1.0e9f;
 
+    // The authoring default: the receiver on the same object.
+    virtual void Reset();
     void Send();
-    // Stops the mover on this object and re-arms the sender.
+    // Stops the SimpleTransformer on this object and re-arms the sender.
     void Exit();
 };

@@ -1,12 +1,12 @@
 #include "effects/SimpleAnimation.h"
 
 void SimpleAnimation::EnableGirl() {
-    if (_currentLastAnimation == AnimationState::None || !_animator) return;
-    _animator->SetTrigger(_currentLastAnimation == AnimationState::StrafeRight ? "StrafeRight"
-                                                                               : "StrafeLeft");
+    if (_currentLastAnimation == AnimationState::None || !_animatorGirl) return;
+    _animatorGirl->SetTrigger(Engine::EnumValueName(_currentLastAnimation));
 }
 
-void SimpleAnimation::Strafe() {
+void SimpleAnimation::PerformInteraction() {
     _currentLastAnimation = _isStrafeRight ? AnimationState::StrafeRight : AnimationState::StrafeLeft;
-    if (_animator) _animator->SetTrigger(_isStrafeRight ? "StrafeRight" : "StrafeLeft");
+    if (_animatorGirl) _animatorGirl->SetTrigger(Engine::EnumValueName(_currentLastAnimation));
+    _isStrafeRight = !_isStrafeRight;
 }

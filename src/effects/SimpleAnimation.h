@@ -1,19 +1,20 @@
 #pragma once
-// A rival's strafe animation: strafes to the current side, repeats the last
-// strafe trigger, and flips the side of the next strafe.
+// A rival's strafe, performed on a game command: sets the strafe trigger of
+// the current side, remembers it and flips the side of the next strafe.
+// EnableGirl repeats the last strafe (the rival started or re-enabled); Reset
+// flips the side (after a punch).
+#include "effects/GameCommandHandler.h"
 #include "engine/anim/Animator.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "runner/AnimationState.h"
 
-class SimpleAnimation : public Engine::Behaviour {
+class SimpleAnimation : public GameCommandHandler {
 public:
-    Engine::Ref<Engine::Animator> _animator;
-    AnimationState _currentLastAnimation = AnimationState::None;
+    Engine::Ref<Engine::Animator> _animatorGirl;
     bool _isStrafeRight = false;
+    AnimationState _currentLastAnimation = AnimationState::None;
 
-    // Sets the strafe trigger of the current side and remembers it.
-    void Strafe();
+    void PerformInteraction() override;
     void EnableGirl();
     void Reset() { _isStrafeRight = !_isStrafeRight; }
 };

@@ -1,20 +1,15 @@
 #include "effects/SimpleTranslator.h"
 
-#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
-void SimpleTranslator::Start() {
-    _start = GetGameObject().GetTransform().Position();
-    _last = _start;
-}
-
-void SimpleTranslator::Perform(float t) {
-    const Engine::Vector3 target = _start + _offset * _curve.Evaluate(t);
-    if (auto* body = GetComponent<Engine::Rigidbody>())
-        body->MovePosition(target);
+void SimpleTranslator::PerformTransform(float p) {
+    if (!_space) _space = GetTransform().LocalToWorldMatrix();
+    const Engine::Vector3 point = _space->MultiplyPoint3x4(start + (end - start) * Factor(p));
+    Engine::Rigidbody* body = rigidbody.Get();
+    const Engine::Vector3 previous = body ? body->Position() : GetTransform().Position();
+    if (body)
+        body->MovePosition(point);
     else
-        GetGameObject().GetTransform().SetPosition(target);
-    const Engine::Vector3 step = target - _last;
-    _last = target;
-    if (OnMoved) OnMoved(step);
+        GetTransform().SetPosition(point);
+    if (Platform* platform = m_Platform.Get()) platform->MoveCharacterController(point - previous);
 }

@@ -1,26 +1,25 @@
 #pragma once
-// A mover that translates its rigid body (else its transform) from its start
-// position by `_offset` scaled by its curve, every physics step, and reports
-// each step's displacement (a moving platform carries the character with it).
-#include <functional>
+// A mover that places its rigid body at start + (end - start) × f, a point in
+// its own object's space, every physics step (f = clamp(curve(position), 0, 1)).
+// The space is the one the object had when the motion first stepped, so a body
+// on the object itself does not carry its own frame along. Without a body the
+// own transform moves. A Platform found among the children moves the character
+// standing on it by each step's displacement.
+#include <optional>
 
 #include "effects/SimpleTransformer.h"
-#include "engine/math/AnimationCurve.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Rigidbody.h"
 
 class SimpleTranslator : public SimpleTransformer {
 public:
-    Engine::Vector3 _offset;
-    Engine::AnimationCurve _curve = Engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
-    // Called with the displacement of each step.
-    std::function<void(const Engine::Vector3&)> OnMoved;
+    Engine::Ref<Engine::Rigidbody> rigidbody;
+    Engine::Vector3 start{0.0f, 0.0f, -1.0f};
+    Engine::Vector3 end{0.0f, 0.0f, 1.0f};
 
-    void Start() override;
-
-protected:
-    void Perform(float t) override;
+    void PerformTransform(float p) override;
 
 private:
-    Engine::Vector3 _start;
-    Engine::Vector3 _last;
+    std::optional<Engine::Matrix4x4> _space;
 };

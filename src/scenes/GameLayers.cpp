@@ -9,6 +9,7 @@ void GameLayers::Define() {
     Engine::LayerMask::Define(PLAYER, PLAYER_NAME);
     Engine::LayerMask::Define(ENEMY, ENEMY_NAME);
     Engine::LayerMask::Define(RAGDOLL, RAGDOLL_NAME);
+    Engine::LayerMask::Define(GLASS, GLASS_NAME);
 }
 
 }  // namespace Jolvo::Scenes

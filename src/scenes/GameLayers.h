@@ -15,6 +15,9 @@ public:
     static constexpr int RAGDOLL = 11;
     static constexpr const char* ENEMY_NAME = "Enemy";
     static constexpr const char* RAGDOLL_NAME = "Ragdoll";
+    // The glass obstacles' pieces: the character's body never collides with them.
+    static constexpr int GLASS = 12;
+    static constexpr const char* GLASS_NAME = "Glass";
 
     // Names the layers (again harmless).
     static void Define();

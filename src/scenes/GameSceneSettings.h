@@ -43,6 +43,8 @@ struct GameSceneSettings {
     // of the safe-area measure under them.
     std::vector<HouseBannerSettings> _houseBanners;
     float _safeAreaCompensate = 0.0f;
+    // PalitraManager: the palettes' addresses, in cycle order.
+    std::vector<std::string> _palitras;
 
     void DeclareFields(Engine::SettingsFields& f) {
         ENGINE_SETTINGS_FIELD(f, _numberlevelLoop);
@@ -58,6 +60,7 @@ struct GameSceneSettings {
         ENGINE_SETTINGS_FIELD(f, _rewardedResetsInterstitial);
         ENGINE_SETTINGS_FIELD(f, _houseBanners);
         ENGINE_SETTINGS_FIELD(f, _safeAreaCompensate);
+        ENGINE_SETTINGS_FIELD(f, _palitras);
     }
 };
 

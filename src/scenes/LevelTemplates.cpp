@@ -10,6 +10,8 @@
 #include "core/flow/SegmentLevel.h"
 #include "core/flow/SegmentTrack.h"
 #include "duels/FinishLineLogic.h"
+#include "effects/Coloring.h"
+#include "engine/anim/Renderer.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/JsonAsset.h"
 #include "engine/core/JsonNumber.h"
@@ -26,6 +28,9 @@
 
 namespace Jolvo::Scenes {
 namespace {
+
+// The palette key of the plain track's floor.
+constexpr const char* FLOOR_PALETTE_KEY = "Floor";
 
 using Engine::SettingsJson;
 using Engine::Vector3;
@@ -205,6 +210,10 @@ Engine::GameObject* BuildSegment(const SegmentDescription& s, Engine::Scene& sce
     // The floor reaches the next segment: the first segment laid (the start) takes one floor unit more.
     int floorUnits = s.length + (s.type == SegmentType::Start ? 1 : 0);
     LevelLooks::GiveFloor(*root, s.type, float(floorUnits) * LevelController::OFFSET_FLOOR_Z);
+    // The plain track takes its look from the level's palette.
+    if (LevelLooks::FloorColor(s.type) == LevelLooks::For("Floor").color &&
+        root->GetComponent<Engine::Renderer>())
+        root->AddComponent<JolvoManager::Palitra::Coloring>()._key = FLOOR_PALETTE_KEY;
     for (const auto& o : s.objects) {
         if (!Engine::Templates::Has(o.templateAddress)) {
             if (LoggedMissing().insert(o.templateAddress).second)

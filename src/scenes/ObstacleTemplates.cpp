@@ -163,26 +163,10 @@ GameObject* BuildHideBox(Engine::Scene& scene) {
     return root;
 }
 
-// A mover on a receiver and a sender that starts it.
-SendGameCommand& AddCommandedMover(GameObject& object, Vector3 offset, float duration) {
-    auto& receiver = object.AddComponent<GameCommandReceiver>();
-    auto& mover = object.AddComponent<SimpleTranslator>();
-    mover._offset = offset;
-    mover.duration = duration;
-    Engine::Ref<SimpleTranslator> held = &mover;
-    receiver.Register(GameCommandType::Activate, [held] {
-        if (SimpleTranslator* m = held.Get()) m->Activate();
-    });
-    auto& sender = object.AddComponent<SendGameCommand>();
-    sender.interactiveObject = &receiver;
-    sender.oneShot = true;
-    return sender;
-}
-
 GameObject* BuildWindmill(Engine::Scene& scene) {
     auto* root = GameObject::Create("Windmill", &scene);
     auto* blades = GameObject::CreateChild("Blades", root->GetTransform());
-    AddCommandedMover(*blades, Vector3(0.0f, 2.0f, 0.0f), 4.0f);
+    ObstacleTemplates::AddCommandedMover(*blades, Vector3(0.0f, 2.0f, 0.0f), 4.0f);
     LevelLooks::Give(*blades, "Scenery/Windmill");
     root->AddComponent<RotateObjects>();
     return root;
@@ -190,7 +174,7 @@ GameObject* BuildWindmill(Engine::Scene& scene) {
 
 GameObject* BuildLift(Engine::Scene& scene) {
     auto* root = TriggerRoot("Lift", scene, Vector3(TRACK_WIDTH, 2.0f, 0.5f));
-    AddCommandedMover(*root, Vector3(0.0f, 3.0f, 0.0f), 2.0f);
+    ObstacleTemplates::AddCommandedMover(*root, Vector3(0.0f, 3.0f, 0.0f), 2.0f);
     root->AddComponent<ActivationTrigger>();
     return root;
 }
@@ -207,7 +191,7 @@ GameObject* BuildCrateDrop(Engine::Scene& scene) {
     ObstacleTemplates::AddBox(*shelf, Vector3(1.4f, 0.2f, 1.4f), Vector3(0.0f, -0.1f, 0.0f), false);
     ObstacleTemplates::AddBox(*shelf, Vector3(TRACK_WIDTH, 2.0f, 0.5f), Vector3(0.0f, 1.0f - HEIGHT, -LEAD),
                               true);
-    AddCommandedMover(*shelf, Vector3(0.0f, -HEIGHT - 0.5f, 0.0f), 0.1f);
+    ObstacleTemplates::AddCommandedMover(*shelf, Vector3(0.0f, -HEIGHT - 0.5f, 0.0f), 0.1f);
     shelf->AddComponent<ActivationTrigger>();
     LevelLooks::Give(*shelf, "Scenery/Shelf");
 
@@ -255,6 +239,22 @@ Engine::BoxCollider& ObstacleTemplates::AddBox(GameObject& object, Vector3 size,
     box.SetCenter(center);
     box.SetIsTrigger(trigger);
     return box;
+}
+
+SendGameCommand& ObstacleTemplates::AddCommandedMover(GameObject& object, Vector3 offset, float duration) {
+    auto& receiver = object.AddComponent<GameCommandReceiver>();
+    auto& mover = object.AddComponent<SimpleTranslator>();
+    mover.interactionType = GameCommandType::Activate;
+    mover.start = Vector3::Zero();
+    mover.end = offset;
+    mover.duration = duration;
+    mover.rigidbody = object.GetComponent<Engine::Rigidbody>();
+    auto& sender = object.AddComponent<SendGameCommand>();
+    sender.interactionType = GameCommandType::Activate;
+    sender.interactiveObject = &receiver;
+    sender.oneShot = true;
+    sender.coolDown = 0.0f;
+    return sender;
 }
 
 void ObstacleTemplates::Register() {

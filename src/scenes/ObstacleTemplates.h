@@ -29,6 +29,7 @@
 #include "engine/math/Vector3.h"
 
 class GameAssets;
+class SendGameCommand;
 
 namespace Engine {
 class BoxCollider;
@@ -49,6 +50,10 @@ public:
     // A box collider of that size and centre on the object (a trigger or solid).
     static Engine::BoxCollider& AddBox(Engine::GameObject& object, Engine::Vector3 size,
                                        Engine::Vector3 center, bool trigger);
+    // A mover (SimpleTranslator by `offset` over `duration` s) on the object
+    // with its command receiver, and the one-shot sender that starts it.
+    static SendGameCommand& AddCommandedMover(Engine::GameObject& object, Engine::Vector3 offset,
+                                              float duration);
 };
 
 }  // namespace Jolvo::Scenes

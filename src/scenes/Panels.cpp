@@ -21,10 +21,12 @@
 #include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "rewards/RateUsPanel.h"
 #include "scenes/DuelPanels.h"
 #include "scenes/GamePlayPanel.h"
 #include "scenes/ResultPanels.h"
@@ -181,12 +183,60 @@ GameObject* BuildSettingsPanel(Engine::Scene& scene) {
     return root;
 }
 
+// The rate-us panel: five stars in a row; the confirm controls (hidden until a
+// star is tapped) rate low for one to three stars and high for four or five;
+// the close button leaves without a rating.
+GameObject* BuildRateUsPanel(Engine::Scene& scene) {
+    constexpr int STARS = 5, HIGH_FROM = 4;
+    auto* root = BuildPanelRoot(scene, "RateUs", Modules::UI::PanelId::RateUs);
+    root->AddComponent<Engine::Image>().SetColor(Engine::Color(0, 0, 0, 0.6f));
+    auto& panel = root->AddComponent<RateUsPanel>();
+    panel._googlePlayUrl = RATE_US_STORE_URL;
+    panel._whiteSprite = Engine::Sprite::Create("StarWhite", Engine::Rect(0, 0, 120, 120));
+    auto chosen = std::make_shared<int>(0);
+    for (int i = 0; i < STARS; ++i) {
+        const std::string name = "Star" + std::to_string(i + 1);
+        auto* star = CreateUI(name.c_str(), root->GetTransform());
+        Rect(*star).SetAnchoredPosition({-300.0f + 150.0f * float(i), 200.0f});
+        Rect(*star).SetSizeDelta({120.0f, 120.0f});
+        auto& image = star->AddComponent<Engine::Image>();
+        image.SetSprite(Engine::Sprite::Create("StarGrey", Engine::Rect(0, 0, 120, 120)));
+        panel._imagesStar.emplace_back(&image);
+        star->AddComponent<Engine::Button>().OnClick().AddListener(panel, [&panel, chosen, i] {
+            *chosen = std::max(*chosen, i + 1);
+            panel.OnClickStart(i + 1);
+        });
+    }
+    auto* confirm = CreateUI("Confirm", root->GetTransform());
+    Rect(*confirm).SetAnchoredPosition({0.0f, -150.0f});
+    Rect(*confirm).SetSizeDelta({480.0f, 140.0f});
+    auto& group = confirm->AddComponent<Engine::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    group.SetInteractable(false);
+    group.SetBlocksRaycasts(false);
+    panel._alphaBtn = &group;
+    confirm->AddComponent<Engine::Image>();
+    confirm->AddComponent<Engine::Button>().OnClick().AddListener(panel, [&panel, chosen] {
+        if (*chosen >= HIGH_FROM)
+            panel.OnClickManyStars();
+        else
+            panel.OnClickLittleStars();
+    });
+    auto* close = CreateUI("Close", root->GetTransform());
+    Rect(*close).SetAnchoredPosition({440.0f, 700.0f});
+    Rect(*close).SetSizeDelta({120.0f, 120.0f});
+    close->AddComponent<Engine::Image>();
+    close->AddComponent<Engine::Button>().OnClick().AddListener(panel, [&panel] { panel.OnClickBack(); });
+    return root;
+}
+
 }  // namespace
 
 void RegisterPanelTemplates() {
     Engine::Templates::Register(START_PANEL_TEMPLATE, BuildStartPanel);
     Engine::Templates::Register(GAMEPLAY_PANEL_TEMPLATE, BuildGamePlayPanel);
     Engine::Templates::Register(SETTINGS_PANEL_TEMPLATE, BuildSettingsPanel);
+    Engine::Templates::Register(RATE_US_PANEL_TEMPLATE, BuildRateUsPanel);
     Engine::Templates::Register(LEVEL_NUMBER_BADGE_TEMPLATE, [](Engine::Scene& scene) {
         return BuildBadge(scene, LevelPanelType::Number);
     });
@@ -204,6 +254,7 @@ void BuildPanelStack(Engine::Scene& scene) {
     ui._templatePanels = {{int(Modules::UI::PanelId::StartPanel), START_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::GamePlayPanel), GAMEPLAY_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::Settings), SETTINGS_PANEL_TEMPLATE},
+                          {int(Modules::UI::PanelId::RateUs), RATE_US_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::WinPanel), WIN_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::LosePanel), LOSE_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::WinGate), WIN_GATE_PANEL_TEMPLATE},

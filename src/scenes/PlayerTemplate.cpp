@@ -17,6 +17,7 @@
 #include "runner/SurfaceSlider.h"
 #include "runner/VibroPlayer.h"
 #include "runner/obstacles/BeamFall.h"
+#include "runner/obstacles/FanFx.h"
 #include "runner/obstacles/WorldCollectComponent.h"
 #include "runner/skins/CharacterRigBonesReference.h"
 #include "runner/skins/CharacterSkinController.h"
@@ -67,6 +68,14 @@ void RegisterPlayerTemplate() {
                                                    Engine::Keyframe(0.5f, 1.0f, 0.0f, 0.0f),
                                                    Engine::Keyframe(1.0f, 0.0f, -4.0f, -4.0f)}));
         jump.SetHeight(2.0f);
+        // The fans: lighter characters are blown further sideways and higher.
+        auto& fan = root->AddComponent<FanFx>();
+        fan.SetXSpeedAnimation(Engine::AnimationCurve::Linear(0.0f, 3.0f, 40.0f, 1.0f));
+        fan.SetZSpeedAnimation(Engine::AnimationCurve::Linear(0.0f, 1.0f, 40.0f, 1.0f));
+        fan.SetXSpeedPositionAnimation(Engine::AnimationCurve::Linear(-3.0f, 1.0f, 3.0f, 1.0f));
+        fan.SetHeightAnimation(Engine::AnimationCurve::Linear(0.0f, 4.0f, 40.0f, 2.0f));
+        fan.SetDirectionFanAnimation(jump.YAnimation());
+        fan.SetVibrationConfigFan(Engine::AssetReference("Settings/Vibration/LightImpact"));
         auto& slider = root->AddComponent<SurfaceSlider>();
         auto& animations = root->AddComponent<PlayerAnimations>();
         model->AddComponent<AssGrow2>().SetRigBones(&rigBones);

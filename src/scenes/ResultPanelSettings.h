@@ -21,6 +21,8 @@ struct ResultPanelSettings {
     float _gateBound = 60.0f;
     float _gateSpeed = 1.0f;
     Engine::AssetReference _gateVibration;
+    // The coins that fly from the payout to the coin counter when a result panel opens.
+    int _coinsFlight = 15;
 
     void DeclareFields(Engine::SettingsFields& f) {
         ENGINE_SETTINGS_FIELD(f, _loseCoins);
@@ -33,6 +35,7 @@ struct ResultPanelSettings {
         ENGINE_SETTINGS_FIELD(f, _gateBound);
         ENGINE_SETTINGS_FIELD(f, _gateSpeed);
         ENGINE_SETTINGS_FIELD(f, _gateVibration);
+        ENGINE_SETTINGS_FIELD(f, _coinsFlight);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "scenes/ResultPanels.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/flow/GameSettingsManager.h"
@@ -14,6 +15,7 @@
 #include "core/ui/HammersCounter.h"
 #include "core/ui/LocalizedText.h"
 #include "duels/BonusGateWin.h"
+#include "effects/ParticleSystemGoal_FX.h"
 #include "engine/fx/ParticleSystem.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/Templates.h"
@@ -135,6 +137,26 @@ CoinsCounter& AddCoinsCounter(GameObject& parent, const ResultPanelSettings& val
     return coins;
 }
 
+// A burst of coins from the payout label that flies to the coin counter's icon
+// as soon as the panel shows.
+void AddCoinsFlight(GameObject& parent, Engine::Vector2 position, const ResultPanelSettings& values) {
+    if (values._coinsFlight <= 0) return;
+    auto* go = Place(parent, "CoinsFlight", position, {10.0f, 10.0f});
+    auto& particles = go->AddComponent<Engine::ParticleSystem>();
+    particles.SetSimulationSpace(Engine::ParticleSystemSimulationSpace::World);
+    particles.SetLoop(false);
+    particles.SetDuration(1.0f);
+    particles.SetMaxParticles(ParticleSystemGoal_FX::BUFFER_SIZE);
+    particles.SetRateOverTime(0.0f);
+    particles.SetBursts({{0.0f, std::min(values._coinsFlight, ParticleSystemGoal_FX::BUFFER_SIZE)}});
+    particles.SetStartLifetime(Engine::MinMaxCurve(0.8f, 1.2f));
+    particles.SetStartSpeed(Engine::MinMaxCurve(200.0f, 400.0f));
+    particles.SetStartSize(Engine::MinMaxCurve(40.0f));
+    particles.SetShapeType(Engine::ParticleSystemShapeType::Sphere);
+    particles.SetShapeRadius(20.0f);
+    go->AddComponent<ParticleSystemGoal_FX>().particleSystem1 = &particles;
+}
+
 // The gift bar, stepping by the settings' gift step of this level.
 GiftPanelController& AddGiftBar(GameObject& parent) {
     auto* go = Place(parent, "GiftBar", {0.0f, -150.0f}, {700.0f, 60.0f});
@@ -169,6 +191,7 @@ GameObject* BuildWinPanel(Engine::Scene& scene) {
                           Engine::Sprite::Create("TitleNewSkin", Engine::Rect(0, 0, 400, 160))};
     logic._moneyCount = &Label(*root, "Money", {0.0f, 250.0f});
     AddCoinsCounter(*root, values);
+    AddCoinsFlight(*root, {0.0f, 250.0f}, values);
     logic._giftPanelController = &AddGiftBar(*root);
 
     auto& coinsButton = AddRewardedButton<AddRewardedCoinsButton>(*root, "RewardedCoins");
@@ -188,6 +211,7 @@ GameObject* BuildLosePanel(Engine::Scene& scene) {
     Label(*root, "Title", {0.0f, 600.0f}, "Defeat");
     data._moneyCount = &Label(*root, "Money", {0.0f, 250.0f});
     AddCoinsCounter(*root, values);
+    AddCoinsFlight(*root, {0.0f, 250.0f}, values);
     data._giftPanelController = &AddGiftBar(*root);
     Clickable<GameplayLosePanel>(*root, "Continue", {0.0f, -650.0f}, "Continue")._showInterstitial =
         values._showInterstitialOnLose;
@@ -270,6 +294,7 @@ GameObject* BuildWinGatePanel(Engine::Scene& scene) {
         (name[0] == 'C' ? logic._coinImg : logic._hammerImg) = icon;
     }
     AddCoinsCounter(*root, values);
+    AddCoinsFlight(*root, {0.0f, 250.0f}, values);
     auto& hammers = AddCounter<HammersCounter>(*root, "Hammers", {-300.0f, 880.0f});
     hammers._isHammerFormat = true;
     logic._bonusGateWin = &AddBonusGate(*root, values);

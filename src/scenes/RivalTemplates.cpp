@@ -138,20 +138,27 @@ GameObject* BuildGirlAssPunch(const Catalogue& skins, const RivalTemplateSetting
     return root;
 }
 
-// One pass of the strafe: to one side, across to the other and back to the middle.
+// One pass of the strafe between start (-strafe) and end (+strafe): from the
+// middle to one side, across to the other and back to the middle.
 Engine::AnimationCurve StrafeCurve() {
-    return Engine::AnimationCurve({{0.0f, 0.0f}, {0.25f, 1.0f}, {0.75f, -1.0f}, {1.0f, 0.0f}});
+    return Engine::AnimationCurve({{0.0f, 0.5f}, {0.25f, 1.0f}, {0.75f, 0.0f}, {1.0f, 0.5f}});
 }
 
 GameObject* BuildGirlPunch(const Catalogue& skins, const RivalTemplateSettings& s,
                            const RivalTemplatesSettings& all, Engine::Scene& scene) {
     auto* root = GameObject::Create(LastPart(s._address), &scene);
+    // The rival's command starts (and resumes) the strafe, which repeats until a punch pauses it.
     auto& receiver = root->AddComponent<GameCommandReceiver>();
     auto& command = root->AddComponent<SendGameCommand>();
+    command.interactionType = GameCommandType::Activate;
     command.interactiveObject = &receiver;
+    command.coolDown = 0.0f;
     auto& mover = root->AddComponent<SimpleTranslator>();
-    mover._offset = s._strafe;
-    mover._curve = StrafeCurve();
+    mover.interactionType = GameCommandType::Activate;
+    mover.loopType = SimpleTransformer::LoopType::Repeat;
+    mover.start = s._strafe * -1.0f;
+    mover.end = s._strafe;
+    mover.accelCurve = StrafeCurve();
     mover.startDelay = s._strafeStartDelay;
     auto* end = GameObject::CreateChild("EndPosition", root->GetTransform());
     end->GetTransform().SetLocalPosition(s._endPosition);
@@ -162,21 +169,22 @@ GameObject* BuildGirlPunch(const Catalogue& skins, const RivalTemplateSettings& 
     body.SetUseGravity(false);
     AddTrigger(*rig, s._triggerSize);
     rig->AddComponent<SurfaceSlider>();
+    // Each start of the motion strafes the rig's animation, through the rig's own receiver.
+    auto& rigReceiver = rig->AddComponent<GameCommandReceiver>();
     auto& strafe = rig->AddComponent<SimpleAnimation>();
-    strafe._animator = rig->GetComponent<Engine::Animator>();
+    strafe.interactionType = GameCommandType::Activate;
+    strafe._animatorGirl = rig->GetComponent<Engine::Animator>();
+    auto& strafeCommand = rig->AddComponent<SendGameCommand>();
+    strafeCommand.interactionType = GameCommandType::Activate;
+    strafeCommand.interactiveObject = &rigReceiver;
+    strafeCommand.coolDown = 0.0f;
+    mover.OnStartCommand = &strafeCommand;
     auto& girl = rig->AddComponent<GirlPunchObstacle>();
     girl.SetSpeedForward(s._speedForward);
     girl.SetObstacleGirlsSettings(Engine::AssetReference(all._obstacleGirlsSettings));
     girl.SetEndPosition(&end->GetTransform());
     if (!all._vibrationConfig.empty())
         girl.SetVibrationConfigPunch(Engine::AssetReference(all._vibrationConfig));
-    // The command starts a strafe: the mover's pass and the strafe animation.
-    Engine::Ref<SimpleTranslator> moverRef(&mover);
-    Engine::Ref<SimpleAnimation> strafeRef(&strafe);
-    receiver.Register(GameCommandType::Activate, [moverRef, strafeRef] {
-        if (SimpleTranslator* m = moverRef.Get()) m->Activate();
-        if (SimpleAnimation* a = strafeRef.Get()) a->Strafe();
-    });
     auto* activation = GameObject::CreateChild("Activation", root->GetTransform());
     activation->GetTransform().SetLocalPosition(s._activationCenter);
     auto& box = activation->AddComponent<Engine::BoxCollider>();

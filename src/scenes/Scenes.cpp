@@ -11,6 +11,8 @@
 #include "core/saves/Saves.h"
 #include "core/util/NotificationsController.h"
 #include "duels/BattleInfoScene.h"
+#include "duels/EnergyInfo.h"
+#include "effects/PalitraManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/CameraBrain.h"
@@ -18,6 +20,7 @@
 #include "engine/camera/FramingBody.h"
 #include "engine/camera/Recomposer.h"
 #include "engine/camera/VirtualCamera.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "kit/core/AnrCheckerHost.h"
@@ -31,11 +34,13 @@
 #include "scenes/GameServices.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/LoadingSceneSettings.h"
+#include "scenes/LocationScene.h"
 #include "scenes/ObstacleTemplates.h"
 #include "scenes/Panels.h"
 #include "scenes/PickupTemplates.h"
 #include "services/AdvertisingAdapter.h"
 #include "services/EventsAnalytics.h"
+#include "services/EventsMetaTutorial.h"
 #include "services/FirebaseRemoteConfigHandler.h"
 #include "services/FirebaseRemoteConfigReporter.h"
 #include "services/GameAnalyticsRemoteConfigHandler.h"
@@ -169,6 +174,20 @@ void BuildGame(Engine::Scene& scene) {
     ObstacleTemplates::SetGameAssets(assets);
     for (const auto& finish : LevelTemplates::FinishTemplates()) assets.Finish.emplace_back(finish);
 
+    // The palettes before the game manager: its creation selects the level's palette.
+    auto& palitra =
+        GameObject::Create("PalitraManager", &scene)->AddComponent<JolvoManager::Palitra::PalitraManager>();
+    for (const std::string& address : v._palitras) {
+        auto palette = Engine::Assets::LoadAsset<JolvoManager::Palitra::PalitraAsset>(address);
+        if (palette.Result())
+            palitra._palitras.push_back(
+                std::make_shared<const JolvoManager::Palitra::PalitraAsset>(*palette.Result()));
+        else
+            Engine::Log::Errorf("Game scene: palette {} cannot be read ({}): left out", address,
+                                palette.Error());
+        palette.Release();
+    }
+
     auto& manager = GameObject::Create("GameManager", &scene)->AddComponent<JolvoManager::GameManager>();
     manager.cameraFollow = &cameraController;
     manager._playerSettings.SetReference(Engine::AssetReference("Settings/PlayerSettings"));
@@ -191,15 +210,19 @@ void BuildGame(Engine::Scene& scene) {
 
 void RegisterAll() {
     BattleInfoScene::Register();
+    EnergyInfo::Register();
+    StepsCompleteData::Register();
     RegisterTemplates();
     RegisterPanelTemplates();
     Engine::SceneManager::Register(LOADING_BUILD_INDEX, LOADING_SCENE_NAME, BuildLoading);
     Engine::SceneManager::Register(GAME_BUILD_INDEX, GAME_SCENE_NAME, BuildGame);
+    Engine::SceneManager::Register(LOCATION_BUILD_INDEX, LOCATION_SCENE_NAME, BuildLocation);
 }
 
 void ResetStatics() {
     Modules::Saves::Saves::ResetCache();
     LevelManager::ResetStatics();
+    EventsMetaTutorial::ResetStatics();
     JolvoManager::GameManager::ResetFirstAttempt();
     AdvertisingAdapter::ResetStatics();
     SafeAreaOffset::ResetStatics();

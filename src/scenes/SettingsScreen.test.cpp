@@ -23,24 +23,16 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
+#include "scenes/PanelStackTest.h"
 #include "scenes/Panels.h"
+#include "services/EventsAnalytics.h"
 
 using Modules::Saves::Saves;
 
 namespace {
 
-class SettingsScreenTest : public Modules::Saves::SavesTestStore {
+class SettingsScreenTest : public Jolvo::Scenes::PanelStackTest {
 protected:
-    void SetUp() override {
-        SavesTestStore::SetUp();
-        const char* dir = std::getenv("JOLVO_CONTENT_DIR");
-        Engine::Application::SetContentPath(dir ? dir : "content");
-        Jolvo::Scenes::RegisterPanelTemplates();
-        Jolvo::Scenes::BuildPanelStack(*Engine::SceneManager::GetActiveScene());
-        StepFrame();
-        ui = Modules::UI::UI::Instance();
-        ASSERT_NE(ui, nullptr);
-    }
     Engine::GameObject* OpenSettings() {
         ui->Open(int(Modules::UI::PanelId::StartPanel));
         StepFrames(2);
@@ -60,7 +52,6 @@ protected:
         for (auto* t : root.GetComponentsInChildren<Engine::Text>(true)) texts.push_back(t->GetText());
         return texts;
     }
-    Modules::UI::UI* ui = nullptr;
 };
 
 TEST_F(SettingsScreenTest, ChoosingALanguageRetranslatesEveryTextOfTheScreen) {
@@ -92,6 +83,7 @@ TEST_F(SettingsScreenTest, ChoosingALanguageRetranslatesEveryTextOfTheScreen) {
 }
 
 TEST_F(SettingsScreenTest, TheVibrationSwitchFlipsTheSettingReportsAndStopsHaptics) {
+    Engine::GameObject::Create("EventsAnalytics")->AddComponent<EventsAnalytics>();
     auto* settings = OpenSettings();
     ASSERT_NE(settings, nullptr);
     auto* vibro = settings->GetComponentInChildren<CompleteProjectCoverTemplate::VibroButtonSettings>();

@@ -13,6 +13,13 @@ Engine::BoxCollider& TemplateParts::AddBox(Engine::GameObject& object, Engine::V
     return box;
 }
 
+Engine::GameObject* TemplateParts::Child(Engine::GameObject& parent, const char* name,
+                                         Engine::Vector3 localPosition) {
+    auto* child = Engine::GameObject::CreateChild(name, parent.GetTransform());
+    child->GetTransform().SetLocalPosition(localPosition);
+    return child;
+}
+
 CharacterSkinController& TemplateParts::AddSkinLoader(Engine::GameObject& character, bool playerSkin,
                                                       AnimationsSet animations) {
     auto* model = Engine::GameObject::CreateChild("Model", character.GetTransform());

@@ -13,9 +13,15 @@ namespace Jolvo::Scenes {
 
 class TemplateParts {
 public:
+    // The width the character may run in (the floor is 5 wide).
+    static constexpr float TRACK_WIDTH = 4.6f;
+
     // A box collider of that size and centre on the object, a trigger or solid.
     static Engine::BoxCollider& AddBox(Engine::GameObject& object, Engine::Vector3 size,
                                        Engine::Vector3 center, bool trigger);
+    // A child of `parent` at a local position.
+    static Engine::GameObject* Child(Engine::GameObject& parent, const char* name,
+                                     Engine::Vector3 localPosition);
     // A skin loader on the character with its rig references and the child
     // "Model" that the rig goes under: the player's own skin, or skins chosen
     // by the character's logic, played with the animation set.

@@ -8,6 +8,8 @@
 #include "engine/scene/Templates.h"
 #include "engine/vendor/AnalyticsSdks.h"
 #include "runner/skins/SkinRigTemplates.h"
+#include "scenes/FanTemplates.h"
+#include "scenes/GlassTemplates.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/ObstacleTemplates.h"
 #include "scenes/PickupTemplates.h"
@@ -44,6 +46,8 @@ void RegisterTemplates() {
     PickupTemplates::Register();
     ObstacleTemplates::Register();
     WayTemplates::Register();
+    FanTemplates::Register();
+    GlassTemplates::Register();
     // The rivals too (after the skins' rigs, which they are built from).
     RivalTemplates::Register();
     // The hand-made levels of the level lists, their segments and the finishes are content.

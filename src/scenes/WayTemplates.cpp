@@ -15,13 +15,16 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "runner/obstacles/ActivatedLogicObstacle.h"
 #include "runner/obstacles/BeamObstacle.h"
+#include "runner/obstacles/DeactiveLogicObject.h"
 #include "runner/obstacles/DroneObstacle.h"
 #include "runner/obstacles/HoleJumpObstacle.h"
 #include "runner/obstacles/JumpCurveObstacle.h"
 #include "runner/obstacles/JumpObstacle.h"
 #include "runner/obstacles/LandJumpObstacle.h"
 #include "runner/obstacles/SneakObstacle.h"
+#include "runner/obstacles/Treadmill.h"
 #include "scenes/GameLayers.h"
 #include "scenes/LevelTemplates.h"
 #include "scenes/TemplateParts.h"
@@ -55,9 +58,7 @@ void Draw(GameObject& object, Engine::PrimitiveType shape, Vector3 size, Vector3
 }
 
 GameObject* Child(GameObject& parent, const char* name, Vector3 localPosition) {
-    auto* child = GameObject::CreateChild(name, parent.GetTransform());
-    child->GetTransform().SetLocalPosition(localPosition);
-    return child;
+    return TemplateParts::Child(parent, name, localPosition);
 }
 
 // A trigger across the track, standing on the floor, centred on `z` before the root.
@@ -208,6 +209,17 @@ GameObject* BuildTreadmill(Engine::Scene& scene) {
     zone.SetInfoSneak(info);
     zone.SetSneakSpeedForward(4.0f);
     zone.SetSneakSpeedSide(3.0f);
+    // The belt scrolls while the character is on it: switched on at the near end, off at the far end.
+    auto& belt = root->AddComponent<Treadmill>();
+    belt.rend = root->GetComponent<Engine::MeshRenderer>();
+    belt.start = &Child(*root, "Start", Vector3::Zero())->GetTransform();
+    belt.end = &Child(*root, "End", Vector3(0.0f, 0.0f, length))->GetTransform();
+    auto* on = Child(*root, "TreadmillOn", Vector3::Zero());
+    AddBox(*on, Vector3(TRACK_WIDTH, 2.0f, 0.3f), Vector3(0.0f, 1.0f, 0.0f), true);
+    on->AddComponent<ActivatedLogicObstacle>();
+    auto* off = Child(*root, "TreadmillOff", Vector3(0.0f, 0.0f, length));
+    AddBox(*off, Vector3(TRACK_WIDTH, 2.0f, 0.3f), Vector3(0.0f, 1.0f, 0.0f), true);
+    off->AddComponent<DeactiveLogicObject>();
     return root;
 }
 

@@ -26,6 +26,9 @@
 //   Obstacles/Slide      JumpCurveObstacle (JumpSlide): the slide chute's entry
 //   Obstacles/BeamRotate JumpCurveObstacle (JumpBeams): onto the rolling logs
 //   Obstacles/Treadmill  SneakObstacle with an animation speed: a belt 14 long
+//                        (Treadmill) that scrolls from the character's entry
+//                        (ActivatedLogicObstacle) to its far end
+//                        (DeactiveLogicObject)
 //
 // A segment may set the jump obstacles' forces and threshold by fields
 // (_forceJump, _breakingMin, _forceJumpFall). The slide and log entries keep

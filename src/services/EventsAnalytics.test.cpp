@@ -224,8 +224,8 @@ TEST_F(GameEventsTest, TutorialStepsAreSentOncePerInstallationAcrossRestarts) {
                                                       R"(Z tutorial_meta {"step":"step11_upgrade_stats"})",
                                                       R"(Z tutorial_meta {"step":"step1_gym_enter"})"}));
     auto saved = Modules::Saves::Serializer::Load<StepsCompleteData>("MetaTutorialCompleteSteps");
-    ASSERT_TRUE(saved && saved->Steps);
-    EXPECT_EQ(*saved->Steps,
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Steps,
               (std::set<std::string>{"step0_go_to_gym", "step11_upgrade_stats", "step1_gym_enter"}));
 }
 

@@ -1,9 +1,8 @@
 #pragma once
-// The gym tutorial's step reports: each step id goes to Zeptrix ("tutorial_meta"
-// {step}) once per installation. The reported steps are kept in the save file
-// "MetaTutorialCompleteSteps", loaded on the first report of a run and kept
-// for the run; a missing or damaged file starts an empty set. A step reported
-// while no EventsAnalytics instance exists is neither sent nor saved.
+// The gym tutorial's step reports: each step id is sent once per installation
+// ("tutorial_meta" {step} through the analytics catalogue) and remembered in
+// the save file "MetaTutorialCompleteSteps" (StepsCompleteData), read on the
+// first report of a run; a missing or damaged file starts an empty set.
 #include <memory>
 #include <string>
 
@@ -12,7 +11,6 @@
 class EventsMetaTutorial {
 public:
     static constexpr const char* SAVE_TUTORIAL_STEPS_FILE_NAME = "MetaTutorialCompleteSteps";
-
     static constexpr const char* STEP0_GO_TO_GYM = "step0_go_to_gym";
     static constexpr const char* STEP1_GYM_ENTER = "step1_gym_enter";
     static constexpr const char* STEP2_UNLOCK_AREA = "step2_unlock_area";
@@ -26,13 +24,13 @@ public:
     static constexpr const char* STEP10_GO_TO_UPGRADE_STATS = "step10_go_to_upgrade_stats";
     static constexpr const char* STEP11_UPGRADE_STATS = "step11_upgrade_stats";
 
+    // Sends the step and saves it, unless it was reported before or the
+    // analytics catalogue does not exist (then nothing).
     static void ReportStepComplete(const std::string& step);
-
-    // Forgets the record loaded in this run (the host's new run, tests).
-    static void ResetStatics();
+    // Forgets the cached record (the next report reads the file again).
+    static void ResetStatics() { _cachedSavesData.reset(); }
 
 private:
     static StepsCompleteData& SavesData();
-
-    static std::unique_ptr<StepsCompleteData> _cachedSavesData;
+    static inline std::shared_ptr<StepsCompleteData> _cachedSavesData;
 };

@@ -1,14 +1,12 @@
 #pragma once
-// The saved record of the gym-tutorial steps already reported (save file
-// "MetaTutorialCompleteSteps"): the set of step ids, absent in a record
-// written without one.
-#include <optional>
+// The gym-tutorial steps already reported, saved as the file
+// "MetaTutorialCompleteSteps". Register() adds the record to the save-file format.
 #include <set>
 #include <string>
 
 struct StepsCompleteData {
-    std::optional<std::set<std::string>> Steps;
+    std::set<std::string> Steps;
 
-    // Registers the record type (once; again is harmless).
     static void Register();
+    friend bool operator==(const StepsCompleteData&, const StepsCompleteData&) = default;
 };

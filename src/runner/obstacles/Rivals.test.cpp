@@ -194,6 +194,7 @@ protected:
         receiver.Register(GameCommandType::Activate, [this] { ++strafes; });
         command = &holder->AddComponent<SendGameCommand>();
         command->interactiveObject = &receiver;
+        command->interactionType = GameCommandType::Activate;
         command->coolDown = 0.0f;
         mover = &holder->AddComponent<SimpleTransformer>();
         mover->startDelay = 0.5f;
@@ -206,7 +207,8 @@ protected:
         auto& body = rig->AddComponent<Engine::Rigidbody>();
         body.SetIsKinematic(true);
         rig->AddComponent<Engine::BoxCollider>().SetIsTrigger(true);
-        rig->AddComponent<SimpleAnimation>()._animator = animator;
+        rig->AddComponent<GameCommandReceiver>();
+        rig->AddComponent<SimpleAnimation>()._animatorGirl = animator;
         girl = &rig->AddComponent<GirlPunchObstacle>();
         girl->SetEndPosition(&end->GetTransform());
         girl->SetSpeedForward(12.0f);
@@ -236,7 +238,7 @@ TEST_F(PunchingRivalTest, EveryBlowKnocksBackAndPausesTheStrafe) {
     const Case cases[] = {{Vector3(3.0f, 0.0f, -4.0f), true}, {Vector3(0.4f, 0.0f, -2.0f), false}};
     for (const Case& c : cases) {
         PlayerHandler& player = Player(c.at, 3.0f);
-        mover->Activate();
+        mover->PerformInteraction();
         const int before = strafes;
         std::shared_ptr<EnemyFightByPlayer> fight = girl->Impact(player);
         ASSERT_NE(fight, nullptr);

@@ -1,0 +1,25 @@
+#pragma once
+// The gym scene (build index 2, "Location"), loaded on top of the game scene.
+// So far it holds the gym's manager, the energy pool, the gym player and the
+// arena zone with its battle card; the rest of the gym comes later.
+#include <vector>
+
+#include "duels/BattleInfoScene.h"
+#include "scenes/LocationSceneSettings.h"
+
+namespace Engine {
+class Scene;
+}
+
+namespace Jolvo::Scenes {
+
+constexpr int LOCATION_BUILD_INDEX = 2;
+constexpr const char* LOCATION_SCENE_NAME = "Location";
+constexpr const char* LOCATION_SCENE_SETTINGS = "Scenes/Location";
+
+void BuildLocation(Engine::Scene& scene);
+// The card's battles from the settings: an entry whose scene is not an arena
+// scene (3 or 4) is logged and left out; a negative cost counts as 0.
+std::vector<BattleInfoScene> BattleList(const LocationSceneSettings& values);
+
+}  // namespace Jolvo::Scenes

@@ -1,0 +1,79 @@
+// The shipped gym scene: the arena zone's trigger shows the battle card while
+// the gym player stands in it, and the card's battles come from content.
+#include "scenes/LocationScene.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "core/saves/SavesTestStore.h"
+#include "duels/BattlePanel.h"
+#include "duels/EnergyCounter.h"
+#include "engine/core/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/testing/LogCapture.h"
+#include "scenes/Scenes.h"
+
+using Modules::Saves::Saves;
+
+namespace {
+
+class ShippedGymTest : public Modules::Saves::SavesTestStore {
+protected:
+    void SetUp() override {
+        SavesTestStore::SetUp();
+        const char* dir = std::getenv("JOLVO_CONTENT_DIR");
+        Engine::Application::SetContentPath(dir ? dir : "content");
+        Jolvo::Scenes::RegisterAll();
+    }
+    void TearDown() override {
+        Jolvo::Scenes::ResetStatics();
+        SavesTestStore::TearDown();
+    }
+    Engine::Testing::LogCapture _log;
+};
+
+TEST_F(ShippedGymTest, TheCardShowsWhileTheGymPlayerStandsInTheArenaZone) {
+    Engine::SceneManager::LoadScene(Jolvo::Scenes::GAME_BUILD_INDEX);
+    StepFrame();
+    Engine::SceneManager::LoadScene(Jolvo::Scenes::LOCATION_BUILD_INDEX, Engine::LoadSceneMode::Additive);
+    StepFrames(3);
+    auto* card = Engine::GameObject::Find("LocationCanvas/BattlePanel");
+    auto* player = Engine::GameObject::Find("PlayerMeta");
+    auto* zone = Engine::GameObject::Find("MiniGameZone");
+    ASSERT_TRUE(card && player && zone);
+    BattlePanel& panel = *card->GetComponent<BattlePanel>();
+    EXPECT_EQ(panel.CurretnState(), "None");
+    EXPECT_EQ(Engine::GameObject::Find("LocationCanvas/Energy")->GetComponent<Engine::Text>()->GetText(),
+              "10/100");
+
+    player->GetTransform().SetPosition(zone->GetTransform().Position());
+    StepFrames(3);
+    EXPECT_EQ(panel.CurretnState(), "Show");
+    EXPECT_TRUE(panel.IsBattleView());
+    EXPECT_EQ(panel._textBattleName->GetText(), "Street fight");
+    EXPECT_FALSE(panel._nameEnemy->GetText().empty());
+    EXPECT_EQ(panel._textEnergyStart->GetText(), "4");
+
+    player->GetTransform().SetPosition({0.0f, 0.0f, -6.0f});
+    StepFrames(3);
+    EXPECT_EQ(panel.CurretnState(), "Hide");
+    EXPECT_FALSE(panel.IsShow());
+}
+
+TEST_F(ShippedGymTest, OnlyArenaScenesMakeBattles) {
+    Jolvo::Scenes::LocationSceneSettings values;
+    values._battles = {{3, Engine::LocalizedString("A"), 4},
+                       {1, Engine::LocalizedString("Game"), 4},
+                       {4, Engine::LocalizedString("B"), -2},
+                       {7, Engine::LocalizedString("None"), 4}};
+    const auto battles = Jolvo::Scenes::BattleList(values);
+    ASSERT_EQ(battles.size(), 2u);
+    EXPECT_EQ(battles[0].NameScene, SceneName::MiniGameFightPalm);
+    EXPECT_EQ(battles[0].BattleName.mTerm, "A");
+    EXPECT_EQ(battles[1].NameScene, SceneName::MiniGameFightPalmV2);
+    EXPECT_EQ(battles[1].CoastBattle, 0);
+}
+
+}  // namespace
