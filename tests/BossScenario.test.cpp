@@ -126,7 +126,7 @@ TEST_P(BossScenario, TheBossLevelEndsInTheDuel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Duel, BossScenario,
-    ::testing::Values(BossCase{"TheDemoWinsWithTheGate", true, 0.0f, 104.0, "won", "WinGate", 3},
+    ::testing::Values(BossCase{"TheDemoWinsWithTheGate", true, 0.0f, 106.0, "won", "WinGate", 3},
                       BossCase{"LightBlowsLose", false, 40.0f, 130.0, "lost", "LosePanel", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 

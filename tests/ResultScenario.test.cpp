@@ -106,7 +106,8 @@ TEST(ResultScenario, AWinLeadsToTheNextLevelAndALossBackToTheSame) {
 // The default play: the first two levels are won one after the other, each
 // win panel paying and leading on, and the third level starts. The saved coins
 // are the coins picked up on the way plus each win's coins and base coins, less
-// the push-force upgrade bought on the second level's start panel.
+// the push-force upgrade bought on the second level's start panel and the skin
+// the store's roulette bought on the third's.
 TEST(ResultScenario, TheDefaultPlayWinsLevelsInARow) {
     Engine::Testing::TempDirectory dir;
     Jolvo::Host::HostOptions options;
@@ -120,7 +121,7 @@ TEST(ResultScenario, TheDefaultPlayWinsLevelsInARow) {
     ASSERT_EQ(status, 0) << err.str() << out.str();
 
     std::vector<std::string> story;
-    int wins = 0, winCoins = 0, pickedCoins = 0;
+    int wins = 0, winCoins = 0, pickedCoins = 0, spent = 0;
     for (const auto& line : ReadTrace(options.traceFile)) {
         const std::string kind = line.value("kind", ""), name = line.value("name", "");
         if (kind == "level" && line.value("event", "") == "loaded") story.push_back(name);
@@ -130,6 +131,7 @@ TEST(ResultScenario, TheDefaultPlayWinsLevelsInARow) {
             winCoins += line["args"][0].get<int>();
         }
         if (kind == "pickup" && line.value("object", "") == "Coin") ++pickedCoins;
+        if (kind == "store" && line.value("event", "") == "unlock") spent += line.value("price", 0);
     }
     EXPECT_EQ(story, (std::vector<std::string>{"Level_01", "WinPanel", "Level_02", "WinPanel", "Level_03"}))
         << out.str();
@@ -140,7 +142,9 @@ TEST(ResultScenario, TheDefaultPlayWinsLevelsInARow) {
     std::ifstream file(std::filesystem::path(dir.Path()) / "prefs.json");
     auto prefs = nlohmann::json::parse(file, nullptr, false);
     ASSERT_TRUE(prefs.is_object());
-    EXPECT_EQ(prefs["SoftCurrency"]["value"], pickedCoins + winCoins + wins * baseCoinFinish - firstUpgrade);
+    EXPECT_EQ(prefs["SoftCurrency"]["value"],
+              pickedCoins + winCoins + wins * baseCoinFinish - firstUpgrade - spent);
+    EXPECT_EQ(spent, 50);  // the cowgirl
     EXPECT_EQ(prefs["Level"]["value"], 2);
     EXPECT_EQ(prefs["LevelUpgradeHumans"]["value"], 2);
 }

@@ -1,5 +1,6 @@
 #include "duels/DuelCore.h"
 
+#include "core/saves/Saves.h"
 #include "duels/AimController.h"
 #include "duels/FightGate.h"
 #include "duels/FightJolvekPanel.h"
@@ -10,9 +11,52 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Timers.h"
 
+namespace {
+
+constexpr float PALM_FIGHT = 1.3f;
+constexpr float PALM_FIGHT_LONG = 1.5f;
+
+}  // namespace
+
 void DuelCore::OnDestroy() {
-    _stopGate = {};
+    _stopGate.Clear();
     _fighterSubscriptions.Clear();
+}
+
+Engine::VirtualCamera* DuelCore::FinishVirtualCamera() const {
+    const FinishCameraController* camera = _finishCameraController.Get();
+    return camera ? camera->VirtualCamera() : nullptr;
+}
+
+const Jolvek::FightJolvekSettings& DuelCore::DataFight() const {
+    const Jolvek::FightJolvekSettings* settings = _dataFight.Get();
+    return settings ? *settings : _fallbackDataFight;
+}
+
+void DuelCore::VisualFinish() {
+    for (FinishABObject& variant : _finishAb) {
+        if (variant.Finish) variant.Finish->SetActive(false);
+        if (variant.Pedestrian) variant.Pedestrian->SetActive(false);
+    }
+    if (_finishAb.empty()) return;
+    int number = Modules::Saves::Saves::GetNumberValueBossEnd();
+    size_t index = number >= 0 && size_t(number) < _finishAb.size() ? size_t(number) : 0;
+    if (_finishAb[index].Finish) _finishAb[index].Finish->SetActive(true);
+    if (_finishAb[index].Pedestrian) _finishAb[index].Pedestrian->SetActive(true);
+}
+
+void DuelCore::UsePalmTimings() {
+    TIME_DURATION_FIGHT = PALM_FIGHT;
+    TIME_DURATION_FIGHT_LONG = PALM_FIGHT_LONG;
+}
+
+float DuelCore::PlayerLandedPause(int impact) const {
+    return impact < 1 ? TIME_DURATION_FIGHT : TIME_DURATION_FIGHT_LONG;
+}
+
+float DuelCore::EnemyLandedPause(int impact) const {
+    if (IsPalm()) return impact >= 1 ? TIME_DURATION_FIGHT_LONG_ENEMY : TIME_DURATION_FIGHT_ENEMY;
+    return impact >= 1 ? TIME_DURATION_FIGHT_LONG : TIME_DURATION_FIGHT;
 }
 
 void DuelCore::InitFighter(JolvekHuman& fighter, int health, float assGrow) {
@@ -40,16 +84,34 @@ void DuelCore::BindControls(FightJolvekPanel& panel) {
     };
     if (IsPalm()) {
         if (FightGate* gate = _fightGate.Get()) gate->OnHide();
-        if (AimController* aim = _fightAimGate.Get()) _stopGate = aim->OnStopAim.Subscribe(handler);
+        if (AimController* aim = _fightAimGate.Get()) _stopGate += aim->OnStopAim.Subscribe(handler);
     } else if (FightGate* gate = _fightGate.Get()) {
-        _stopGate = gate->OnStopGate.Subscribe(handler);
+        _stopGate += gate->OnStopGate.Subscribe(handler);
     }
+}
+
+void DuelCore::BindEveryControl(FightJolvekPanel& panel, float gateDamage) {
+    _everyControl = true;
+    _stopGate.Clear();
+    _fightGate = panel.GetFightGate();
+    _fightAimGate = panel.GetAimGate();
+    auto handler = [this](float d, int i, int s, int p, std::string t) {
+        StopGate(d, i, s, p, std::move(t));
+    };
+    if (FightGate* gate = _fightGate.Get()) {
+        gate->InitGate(gateDamage);
+        _stopGate += gate->OnStopGate.Subscribe(handler);
+    }
+    if (AimController* aim = _fightAimGate.Get()) _stopGate += aim->OnStopAim.Subscribe(handler);
 }
 
 void DuelCore::ToActivFightPlayer() {
     _playerBlowPending = false;
     TraceDuel("turn", "player", 0.0f, 0);
-    if (IsPalm()) {
+    if (_everyControl) {
+        if (FightGate* gate = _fightGate.Get()) gate->OnBonusGateMenu();
+        if (AimController* aim = _fightAimGate.Get()) aim->OnPlayAim();
+    } else if (IsPalm()) {
         if (AimController* aim = _fightAimGate.Get()) aim->OnPlayAim();
     } else if (FightGate* gate = _fightGate.Get()) {
         gate->OnBonusGateMenu();
@@ -64,6 +126,7 @@ void DuelCore::StopGate(float damage, int impact, int straightInpact, int praise
     float blow = PlayerBlow(damage, impact, straightInpact, praise, praiseText);
     player->UpdateDamage(blow, impact);
     player->UpdateImapct(enemy->IsCheckDead(int(blow)) ? MAX_IMAPCT : impact);
+    OnPlayerStrike(straightInpact);
     TraceDuel("strike", "player", blow, player->ImpactHuman());
     player->JolvekFight();
 }
@@ -123,8 +186,8 @@ void DuelCore::ToJolvekNext() {
 void DuelCore::FightEnd() {
     _isComplete = true;
     Engine::Timers::Stop(DAMAGE_TIMER);
-    _stopGate = {};
-    if (!IsPalm())
+    _stopGate.Clear();
+    if (_everyControl || !IsPalm())
         if (FightGate* gate = _fightGate.Get()) gate->OnHide();
 }
 
@@ -154,6 +217,33 @@ void DuelCore::After(float seconds, std::function<void()> action) {
                               if (!_isComplete) action();
                           },
                           {.scene = GetGameObject().GetScene(), .owner = this});
+}
+
+void DuelCore::WinnerPose(bool playerWon) {
+    Engine::Ref<JolvekHuman> fighter = playerWon ? _jolvekPlayer : _jolvekEnemy;
+    Engine::Ref<Engine::VirtualCamera> camera = FinishVirtualCamera();
+    if (!IsPalm()) {
+        if (fighter) fighter->Win(camera.Get());
+        return;
+    }
+    const Jolvek::FightJolvekSettings& data = DataFight();
+    const bool light = fighter && fighter->ImpactHuman() == 0;
+    const float delay = playerWon ? (light ? data.DurationFinishPlayer() : data.DurationFinishPlayerX())
+                                  : (light ? data.DurationFinishEnemy() : data.DurationFinishEnemyX());
+    Engine::Timers::After(delay,
+                          [fighter, camera] {
+                              if (fighter) fighter->Win(camera.Get());
+                          },
+                          {.scene = GetGameObject().GetScene(), .owner = this});
+}
+
+void DuelCore::PalmAnswer(bool player, int impact) {
+    const Jolvek::FightJolvekSettings& data = DataFight();
+    const float delay = player ? (impact == 0 ? data.DurationPalm() : data.DurationPalmX())
+                               : (impact == 0 ? data.DurationPalmEnemy() : data.DurationPalmEnemyX());
+    After(delay, [this, player] {
+        if (JolvekHuman* fighter = (player ? _jolvekPlayer : _jolvekEnemy).Get()) fighter->PunchPalm();
+    });
 }
 
 void DuelCore::MoveFinishCamera(Engine::VirtualCamera* camera, const FinishCameraParamets& target) {

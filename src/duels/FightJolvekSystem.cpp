@@ -21,21 +21,9 @@ namespace {
 
 constexpr float PALM_BLOW_SHARE = 0.55f;
 constexpr float ASS_GROW_PER_WEIGHT = 0.3f;
-constexpr float PALM_FIGHT = 1.3f;
-constexpr float PALM_FIGHT_LONG = 1.5f;
 constexpr float STRONG_ENEMY_BLOW = 33.0f;
 
 }  // namespace
-
-Engine::VirtualCamera* FightJolvekSystem::FinishVirtualCamera() const {
-    const FinishCameraController* camera = _finishCameraController.Get();
-    return camera ? camera->VirtualCamera() : nullptr;
-}
-
-const Jolvek::FightJolvekSettings& FightJolvekSystem::DataFight() const {
-    const Jolvek::FightJolvekSettings* settings = _dataFight.Get();
-    return settings ? *settings : _fallbackDataFight;
-}
 
 void FightJolvekSystem::Awake() {
     _fightStart = GameEvents::OnFightJolvekStart.Subscribe([this] { FightJolvoStart(); });
@@ -58,18 +46,6 @@ Engine::Routine FightJolvekSystem::LevelStart() {
     VisualFinish();
 }
 
-void FightJolvekSystem::VisualFinish() {
-    for (FinishABObject& variant : _finishAb) {
-        if (variant.Finish) variant.Finish->SetActive(false);
-        if (variant.Pedestrian) variant.Pedestrian->SetActive(false);
-    }
-    if (_finishAb.empty()) return;
-    int number = Saves::GetNumberValueBossEnd();
-    size_t index = number >= 0 && size_t(number) < _finishAb.size() ? size_t(number) : 0;
-    if (_finishAb[index].Finish) _finishAb[index].Finish->SetActive(true);
-    if (_finishAb[index].Pedestrian) _finishAb[index].Pedestrian->SetActive(true);
-}
-
 void FightJolvekSystem::FightJolvekGameInit() {
     _finishGame = {};
     if (JolvekHuman* player = _jolvekPlayer.Get()) player->GetGameObject().SetActive(true);
@@ -87,8 +63,7 @@ void FightJolvekSystem::OnJolvakFightStart(int weightPlayer) {
         return;
     }
     if (IsPalm()) {
-        TIME_DURATION_FIGHT = PALM_FIGHT;
-        TIME_DURATION_FIGHT_LONG = PALM_FIGHT_LONG;
+        UsePalmTimings();
         player->overrideDistance = _distanceForSlapper;
     }
     float assGrow = std::ceil(float(weightPlayer) * ASS_GROW_PER_WEIGHT);
@@ -142,50 +117,21 @@ void FightJolvekSystem::OnEnemyAnswer() {
     enemy.UpdatePraise(player.PraiseHuman(), "-" + std::to_string(int(enemy.GetDamage())));
 }
 
-float FightJolvekSystem::PlayerLandedPause(int impact) const {
-    return impact < 1 ? TIME_DURATION_FIGHT : TIME_DURATION_FIGHT_LONG;
-}
-
-float FightJolvekSystem::EnemyLandedPause(int impact) const {
-    if (IsPalm()) return impact >= 1 ? TIME_DURATION_FIGHT_LONG_ENEMY : TIME_DURATION_FIGHT_ENEMY;
-    return impact >= 1 ? TIME_DURATION_FIGHT_LONG : TIME_DURATION_FIGHT;
-}
-
 void FightJolvekSystem::OnPlayerLanded(int impact) {
     if (!IsPalm()) return;
     _jolvekEnemy->overrideDistance = _distanceForSlapper;
-    const Jolvek::FightJolvekSettings& data = DataFight();
-    After(impact == 0 ? data.DurationPalm() : data.DurationPalmX(), [this] {
-        if (JolvekHuman* player = _jolvekPlayer.Get()) player->PunchPalm();
-    });
+    PalmAnswer(true, impact);
 }
 
 void FightJolvekSystem::OnEnemyLanded(int impact) {
     if (!IsPalm()) return;
     _jolvekPlayer->overrideDistance = _distanceForSlapper;
-    const Jolvek::FightJolvekSettings& data = DataFight();
-    After(impact == 0 ? data.DurationPalmEnemy() : data.DurationPalmEnemyX(), [this] {
-        if (JolvekHuman* enemy = _jolvekEnemy.Get()) enemy->PunchPalm();
-    });
+    PalmAnswer(false, impact);
 }
 
 void FightJolvekSystem::OnNextPlayerTurn() {
     if (IsPalm())
         if (JolvekHuman* enemy = _jolvekEnemy.Get()) enemy->RemovePositionOverride();
-}
-
-void FightJolvekSystem::WinnerPose(JolvekHuman* winner, float palmDelay) {
-    Engine::Ref<JolvekHuman> fighter = winner;
-    Engine::Ref<Engine::VirtualCamera> camera = FinishVirtualCamera();
-    if (!IsPalm()) {
-        if (winner) winner->Win(camera.Get());
-        return;
-    }
-    Engine::Timers::After(palmDelay,
-                          [fighter, camera] {
-                              if (fighter) fighter->Win(camera.Get());
-                          },
-                          {.scene = GetGameObject().GetScene(), .owner = this});
 }
 
 void FightJolvekSystem::DuelWon() {
@@ -194,10 +140,7 @@ void FightJolvekSystem::DuelWon() {
     Saves::EnemySkinValue().Add(1);
     Saves::LevelComplete().Add(1);
     Saves::FightAssComplete().Add(1);
-    const Jolvek::FightJolvekSettings& data = DataFight();
-    JolvekHuman* player = _jolvekPlayer.Get();
-    WinnerPose(player, player && player->ImpactHuman() == 0 ? data.DurationFinishPlayer()
-                                                            : data.DurationFinishPlayerX());
+    WinnerPose(true);
     MoveFinishCamera(FinishVirtualCamera(), _finishCameraParametsPlayer);
     Engine::Timers::After(
         _timeDurationFinishGame,
@@ -212,10 +155,7 @@ void FightJolvekSystem::DuelWon() {
 }
 
 void FightJolvekSystem::DuelLost() {
-    const Jolvek::FightJolvekSettings& data = DataFight();
-    JolvekHuman* enemy = _jolvekEnemy.Get();
-    WinnerPose(enemy,
-               enemy && enemy->ImpactHuman() == 0 ? data.DurationFinishEnemy() : data.DurationFinishEnemyX());
+    WinnerPose(false);
     MoveFinishCamera(FinishVirtualCamera(), _finishCameraParametsEnemy);
     Engine::Timers::After(_timeDurationLoseGame,
                           [] {

@@ -12,42 +12,22 @@
 // _timeDurationLoseGame seconds after it. With the interstitial placed before
 // the win (and no skin on trial) the win also asks for the interstitial
 // "int_win".
-#include <vector>
-
-#include "core/settings/FightJolvekSettings.h"
-#include "core/settings/SettingsAssetRef.h"
 #include "duels/DuelCore.h"
-#include "duels/FinishABObject.h"
-#include "duels/FinishCameraController.h"
-#include "duels/FinishCameraParamets.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Routine.h"
 
 class FightJolvekSystem : public DuelCore {
 public:
-    static constexpr float TIME_DURATION_FIGHT_ENEMY = 2.2f;
-    static constexpr float TIME_DURATION_FIGHT_LONG_ENEMY = 2.5f;
-
     // Set in the finish template.
-    float TIME_DURATION_FIGHT = 0.8f;
-    float TIME_DURATION_FIGHT_LONG = 0.8f;
     int _coinsWin = 250;
-    float _timeDurationFinishGame = 0.5f;
-    float _timeDurationLoseGame = 1.8f;
-    SettingsAssetRef<Jolvek::FightJolvekSettings> _dataFight;
     Engine::Vector2 _rangeDamageEnemy{15.0f, 22.0f};
-    FinishCameraParamets _finishCameraParametsEnemy, _finishCameraParametsPlayer;
     float _distanceForSlapper = 0.95f;
-    std::vector<FinishABObject> _finishAb;
-    Engine::Ref<FinishCameraController> _finishCameraController;
 
     // The duel's set-up for the character's weight.
     void OnJolvakFightStart(int weightPlayer);
     void FightJolvekGameInit();
     void FightJolvoStart();
-    // The scenery variant of the boss-end number (variant 0 when it is out of range).
-    void VisualFinish();
 
     void Awake() override;
     void Start() override;
@@ -57,22 +37,15 @@ protected:
     float PlayerBlow(float damage, int impact, int straightInpact, int praise,
                      const std::string& praiseText) override;
     void EnemyBlow() override;
-    float PlayerLandedPause(int impact) const override;
-    float EnemyLandedPause(int impact) const override;
     void DuelWon() override;
     void DuelLost() override;
-    Engine::VirtualCamera* FinishVirtualCamera() const override;
     void OnPlayerLanded(int impact) override;
     void OnEnemyLanded(int impact) override;
     void OnEnemyAnswer() override;
     void OnNextPlayerTurn() override;
 
 private:
-    const Jolvek::FightJolvekSettings& DataFight() const;
-    // The winner's pose: at once in a butt duel, after the delay in a palm duel.
-    void WinnerPose(JolvekHuman* winner, float palmDelay);
     Engine::Routine LevelStart();
 
     Engine::Subscription _fightStart, _finishGame;
-    Jolvek::FightJolvekSettings _fallbackDataFight;
 };

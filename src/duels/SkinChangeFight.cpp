@@ -21,10 +21,10 @@ std::string SkinChangeFight::SkinRandom() {
     const std::string& selected = Saves::SelectedStoreItem().Value();
     std::vector<std::string> others;
     const GameSettingsManager* settings = GameSettingsManager::Instance();
-    if (const StorePageSettings* pages = settings ? settings->StorePageSettings() : nullptr)
-        for (const StorePage& page : pages->StorePages())
-            for (const StoreItemSettings& item : page.Items())
-                if (item.Id() != selected) others.push_back(item.Id());
+    if (const Modules::Store::StorePageSettings* pages = settings ? settings->StorePageSettings() : nullptr)
+        for (const Modules::Store::StorePage& page : pages->StorePages())
+            for (const auto& item : page.Items())
+                if (item && item->Id() != selected) others.push_back(item->Id());
     if (others.empty()) {
         if (_currentSkin.empty()) _currentSkin = selected;
         Engine::Log::Warningf(

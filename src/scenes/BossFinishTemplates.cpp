@@ -81,16 +81,15 @@ FinishABObject Scenery(Engine::Transform& parent, int index, float z, const Colo
 
 }  // namespace
 
-GameObject* BossFinishTemplates::BuildBossFinish(const std::string& address, Engine::Scene& scene,
-                                                 FinishType finishType, const FinishBossSettings& v) {
-    GameObject* root = LevelTemplates::BuildFinish(address, scene);
-    Engine::Transform& t = root->GetTransform();
+FinishCameraController& BossFinishTemplates::BuildDuelStage(Engine::Transform& t, FinishType finishType,
+                                                            const FinishBossSettings& v, DuelCore& duel,
+                                                            bool arena) {
     const bool palm = finishType == FinishType::PalmFight;
-
     auto& player = BuildFighter<JolvekPlayer>(t, "JolvekPlayer", -v._fightX, false,
                                               palm ? AnimationsSet::Slap : AnimationsSet::Jolvo, v);
     auto& enemy = BuildFighter<JolvekEnemy>(t, "JolvekEnemy", v._fightX, true,
                                             palm ? AnimationsSet::SlapEnemy : AnimationsSet::Jolvo, v);
+    enemy.IsSelectedSkin = arena;
 
     // The finish camera: a cart that carries the finish virtual camera along the path.
     auto* pathObject = GameObject::CreateChild("CameraPath", t);
@@ -111,16 +110,10 @@ GameObject* BossFinishTemplates::BuildBossFinish(const std::string& address, Eng
     cameraController._virtualCamera = &virtualCamera;
     cameraController._speed = v._cameraSpeed;
     cameraController._durationFight = v._durationFight;
-    cameraObject->SetActive(false);
+    // In an arena the camera starts itself; on a boss finish the line switches it on.
+    cameraController._isInit = arena;
+    cameraObject->SetActive(arena);
 
-    if (Engine::Transform* line = t.Find("FinishLine"))
-        if (auto* logic = line->GetGameObject().GetComponent<FinishLineLogic>()) {
-            logic->_finishCameraController = &cameraController;
-            logic->_cameraPath = &path;
-            logic->_pointWayCamera = v._pointWayCamera;
-        }
-
-    auto& duel = root->AddComponent<FightJolvekSystem>();
     duel._jolvekPlayer = &player;
     duel._jolvekEnemy = &enemy;
     duel._finishType = finishType;
@@ -133,6 +126,21 @@ GameObject* BossFinishTemplates::BuildBossFinish(const std::string& address, Eng
     duel._finishCameraParametsPlayer = v._finishCameraParametsPlayer;
     duel._finishAb = {Scenery(t, 0, v._fightZ, Color(0.95f, 0.75f, 0.2f)),
                       Scenery(t, 1, v._fightZ, Color(0.6f, 0.3f, 0.85f))};
+    return cameraController;
+}
+
+GameObject* BossFinishTemplates::BuildBossFinish(const std::string& address, Engine::Scene& scene,
+                                                 FinishType finishType, const FinishBossSettings& v) {
+    GameObject* root = LevelTemplates::BuildFinish(address, scene);
+    Engine::Transform& t = root->GetTransform();
+    auto& duel = root->AddComponent<FightJolvekSystem>();
+    FinishCameraController& cameraController = BuildDuelStage(t, finishType, v, duel, false);
+    if (Engine::Transform* line = t.Find("FinishLine"))
+        if (auto* logic = line->GetGameObject().GetComponent<FinishLineLogic>()) {
+            logic->_finishCameraController = &cameraController;
+            logic->_cameraPath = cameraController._smoothPath.Get();
+            logic->_pointWayCamera = v._pointWayCamera;
+        }
     return root;
 }
 

@@ -11,6 +11,8 @@
 // the duel itself (FightJolvekSystem).
 #include <string>
 
+#include "duels/DuelCore.h"
+#include "duels/FinishCameraController.h"
 #include "duels/FinishType.h"
 #include "engine/scene/GameObject.h"
 #include "scenes/FinishBossSettings.h"
@@ -26,6 +28,13 @@ public:
     static void RegisterBossFinish(const std::string& address, FinishType finishType);
     static Engine::GameObject* BuildBossFinish(const std::string& address, Engine::Scene& scene,
                                                FinishType finishType, const FinishBossSettings& values);
+    // A duel's stage under `parent`: the two fighters (an arena's opponent
+    // wears the battle record's skin), their fight points, the finish camera
+    // (an arena's starts itself on its first frame) and the scenery variants,
+    // wired into the duel.
+    static FinishCameraController& BuildDuelStage(Engine::Transform& parent, FinishType finishType,
+                                                  const FinishBossSettings& values, DuelCore& duel,
+                                                  bool arena);
 };
 
 }  // namespace Jolvo::Scenes

@@ -10,6 +10,7 @@ void GameLayers::Define() {
     Engine::LayerMask::Define(ENEMY, ENEMY_NAME);
     Engine::LayerMask::Define(RAGDOLL, RAGDOLL_NAME);
     Engine::LayerMask::Define(GLASS, GLASS_NAME);
+    Engine::LayerMask::Define(GUEST_UI, GUEST_UI_NAME);
 }
 
 }  // namespace Jolvo::Scenes

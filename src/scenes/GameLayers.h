@@ -1,7 +1,8 @@
 #pragma once
 // The game's physics layers, named in one place: the road the character's
-// ground rays look for, and the character itself. Level objects that the
-// character stands on go on ROAD.
+// ground rays look for, the character itself, the enemy and its ragdoll, the
+// glass pieces, and the gym's tap areas. Level objects that the character
+// stands on go on ROAD.
 namespace Jolvo::Scenes {
 
 class GameLayers {
@@ -18,6 +19,9 @@ public:
     // The glass obstacles' pieces: the character's body never collides with them.
     static constexpr int GLASS = 12;
     static constexpr const char* GLASS_NAME = "Glass";
+    // The gym's tap areas (the assistant), the only layer a tap's ray looks for.
+    static constexpr int GUEST_UI = 13;
+    static constexpr const char* GUEST_UI_NAME = "GuestUI";
 
     // Names the layers (again harmless).
     static void Define();

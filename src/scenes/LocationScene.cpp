@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "core/flow/LoadAsyncScene.h"
 #include "core/flow/SceneName.h"
@@ -19,12 +21,21 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "gym/AuPair.h"
+#include "gym/BunchOfMoneyStorage.h"
+#include "gym/Fridge.h"
 #include "gym/GameHandleMeta.h"
+#include "gym/Guest.h"
+#include "gym/LocationComponent.h"
 #include "gym/PlayerMetaController.h"
+#include "gym/WaterMachine.h"
 #include "runner/skins/PlayerCharactersAllSkinsSettings.h"
+#include "scenes/GameLayers.h"
 #include "scenes/UiBuilders.h"
 
 namespace Jolvo::Scenes {
@@ -148,7 +159,70 @@ void BuildArenaZone(Engine::Scene& scene, const LocationSceneSettings& values, B
         GameObject::CreateChild("TutorialFinger", tutorial->GetTransform());
 }
 
+Engine::Transform& Point(Engine::Scene& scene, const char* name, Engine::Vector3 position) {
+    auto* go = GameObject::Create(name, &scene);
+    go->GetTransform().SetPosition(position);
+    return go->GetTransform();
+}
+
+template <class T>
+T& AddAt(Engine::Scene& scene, const char* name, Engine::Vector3 position) {
+    return Point(scene, name, position).GetGameObject().template AddComponent<T>();
+}
+
+// The gym's guest layout and the objects the gym manager hands to its
+// simulation: the camera for taps, the assistant with its tap area on the
+// layer "GuestUI", the water machine with its spots and points, the fridge,
+// the money store, the queue's seats and the points where guests appear,
+// enter and leave.
+void BuildGuestLayout(Engine::Scene& scene, const LocationSceneSettings& values, GameHandleMeta& meta) {
+    GameLayers::Define();
+    meta.GuestTemplates = values._guestTemplate;
+    auto& camera = Point(scene, "GymCamera", values._cameraPosition);
+    camera.SetLocalEulerAngles(values._cameraRotation);
+    meta._camera = &camera.GetGameObject().AddComponent<Engine::Camera>();
+
+    auto& auPair = AddAt<AuPair>(scene, "AuPair", values._auPairPosition);
+    auto* tapArea = GameObject::CreateChild("HireArea", auPair.GetGameObject().GetTransform());
+    tapArea->SetLayer(GameLayers::GUEST_UI);
+    tapArea->AddComponent<Engine::BoxCollider>().SetSize({1.5f, 2.5f, 1.5f});
+    meta._auPair = &auPair;
+
+    meta._waterMachine = &AddAt<WaterMachine>(scene, "WaterMachine", values._waterMachinePosition);
+    meta._fridge = &AddAt<Fridge>(scene, "Fridge", values._fridgePosition);
+    meta._storage = &AddAt<BunchOfMoneyStorage>(scene, "BunchOfMoneyStorage", {});
+    for (size_t i = 0; i < values._waterSpots.size(); ++i)
+        meta._waitingQueueBottleTransforms.push_back(
+            &Point(scene, ("WaterSpot_" + std::to_string(i)).c_str(), values._waterSpots[i]));
+    meta._waterMachinePoint = &Point(scene, "WaterMachinePoint", values._waterMachinePoint);
+    meta._waterMachinePointWait = &Point(scene, "WaterMachinePointWait", values._waterMachinePointWait);
+    meta._waterPoint = &Point(scene, "WaterPoint", values._waterPoint);
+
+    for (size_t i = 0; i < values._queueSeats.size(); ++i) {
+        auto& seat = Point(scene, ("QueueSeat_" + std::to_string(i)).c_str(), values._queueSeats[i]);
+        auto* end = GameObject::CreateChild("End", seat);
+        meta._waitingQueueTransforms.push_back({&seat, &end->GetTransform()});
+    }
+    meta._firstPosition = &Point(scene, "GuestSpawn", values._guestSpawn);
+    meta._EntrancePosition = &Point(scene, "QueueEntrance", values._entrance);
+    meta._exitPosition = &Point(scene, "GuestExit", values._exit);
+}
+
+static_assert(std::string_view(GameLayers::GUEST_UI_NAME) == GameHandleMeta::GUEST_UI_LAYER);
+
+// A gym guest: its root carries the tag "Guest" until the gym manager takes it.
+GameObject* BuildGuest(Engine::Scene& scene) {
+    auto* root = GameObject::Create("Guest", &scene);
+    root->SetTag(Guest::TAG);
+    root->AddComponent<Guest>();
+    return root;
+}
+
 }  // namespace
+
+void RegisterLocationTemplates() {
+    Engine::Templates::Register(GUEST_TEMPLATE, BuildGuest);
+}
 
 std::vector<BattleInfoScene> BattleList(const LocationSceneSettings& values) {
     std::vector<BattleInfoScene> battles;
@@ -188,9 +262,15 @@ void BuildLocation(Engine::Scene& scene) {
 
     auto* canvas = GameObject::CreateWith<Engine::RectTransform>("LocationCanvas", &scene);
     canvas->AddComponent<Engine::Canvas>();
+    meta._canvas.push_back(&canvas->AddComponent<Engine::CanvasGroup>());
     EnergyCounter& energy = BuildEnergyCounter(*canvas, values);
     BattlePanel& panel = BuildBattleCard(*canvas, values, energy, loader);
     BuildArenaZone(scene, values, panel);
+
+    BuildGuestLayout(scene, values, meta);
+    // The location starts the gym's simulation on its first frame.
+    GameObject::Create("LocationComponent", &scene)->AddComponent<Jolvek::LocationComponent>()._gameMeta =
+        &meta;
 }
 
 }  // namespace Jolvo::Scenes

@@ -1,7 +1,8 @@
 #pragma once
 // The gym scene (build index 2, "Location"), loaded on top of the game scene.
-// So far it holds the gym's manager, the energy pool, the gym player and the
-// arena zone with its battle card; the rest of the gym comes later.
+// So far it holds the gym's manager with the guests' layout (the location
+// starts its simulation on its first frame), the energy pool, the gym player
+// and the arena zone with its battle card; the buildings come later.
 #include <vector>
 
 #include "duels/BattleInfoScene.h"
@@ -16,8 +17,11 @@ namespace Jolvo::Scenes {
 constexpr int LOCATION_BUILD_INDEX = 2;
 constexpr const char* LOCATION_SCENE_NAME = "Location";
 constexpr const char* LOCATION_SCENE_SETTINGS = "Scenes/Location";
+constexpr const char* GUEST_TEMPLATE = "Gym/Guest";
 
 void BuildLocation(Engine::Scene& scene);
+// The gym's object templates (the guest).
+void RegisterLocationTemplates();
 // The card's battles from the settings: an entry whose scene is not an arena
 // scene (3 or 4) is logged and left out; a negative cost counts as 0.
 std::vector<BattleInfoScene> BattleList(const LocationSceneSettings& values);

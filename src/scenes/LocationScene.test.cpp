@@ -1,18 +1,24 @@
 // The shipped gym scene: the arena zone's trigger shows the battle card while
-// the gym player stands in it, and the card's battles come from content.
+// the gym player stands in it, the card's battles come from content, and the
+// gym's manager starts the guests, hires on a tap and saves the leaving time.
 #include "scenes/LocationScene.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "core/saves/SavesTestStore.h"
+#include "core/saves/Serializer.h"
 #include "duels/BattlePanel.h"
 #include "duels/EnergyCounter.h"
 #include "engine/core/Application.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/LogCapture.h"
+#include "gym/GameHandleMeta.h"
 #include "scenes/Scenes.h"
 
 using Modules::Saves::Saves;
@@ -60,6 +66,47 @@ TEST_F(ShippedGymTest, TheCardShowsWhileTheGymPlayerStandsInTheArenaZone) {
     StepFrames(3);
     EXPECT_EQ(panel.CurretnState(), "Hide");
     EXPECT_FALSE(panel.IsShow());
+}
+
+TEST_F(ShippedGymTest, TheGymStartsItsGuestsHiresOnATapAndSavesTheLeavingTime) {
+    Engine::SceneManager::LoadScene(Jolvo::Scenes::GAME_BUILD_INDEX);
+    StepFrame();
+    Engine::SceneManager::LoadScene(Jolvo::Scenes::LOCATION_BUILD_INDEX, Engine::LoadSceneMode::Additive);
+    StepFrame();
+    Engine::SceneManager::SetActiveScene(
+        Engine::SceneManager::GetSceneByBuildIndex(Jolvo::Scenes::LOCATION_BUILD_INDEX));
+    StepSeconds(2.5f);
+    // No machine is built yet: the entry burst is two guests, one a second.
+    std::vector<std::string> spawned;
+    for (const auto& line : Driver().TraceOf("gym"))
+        if (line["event"] == "spawn") spawned.push_back(line["guest"]);
+    EXPECT_EQ(spawned, (std::vector<std::string>{"Guest_1", "Guest_2"}));
+    GameHandleMeta* meta = GameHandleMeta::Instance();
+    ASSERT_TRUE(meta && meta->GetWaitingQueue());
+    EXPECT_EQ(meta->GetWaitingQueue()->GuestAIList().size(), 2u);
+    // The shipped maxima of the two mapped formulas are above 0, so both map into their ranges.
+    const Jolvek::MetaConfig& config = *meta->MetaConfig();
+    EXPECT_GT(config.SpeedTrainingPercentMax(), 0.0f);
+    EXPECT_GT(config.BottleSizeCountMax(), 0);
+    EXPECT_GE(meta->GetSpeedTimeBusy(), config.TimeMinBusy());
+    EXPECT_LE(meta->GetSpeedTimeBusy(), config.TimeMaxBusy());
+    EXPECT_GE(meta->GetTimeTakeAwayBottle(), config.WaitingTakeAwayBottleMin());
+    EXPECT_LE(meta->GetTimeTakeAwayBottle(), config.WaitingTakeAwayBottleMax());
+
+    // A tap on the assistant, seen through the gym's camera.
+    const Engine::Vector3 screen =
+        meta->_camera->WorldToScreenPoint(meta->_auPair->GetGameObject().GetTransform().Position());
+    Engine::Input::PointerDown(0, {screen.x, screen.y});
+    StepFrame();
+    Engine::Input::PointerUp(0);
+    StepFrame();
+    EXPECT_TRUE(meta->_auPair->IsAds());
+
+    EXPECT_FALSE(Modules::Saves::Serializer::IsFileExist(GameHandleMeta::DATA_SESSION_END));
+    Engine::SceneManager::UnloadSceneAsync(Jolvo::Scenes::LOCATION_BUILD_INDEX);
+    StepFrames(2);
+    EXPECT_EQ(GameHandleMeta::Instance(), nullptr);
+    EXPECT_TRUE(Modules::Saves::Serializer::IsFileExist(GameHandleMeta::DATA_SESSION_END));
 }
 
 TEST_F(ShippedGymTest, OnlyArenaScenesMakeBattles) {

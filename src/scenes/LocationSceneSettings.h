@@ -1,8 +1,11 @@
 #pragma once
 // The values the gym scene's builder sets (content: Scenes/Location): the
 // energy of a first start, the arena battles of the battle card, the card's
-// texts, and where the gym player and the arena zone stand. A missing or
-// damaged file leaves these fallbacks (logged).
+// texts, where the gym player and the arena zone stand, and the gym's layout
+// for its guests (the camera, the guest template, where guests appear, queue
+// and leave, the water machine and its spots, the fridge, the assistant). A
+// missing or damaged file leaves these fallbacks (logged).
+#include <string>
 #include <vector>
 
 #include "engine/assets/SettingsFields.h"
@@ -34,6 +37,23 @@ struct LocationSceneSettings {
     Engine::Vector3 _playerPosition{0.0f, 0.0f, -6.0f};
     Engine::Vector3 _zonePosition{0.0f, 0.0f, 6.0f};
     Engine::Vector3 _zoneSize{4.0f, 2.0f, 4.0f};
+    Engine::Vector3 _cameraPosition{0.0f, 14.0f, -16.0f};
+    Engine::Vector3 _cameraRotation{45.0f, 0.0f, 0.0f};  // Euler angles, degrees
+    std::string _guestTemplate = "Gym/Guest";
+    Engine::Vector3 _guestSpawn{-8.0f, 0.0f, -10.0f};
+    Engine::Vector3 _entrance{-6.0f, 0.0f, -6.0f};
+    Engine::Vector3 _exit{-8.0f, 0.0f, -12.0f};
+    // The seats of the waiting area in queue order; each guest faces +z once seated.
+    std::vector<Engine::Vector3> _queueSeats{
+        {-6.0f, 0.0f, -4.0f}, {-6.0f, 0.0f, -2.5f}, {-6.0f, 0.0f, -1.0f}};
+    Engine::Vector3 _waterMachinePosition{4.0f, 0.0f, -4.0f};
+    // The spots in front of the water machine, front spot first.
+    std::vector<Engine::Vector3> _waterSpots{{3.0f, 0.0f, -4.0f}, {1.5f, 0.0f, -4.0f}};
+    Engine::Vector3 _waterMachinePoint{3.5f, 0.0f, -3.5f};
+    Engine::Vector3 _waterMachinePointWait{2.5f, 0.0f, -2.0f};
+    Engine::Vector3 _fridgePosition{7.0f, 0.0f, -8.0f};
+    Engine::Vector3 _waterPoint{6.0f, 0.0f, -8.0f};
+    Engine::Vector3 _auPairPosition{7.0f, 0.0f, 0.0f};
 
     void DeclareFields(Engine::SettingsFields& f) {
         ENGINE_SETTINGS_FIELD(f, _energyStart);
@@ -45,6 +65,20 @@ struct LocationSceneSettings {
         ENGINE_SETTINGS_FIELD(f, _playerPosition);
         ENGINE_SETTINGS_FIELD(f, _zonePosition);
         ENGINE_SETTINGS_FIELD(f, _zoneSize);
+        ENGINE_SETTINGS_FIELD(f, _cameraPosition);
+        ENGINE_SETTINGS_FIELD(f, _cameraRotation);
+        ENGINE_SETTINGS_FIELD(f, _guestTemplate);
+        ENGINE_SETTINGS_FIELD(f, _guestSpawn);
+        ENGINE_SETTINGS_FIELD(f, _entrance);
+        ENGINE_SETTINGS_FIELD(f, _exit);
+        ENGINE_SETTINGS_FIELD(f, _queueSeats);
+        ENGINE_SETTINGS_FIELD(f, _waterMachinePosition);
+        ENGINE_SETTINGS_FIELD(f, _waterSpots);
+        ENGINE_SETTINGS_FIELD(f, _waterMachinePoint);
+        ENGINE_SETTINGS_FIELD(f, _waterMachinePointWait);
+        ENGINE_SETTINGS_FIELD(f, _fridgePosition);
+        ENGINE_SETTINGS_FIELD(f, _waterPoint);
+        ENGINE_SETTINGS_FIELD(f, _auPairPosition);
     }
 };
 

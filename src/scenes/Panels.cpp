@@ -10,6 +10,7 @@
 #include "core/ui/LevelCount.h"
 #include "core/ui/LevelPanleInfo.h"
 #include "core/ui/LocalizedText.h"
+#include "core/ui/OpenPanelById.h"
 #include "core/ui/Panel.h"
 #include "core/ui/PanelId.h"
 #include "core/ui/SettingsPanel.h"
@@ -30,11 +31,13 @@
 #include "scenes/DuelPanels.h"
 #include "scenes/GamePlayPanel.h"
 #include "scenes/ResultPanels.h"
+#include "scenes/StorePanel.h"
 #include "scenes/UiBuilders.h"
 #include "scenes/UpgradePanels.h"
 #include "services/OpenCmpButton.h"
 #include "services/OpenPrivacyPolicyButton.h"
 #include "services/OpenTermsOfUseButton.h"
+#include "store/BadgeNotification.h"
 
 namespace Jolvo::Scenes {
 namespace {
@@ -105,6 +108,21 @@ GameObject* BuildStartPanel(Engine::Scene& scene) {
     settings->AddComponent<Engine::Image>();
     settings->AddComponent<Jolvo::SettingsButton>()._button = &settings->AddComponent<Engine::Button>();
     AddStartUpgrades(*root);
+    // The store button, top left, with its "something affordable" badge.
+    auto* store = CreateUI("StoreButton", root->GetTransform());
+    Rect(*store).SetAnchoredPosition({-440.0f, 880.0f});
+    Rect(*store).SetSizeDelta({120.0f, 120.0f});
+    store->AddComponent<Engine::Image>();
+    auto& open = store->AddComponent<Trosmel::OpenPanelById>();
+    open._id = Modules::UI::PanelId::Store;
+    store->AddComponent<Engine::Button>().OnClick().AddListener(open, [&open] { open.OnClick(); });
+    auto* badge = CreateUI("Badge", store->GetTransform());
+    Rect(*badge).SetAnchoredPosition({45.0f, 45.0f});
+    Rect(*badge).SetSizeDelta({36.0f, 36.0f});
+    badge->AddComponent<Engine::Image>().SetRaycastTarget(false);
+    auto& notification = store->AddComponent<Modules::Store::BadgeNotification>();
+    notification._badge = badge;
+    notification._storePageSettings.SetReference(Engine::AssetReference("Settings/StorePageSettings"));
     return root;
 }
 
@@ -243,6 +261,7 @@ void RegisterPanelTemplates() {
     Engine::Templates::Register(LEVEL_BOSS_BADGE_TEMPLATE,
                                 [](Engine::Scene& scene) { return BuildBadge(scene, LevelPanelType::Ass); });
     RegisterResultPanelTemplates();
+    RegisterStorePanelTemplates();
     RegisterUpgradePanelTemplates();
     RegisterDuelPanelTemplates();
 }
@@ -259,7 +278,9 @@ void BuildPanelStack(Engine::Scene& scene) {
                           {int(Modules::UI::PanelId::LosePanel), LOSE_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::WinGate), WIN_GATE_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::FinishUpgrades), FINISH_UPGRADES_PANEL_TEMPLATE},
-                          {int(Modules::UI::PanelId::FightJolvek), FIGHT_JOLVEK_PANEL_TEMPLATE}};
+                          {int(Modules::UI::PanelId::FightJolvek), FIGHT_JOLVEK_PANEL_TEMPLATE},
+
+                          {int(Modules::UI::PanelId::Store), STORE_PANEL_TEMPLATE}};
 }
 
 }  // namespace Jolvo::Scenes

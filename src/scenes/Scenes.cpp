@@ -1,5 +1,7 @@
 #include "scenes/Scenes.h"
 
+#include "duels/MiniGameEvents.h"
+
 #include "core/flow/AdaptiveQualitySettingFPS.h"
 #include "core/flow/ConfigGame.h"
 #include "core/flow/GameAssets.h"
@@ -30,6 +32,7 @@
 #include "runner/LockCameraY.h"
 #include "runner/PlayerSystem.h"
 #include "runner/TouchInput.h"
+#include "scenes/ArenaScenes.h"
 #include "scenes/GameSceneSettings.h"
 #include "scenes/GameServices.h"
 #include "scenes/LevelTemplates.h"
@@ -217,12 +220,15 @@ void RegisterAll() {
     Engine::SceneManager::Register(LOADING_BUILD_INDEX, LOADING_SCENE_NAME, BuildLoading);
     Engine::SceneManager::Register(GAME_BUILD_INDEX, GAME_SCENE_NAME, BuildGame);
     Engine::SceneManager::Register(LOCATION_BUILD_INDEX, LOCATION_SCENE_NAME, BuildLocation);
+    Engine::SceneManager::Register(ARENA_BUILD_INDEX, ARENA_SCENE_NAME, BuildArena);
+    Engine::SceneManager::Register(ARENA_V2_BUILD_INDEX, ARENA_V2_SCENE_NAME, BuildArenaV2);
 }
 
 void ResetStatics() {
     Modules::Saves::Saves::ResetCache();
     LevelManager::ResetStatics();
     EventsMetaTutorial::ResetStatics();
+    MiniGameEvents::ResetStatics();
     JolvoManager::GameManager::ResetFirstAttempt();
     AdvertisingAdapter::ResetStatics();
     SafeAreaOffset::ResetStatics();

@@ -29,9 +29,13 @@
 #include "runner/obstacles/GirlPunchObstacle.h"
 #include "runner/obstacles/GirlTrigger.h"
 #include "runner/skins/CharacterSkinController.h"
+#include "runner/skins/PlayerCharactersAllSkinsSettings.h"
 #include "scenes/GameSceneSettings.h"
 #include "scenes/RivalTemplates.h"
 #include "scenes/Scenes.h"
+#include "scenes/StorePanel.h"
+#include "scenes/StorePanelSettings.h"
+#include "store/StoreItemSettingsExtended.h"
 #include "store/StorePageSettings.h"
 
 namespace {
@@ -59,11 +63,11 @@ TEST_F(ShippedGameSceneTest, RecordsLoadAndLevelsHaveTheirSpawnPoint) {
     Load<Jolvek::ArenaConfig>("Settings/ArenaConfig");
     Load<Jolvek::Location>("Settings/LocationOld");
     Load<Jolvek::Location>("Settings/LocationExpensive");
-    auto* store = Load<StorePageSettings>("Settings/StorePageSettings");
+    auto* store = Load<Modules::Store::StorePageSettings>("Settings/StorePageSettings");
     ASSERT_TRUE(scene && store);
     ASSERT_FALSE(store->StorePages().empty());
     ASSERT_FALSE(store->StorePages()[0].Items().empty());
-    EXPECT_EQ(store->StorePages()[0].Items()[0].Id(), scene->_selectedPlayerAndroid);
+    EXPECT_EQ(store->StorePages()[0].Items()[0]->Id(), scene->_selectedPlayerAndroid);
 
     for (const char* list : {"Settings/LevelSettings", "Settings/LevelSettingsEasier"}) {
         auto* levels = Load<Jolvek::LevelSettings>(list);
@@ -84,6 +88,29 @@ TEST_F(ShippedGameSceneTest, RecordsLoadAndLevelsHaveTheirSpawnPoint) {
     Engine::GameObject* generated = Engine::Instantiate(Jolvo::Scenes::LEVEL_AUTO_GENERATE_TEMPLATE);
     ASSERT_NE(generated, nullptr);
     EXPECT_EQ(generated->GetComponent<LevelController>()->_levelType, LevelType::AutoGenerate);
+    EXPECT_EQ(_log.CountAtLeast(Engine::LogLevel::Warning), 0);
+}
+
+// The store sells skins of the skin catalogue, each once, for coins, on
+// pages it can build; every item can reach a weighted draw.
+TEST_F(ShippedGameSceneTest, TheShippedStoreSellsEachSkinOnceOnPagesItCanBuild) {
+    auto* store = Load<Modules::Store::StorePageSettings>("Settings/StorePageSettings");
+    auto* skins = Load<PlayerCharactersAllSkinsSettings>("Skins/AllSkins");
+    Load<Jolvo::Scenes::StorePanelSettings>(Jolvo::Scenes::STORE_PANEL_SETTINGS);
+    ASSERT_TRUE(store && skins);
+    std::set<std::string> ids;
+    for (const auto& page : store->StorePages()) {
+        EXPECT_EQ(page.PageType(), Jolvo::Scenes::STORE_SKIN_PAGE_KIND);
+        EXPECT_TRUE(Engine::Templates::Has(page.Page())) << page.Page();
+        for (const auto& item : page.Items()) {
+            ASSERT_TRUE(item);
+            EXPECT_TRUE(ids.insert(item->Id()).second) << item->Id();
+            EXPECT_EQ(skins->GetSkinSettings(item->Id())->SkinId(), item->Id());
+            EXPECT_GE(item->Price(), 0) << item->Id();
+            EXPECT_NE(dynamic_cast<const StoreItemSettingsExtended*>(item.get()), nullptr) << item->Id();
+        }
+    }
+    EXPECT_GE(ids.size(), 5u);
     EXPECT_EQ(_log.CountAtLeast(Engine::LogLevel::Warning), 0);
 }
 

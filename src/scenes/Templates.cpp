@@ -1,6 +1,6 @@
 // The object templates of the game scene: the player character, the skins'
 // rigs, the pickups, the obstacles, the rivals, the hand-made levels built from content (LevelTemplates) and
-// the generated level.
+// the generated level, and the gym's guest.
 #include <string>
 
 #include "core/flow/LevelController.h"
@@ -11,6 +11,7 @@
 #include "scenes/FanTemplates.h"
 #include "scenes/GlassTemplates.h"
 #include "scenes/LevelTemplates.h"
+#include "scenes/LocationScene.h"
 #include "scenes/ObstacleTemplates.h"
 #include "scenes/PickupTemplates.h"
 #include "scenes/PlayerTemplate.h"
@@ -54,6 +55,8 @@ void RegisterTemplates() {
     LevelTemplates::RegisterLevelTemplates();
     LevelTemplates::RegisterGeneratorSegments(LEVEL_SEGMENTS_CONFIG);
     Engine::Templates::Register(LEVEL_AUTO_GENERATE_TEMPLATE, BuildGeneratedLevel);
+    // The gym's guest.
+    RegisterLocationTemplates();
     // The objects the analytics SDKs ship with the game ("AppMetrica", "GameAnalytics").
     Engine::Vendor::AnalyticsSdks::RegisterTemplates();
 }

@@ -20,20 +20,21 @@ Jolvek::Location* GameSettingsManager::Location() const {
     return Saves::MetaExpensive().Value() ? _locationExpensive.Get() : _locationOld.Get();
 }
 
-const IItemSettings* GameSettingsManager::GetItem(const std::string& id) const {
-    const ::StorePageSettings* pages = _storePageSettings.Get();
+const Modules::Store::IItemSettings* GameSettingsManager::GetItem(const std::string& id) const {
+    const Modules::Store::StorePageSettings* pages = _storePageSettings.Get();
     if (!pages) return nullptr;
-    for (const StorePage& page : pages->StorePages())
-        for (const StoreItemSettings& item : page.Items())
-            if (item.Id() == id) return &item;
+    for (const Modules::Store::StorePage& page : pages->StorePages())
+        for (const auto& item : page.Items())
+            if (item && item->Id() == id) return item.get();
     return nullptr;
 }
 
 void GameSettingsManager::OpenAllItemsInStore() {
-    const ::StorePageSettings* pages = _storePageSettings.Get();
+    const Modules::Store::StorePageSettings* pages = _storePageSettings.Get();
     if (!pages) return;
-    for (const StorePage& page : pages->StorePages())
-        for (const StoreItemSettings& item : page.Items()) Saves::StoreItem(item).SetIsLocked(false);
+    for (const Modules::Store::StorePage& page : pages->StorePages())
+        for (const auto& item : page.Items())
+            if (item) Saves::StoreItem(*item).SetIsLocked(false);
 }
 
 void GameSettingsManager::Awake() {

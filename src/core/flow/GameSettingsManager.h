@@ -24,7 +24,7 @@ public:
     // Set in the scene.
     SettingsAssetRef<Jolvek::ObstacleGirlsSettings> _obstacleGirlsSettings;
     SettingsAssetRef<::GameSettings> _gameSettings;
-    SettingsAssetRef<::StorePageSettings> _storePageSettings;
+    SettingsAssetRef<Modules::Store::StorePageSettings> _storePageSettings;
     SettingsAssetRef<Jolvek::ArenaConfig> _arenaConfig;
     SettingsAssetRef<Jolvek::Location> _locationOld;
     SettingsAssetRef<Jolvek::Location> _locationExpensive;
@@ -36,7 +36,7 @@ public:
 
     Jolvek::ObstacleGirlsSettings* ObstacleGirlsSettings() const { return _obstacleGirlsSettings.Get(); }
     ::GameSettings* GameSettings() const { return _gameSettings.Get(); }
-    ::StorePageSettings* StorePageSettings() const { return _storePageSettings.Get(); }
+    Modules::Store::StorePageSettings* StorePageSettings() const { return _storePageSettings.Get(); }
     Jolvek::ArenaConfig* ArenaConfig() const { return _arenaConfig.Get(); }
     // The easier list while Saves.EasierLevels is on (read at every access).
     Jolvek::LevelSettings* LevelSettings() const { return LevelSettingsRef().Get(); }
@@ -45,7 +45,7 @@ public:
     Jolvek::Location* Location() const;
 
     // The first item with this id, pages and items in order; null for none.
-    const IItemSettings* GetItem(const std::string& id) const;
+    const Modules::Store::IItemSettings* GetItem(const std::string& id) const;
     bool HasItemInStore(const std::string& skinId) const { return GetItem(skinId) != nullptr; }
     // Unlocks every item of every page (the developer widget).
     void OpenAllItemsInStore();

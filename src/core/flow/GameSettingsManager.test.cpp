@@ -46,7 +46,7 @@ TEST_F(GameSettingsManagerTest, StoreLookupsAndSwitchedSettings) {
     Saves::EasierLevels().SetValue(true);
     EXPECT_EQ(m.LevelSettings()->levels.size(), 1u);
     m.OpenAllItemsInStore();
-    EXPECT_FALSE(Saves::StoreItem(*static_cast<const StoreItemSettings*>(m.GetItem("Player_2"))).IsLocked());
+    EXPECT_FALSE(Saves::StoreItem(*m.GetItem("Player_2")).IsLocked());
 }
 
 }  // namespace

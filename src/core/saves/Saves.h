@@ -28,10 +28,16 @@ public:
     static StoreItemPrefs StoreItem(const Item& item) {
         return StoreItemPrefs(item.Id(), item.IsLocked());
     }
-    // A weighted store item passes when its weight is at most `weight`.
-    template <class WeightedItem>
-    static bool IsWeightItem(const WeightedItem& item, int weight) {
-        return item.Weight() <= weight;
+    // A weighted store item passes when its weight is at most `roll` (equal
+    // passes). The weight is the item's own Weight(), else what an
+    // ItemWeight(item) beside the item's type gives (the store's: 0 for an item
+    // without a weight).
+    template <class Item>
+    static bool IsWeightItem(const Item& item, int roll) {
+        if constexpr (requires { item.Weight(); })
+            return item.Weight() <= roll;
+        else
+            return ItemWeight(item) <= roll;
     }
 
     // True on the first call after installation only (writes its key without a flush).

@@ -1,0 +1,11 @@
+#include "gym/BuildingComponent.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace Jolvek {
+
+void BuildingComponent::Awake() {
+    _builnding = GetGameObject().GetComponent<Jolvek::Builnding>();
+}
+
+}  // namespace Jolvek
