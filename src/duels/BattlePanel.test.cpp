@@ -71,6 +71,7 @@ protected:
         FlowTestScene::SetUp();
         BattleInfoScene::Register();
         EnergyInfo::Register();
+        Engine::GameObject::Create("EventsAnalytics")->AddComponent<EventsAnalytics>();
         WriteAsset("Settings/MetaConfig", R"({"_damage": 12, "_damageMax": 100, "_health": 100,
             "_healthMax": 1000, "_healthEnemyBattle": 90, "_damageEnemyBattle": 8, "_upDamageEnemyBattle": 2,
             "_upHealthEnemyBattle": 15, "_percentMedium": 30, "_percentHard": 15, "_maxEnergy": 100,

@@ -2,6 +2,7 @@
 // the power gate and one lost on the aiming ring (league points, coins, the
 // way back to the game scene), and a tap on the gate in the scene's first frame.
 #include "scenes/ArenaScenes.h"
+#include "services/EventsAnalytics.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,8 @@ protected:
 };
 
 TEST_F(ShippedArenaTest, AWonDuelAddsTheWinPointsPaysTheRewardAndLeadsBackThroughTheWinGate) {
+    Engine::GameObject::Create("EventsAnalytics")->AddComponent<EventsAnalytics>();
+    Engine::Object::DontDestroyOnLoad(Engine::GameObject::Find("EventsAnalytics"));
     Saves::LevelWinMiniGame().SetValue(2);
     Saves::BattlesStartedCount().SetValue(3);
     EnterArena(Jolvo::Scenes::ARENA_V2_BUILD_INDEX, 5, 1);

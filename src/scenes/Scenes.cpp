@@ -42,6 +42,7 @@
 #include "scenes/Panels.h"
 #include "scenes/PickupTemplates.h"
 #include "services/AdvertisingAdapter.h"
+#include "services/EventsAnalytics.h"
 #include "services/EventsMetaTutorial.h"
 #include "services/FirebaseRemoteConfigHandler.h"
 #include "services/FirebaseRemoteConfigReporter.h"
@@ -84,6 +85,11 @@ void BuildLoading(Engine::Scene& scene) {
     reporter._abGroupKey = v._abGroupKey;
     reporter._abTestNameKey = v._abTestNameKey;
     Engine::Object::DontDestroyOnLoad(remote);
+
+    // The analytics catalogue lives for the whole run.
+    auto* analytics = Engine::GameObject::Create("EventsAnalytics", &scene);
+    analytics->AddComponent<EventsAnalytics>();
+    Engine::Object::DontDestroyOnLoad(analytics);
 }
 
 namespace {

@@ -25,6 +25,7 @@
 #include "engine/ui/Text.h"
 #include "scenes/PanelStackTest.h"
 #include "scenes/Panels.h"
+#include "services/EventsAnalytics.h"
 
 using Modules::Saves::Saves;
 
@@ -82,6 +83,7 @@ TEST_F(SettingsScreenTest, ChoosingALanguageRetranslatesEveryTextOfTheScreen) {
 }
 
 TEST_F(SettingsScreenTest, TheVibrationSwitchFlipsTheSettingReportsAndStopsHaptics) {
+    Engine::GameObject::Create("EventsAnalytics")->AddComponent<EventsAnalytics>();
     auto* settings = OpenSettings();
     ASSERT_NE(settings, nullptr);
     auto* vibro = settings->GetComponentInChildren<CompleteProjectCoverTemplate::VibroButtonSettings>();

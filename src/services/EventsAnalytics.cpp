@@ -2,15 +2,26 @@
 
 #include "core/saves/Saves.h"
 #include "engine/core/Trace.h"
+#include "kit/ads/OrvantAdvertising.h"
 #include "kit/analytics/CommonEvents.h"
+#include "kit/analytics/Zeptrix.h"
 
 using Modules::Saves::Saves;
 
 void EventsAnalytics::Awake() {
-    Engine::SceneSingleton<EventsAnalytics>::Claim(this);
+    if (!Engine::SceneSingleton<EventsAnalytics>::Claim(this)) {
+        Engine::Object::Destroy(&GetGameObject());
+        return;
+    }
+    using OrvantSDK::OrvantAdvertising;
+    _adSubscriptions += OrvantAdvertising::OnAdLoaded().Subscribe(
+        [this](OrvantSDK::AdType type) { SendInterstitialSuccessEvent(type); });
+    _adSubscriptions +=
+        OrvantAdvertising::OnRewardedVideoAdRewarded().Subscribe([this] { SendRewardedRewardEvent(); });
 }
 
 void EventsAnalytics::OnDestroy() {
+    _adSubscriptions.Clear();
     Engine::SceneSingleton<EventsAnalytics>::Release(this);
 }
 
@@ -88,19 +99,6 @@ void EventsAnalytics::AnalyticsEventBossFightResult(bool palmFight, bool won) {
                           {"params", {{palmFight ? "boss_fight_hand" : "boss_fight_butt", won ? 1 : 0}}}});
 }
 
-void EventsAnalytics::AnalyticsEventMetaTutorialStep(const std::string& stepId) {
-    Engine::Trace::Write("analytics", {{"name", "tutorial_meta"}, {"params", {{"step", stepId}}}});
-}
-
-void EventsAnalytics::AnalyticsEventMetaDuel(const std::string& metaUpgradeName, const std::string& result,
-                                             int hitsCountWin, int hitsCountLose) {
-    Engine::Trace::Write(
-        "analytics",
-        {{"name", metaUpgradeName},
-         {"params",
-          {{"result", result}, {"win_hits_count", hitsCountWin}, {"lose_hits_count", hitsCountLose}}}});
-}
-
 void EventsAnalytics::AnalyticsEventUpgrade(const std::string& skillName, const std::string& typePayUpgrade,
                                             int progressLevelUpgrade) {
     Engine::Trace::Write("analytics", {{"name", "upgrade"},
@@ -117,13 +115,111 @@ void EventsAnalytics::AnalyticsEventFinishUpgrade(const std::string& action) {
 void EventsAnalytics::AnalyticsEventBossHammersMultiplier(int multiplier) {
     Engine::Trace::Write("analytics",
                          {{"name", "get_hammers_on_boss_defeated"}, {"params", {{"amount", multiplier}}}});
+    LogEventZeptrix("get_hammers_on_boss_defeated", {{"amount", multiplier}});
 }
 
 void EventsAnalytics::AnalyticsEventMetaCoinsMultiplier(int multiplier) {
     Engine::Trace::Write("analytics",
                          {{"name", "get_coins_on_meta_win"}, {"params", {{"amount", multiplier}}}});
+    LogEventZeptrix("get_coins_on_meta_win", {{"amount", multiplier}});
 }
 
+// --- Sinks
+
+void EventsAnalytics::LogEventAppmetrica(const std::string& eventName, Engine::Trace::Fields params) {
+    Engine::Trace::Write("analytics", {{"name", eventName}, {"params", std::move(params)}});
+}
+
+void EventsAnalytics::LogEventZeptrix(const std::string& eventName, const Engine::Trace::Fields& params) {
+    OrvantSDK::PropertyMap map;
+    for (const auto& [key, value] : params.items()) {
+        if (value.is_number_integer())
+            map.Set(key, value.get<int32_t>());
+        else if (value.is_number_float())
+            map.Set(key, value.get<float>());
+        else if (value.is_boolean())
+            map.Set(key, value.get<bool>());
+        else if (value.is_string())
+            map.Set(key, value.get<std::string>());
+    }
+    Engine::Trace::Write("analytics", {{"name", eventName}, {"params", params}, {"sink", "zeptrix"}});
+    if (params.empty())
+        ZeptrixSDK::Zeptrix::Instance().SendEvent(eventName);
+    else
+        ZeptrixSDK::Zeptrix::Instance().SendEvent(eventName, &map);
+}
+
+// --- Store and skins
+
 void EventsAnalytics::AnalyticsEventChangeSkin() {
-    Engine::Trace::Write("analytics", {{"name", "shop"}, {"params", {{"skin_change", "coins"}}}});
+    LogEventAppmetrica("shop", {{"skin_change", "coins"}});
+}
+
+void EventsAnalytics::AnalyticsEventTryNewSkin(const std::string& result) {
+    LogEventAppmetrica("show_try_new_skin",
+                       {{"level_number", Saves::LevelComplete().Value() + 1}, {"result", result}});
+}
+
+void EventsAnalytics::AnalyticsEventApplyNewSkin(const std::string& result) {
+    LogEventAppmetrica("show_apply_new_skin",
+                       {{"level_number", Saves::LevelComplete().Value()}, {"result", result}});
+}
+
+// --- The gym
+
+void EventsAnalytics::AnalyticsEventMetaEnter() {
+    LogEventAppmetrica("meta_enter", {{"level_number", Saves::LevelComplete().Value() + 1}});
+}
+
+void EventsAnalytics::AnalyticsEventMetaSimulator(int numberBuilding, int adsCount) {
+    LogEventAppmetrica("simulator_built",
+                       {{"simulator_number", numberBuilding}, {"build_for_ads", adsCount}});
+}
+
+void EventsAnalytics::AnalyticsEventMetaExit(bool isUnlocker, const std::string& building, bool isUpgrade,
+                                             bool isCollectMoney, bool isCoolerUpload) {
+    LogEventAppmetrica("meta_exit", {{"area_unlocked", isUnlocker ? 1 : 0},
+                                     {"building", building},
+                                     {"upgrade", isUpgrade ? 1 : 0},
+                                     {"collect_money", isCollectMoney ? 1 : 0},
+                                     {"cooler_upload", isCoolerUpload ? 1 : 0}});
+}
+
+void EventsAnalytics::AnalyticsEventMetaUpgrade(const std::string& metaUpgradeName,
+                                                const std::string& typePayUpgrade, int progressLevelUpgrade) {
+    LogEventAppmetrica("meta_upgrade", {{"meta_upgrade_name", metaUpgradeName},
+                                        {"meta_upgrade_lvl_number", progressLevelUpgrade},
+                                        {"meta_upgrade_pay_type", typePayUpgrade}});
+}
+
+void EventsAnalytics::AnalyticsEventHeroMetaUpgrade(const std::string& metaUpgradeName,
+                                                    const std::string& typePayUpgrade,
+                                                    int progressLevelUpgrade) {
+    LogEventAppmetrica("meta_hero_upgrade", {{"meta_hero_upgrade_name", metaUpgradeName},
+                                             {"meta_hero_upgrade_lvl", progressLevelUpgrade},
+                                             {"meta_hero_upgrade_pay_type", typePayUpgrade}});
+}
+
+void EventsAnalytics::AnalyticsEventMetaDuel(const std::string& eventName, const std::string& result,
+                                             int hitsCountWin, int hitsCountLose) {
+    LogEventAppmetrica(
+        eventName,
+        {{"result", result}, {"win_hits_count", hitsCountWin}, {"lose_hits_count", hitsCountLose}});
+}
+
+void EventsAnalytics::AnalyticsEventMetaTutorialStep(const std::string& stepId) {
+    LogEventZeptrix("tutorial_meta", {{"step", stepId}});
+}
+
+// --- Ad reports
+
+void EventsAnalytics::SendInterstitialSuccessEvent(OrvantSDK::AdType adType) {
+    if (adType != OrvantSDK::AdType::Interstitial) return;
+    LogEventAppmetrica("complete_show_interstitial",
+                       {{"placement", OrvantSDK::OrvantAdvertising::InterstitialPlacement()}});
+}
+
+void EventsAnalytics::SendRewardedRewardEvent() {
+    LogEventAppmetrica("complete_show_rewarded",
+                       {{"place", OrvantSDK::OrvantAdvertising::RewardPlacement()}});
 }

@@ -1,13 +1,16 @@
 #pragma once
-// The game's analytics catalogue: one persistent component. Callers check that
-// Instance() exists before they report. Nothing in the game creates it yet;
-// its events go to the trace (kind "analytics"); the level start and failure
+// The game's analytics catalogue: one persistent component of the first scene
+// (a later copy destroys its object). Callers check that Instance() exists
+// before they report. Its events go to the trace (kind "analytics"); the level start and failure
 // also go to the kit's analytics through CommonEvents.
 #include <string>
 
+#include "engine/core/Event.h"
+#include "engine/core/Trace.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/SceneSingleton.h"
+#include "kit/ads/AdType.h"
 
 class EventsAnalytics : public Engine::Behaviour {
 public:
@@ -37,12 +40,6 @@ public:
     void AnalyticsEventBossNotDefeated(const std::string& levelName);
     // "boss_fight_result" with "boss_fight_hand" (palm duel) or "boss_fight_butt" = 1 won, 0 lost.
     void AnalyticsEventBossFightResult(bool palmFight, bool won);
-    // "tutorial_meta" with "step" = the gym-tutorial step id.
-    void AnalyticsEventMetaTutorialStep(const std::string& stepId);
-    // An arena duel's end: the event named `metaUpgradeName` ("meta_duel_fight"
-    // or "meta_double_tap_fight") with "result", "win_hits_count" and "lose_hits_count".
-    void AnalyticsEventMetaDuel(const std::string& metaUpgradeName, const std::string& result,
-                                int hitsCountWin, int hitsCountLose);
     // "upgrade" with "skill_name" ("damage", "distance"), "skill_level_number"
     // (the new level) and "skill_pay_type" ("coins", "ads").
     void AnalyticsEventUpgrade(const std::string& skillName, const std::string& typePayUpgrade,
@@ -54,13 +51,53 @@ public:
     // multiplier: a boss reward button's hammers, a gym reward button's coins.
     void AnalyticsEventBossHammersMultiplier(int multiplier);
     void AnalyticsEventMetaCoinsMultiplier(int multiplier);
-    // "shop" with "skin_change" = "coins": the store's roulette bought a skin.
+
+    // Store and skins: "shop" {skin_change = "coins"} for a skin bought for coins;
+    // "show_try_new_skin" {level_number = L + 1, result} for the try-skin offer
+    // ("skin_try", "skin_skip"); "show_apply_new_skin" {level_number = L, result}
+    // for the keep-the-skin offer ("skin_received", "skin_rejected").
     void AnalyticsEventChangeSkin();
+    void AnalyticsEventTryNewSkin(const std::string& result);
+    void AnalyticsEventApplyNewSkin(const std::string& result);
+
+    // The gym: "meta_enter" {level_number}; "simulator_built" {simulator_number =
+    // built machines minus one, build_for_ads}; "meta_exit" with the visit flags
+    // as 0 or 1 and the build label; "meta_upgrade" / "meta_hero_upgrade" with the
+    // row, the new level and the pay type ("dollars", "ads"); the arena result
+    // named by `eventName` ("meta_duel_fight", "meta_double_tap_fight").
+    void AnalyticsEventMetaEnter();
+    void AnalyticsEventMetaSimulator(int numberBuilding, int adsCount);
+    void AnalyticsEventMetaExit(bool isUnlocker, const std::string& building, bool isUpgrade,
+                                bool isCollectMoney, bool isCoolerUpload);
+    void AnalyticsEventMetaUpgrade(const std::string& metaUpgradeName, const std::string& typePayUpgrade,
+                                   int progressLevelUpgrade);
+    void AnalyticsEventHeroMetaUpgrade(const std::string& metaUpgradeName, const std::string& typePayUpgrade,
+                                       int progressLevelUpgrade);
+    void AnalyticsEventMetaDuel(const std::string& eventName, const std::string& result, int hitsCountWin,
+                                int hitsCountLose);
+    // Zeptrix "tutorial_meta" {step}.
+    void AnalyticsEventMetaTutorialStep(const std::string& stepId);
+
+    // The ad layer's reports: an interstitial loaded ("complete_show_interstitial"
+    // {placement}) and a rewarded video paid ("complete_show_rewarded" {place}).
+    void SendInterstitialSuccessEvent(OrvantSDK::AdType adType);
+    void SendRewardedRewardEvent();
+
+    // The publisher's own analytics (Zeptrix): the event with its parameters in
+    // order (integers, floats and texts), or none. Also written to the trace
+    // (kind "analytics", with "sink" = "zeptrix").
+    void LogEventZeptrix(const std::string& eventName,
+                         const Engine::Trace::Fields& params = Engine::Trace::Fields::object());
 
     void Awake() override;
     void OnDestroy() override;
 
 private:
+    // An AppMetrica event: written to the trace (kind "analytics").
+    static void LogEventAppmetrica(const std::string& eventName, Engine::Trace::Fields params);
+
+    Engine::Subscriptions _adSubscriptions;
+
     // "level_finish" with the result, and the kit's level completion.
     void LevelFinish(const std::string& levelName, const char* result, bool success);
 };

@@ -5,14 +5,23 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <functional>
 #include "core/saves/SavesTestStore.h"
+#include "core/saves/Serializer.h"
+#include "engine/core/Time.h"
+#include "engine/core/Trace.h"
 #include "engine/scene/GameObject.h"
 #include "kit/analytics/AnalyticsGameService.h"
 #include "kit/analytics/FirebaseAnalyticsGame.h"
 #include "kit/analytics/JsonWriter.h"
+#include "kit/analytics/Zeptrix.h"
 #include "kit/analytics/ZeptrixGame.h"
 #include "kit/core/AbstractInitializable.h"
 #include "kit/core/Orvant.h"
+#include "services/EventsAnalyticsScreens.h"
+#include "services/EventsMetaProgress.h"
+#include "services/EventsMetaTutorial.h"
 
 using namespace OrvantSDK;
 
@@ -62,5 +71,175 @@ TEST_F(EventsAnalyticsTest, LevelStartAndFailureReachTheKitsServicesForTheLevelB
                         R"(Zeptrix: game_start_level {"level_number":5,"level_id":"Level_5"})",
                         R"(Zeptrix: game_fail_level {"level_number":5,"level_id":"Level_5"})"}));
     EXPECT_EQ(game->LastNotifiedLevelCompleteValue(), 0);
+}
+
+// Collects the catalogue's trace lines as "name {params}", Zeptrix ones marked.
+class AnalyticsLines {
+public:
+    AnalyticsLines() {
+        _id = Engine::Trace::AddListener([this](const Engine::Trace::Fields& line) {
+            if (line.value("kind", "") != "analytics" || !line.contains("params")) return;
+            std::string name = line["name"].get<std::string>();
+            if (name.starts_with("Notify")) return;  // the kit's own copies
+            std::string sink = line.contains("sink") ? "Z " : "A ";
+            _lines.push_back(sink + name + " " + line["params"].dump());
+        });
+    }
+    ~AnalyticsLines() { Engine::Trace::RemoveListener(_id); }
+    std::vector<std::string> Take() { return std::exchange(_lines, {}); }
+
+private:
+    int _id = 0;
+    std::vector<std::string> _lines;
+};
+
+class GameEventsTest : public EventsAnalyticsTest {
+protected:
+    void SetUp() override {
+        EventsAnalyticsTest::SetUp();
+        EventsMetaTutorial::ResetStatics();
+        EventsMetaProgress::ResetStatics();
+        ZeptrixSDK::Zeptrix::ResetInstances();
+    }
+    void TearDown() override {
+        EventsMetaProgress::ResetStatics();
+        EventsMetaTutorial::ResetStatics();
+        ZeptrixSDK::Zeptrix::ResetInstances();
+        EventsAnalyticsTest::TearDown();
+    }
+    EventsAnalytics& Catalogue() {
+        return Engine::GameObject::Create("EventsAnalytics")->AddComponent<EventsAnalytics>();
+    }
+};
+
+TEST_F(GameEventsTest, ARunsEventsCarryTheirNamesAndParameters) {
+    using Modules::Saves::Saves;
+    EventsAnalytics& a = Catalogue();
+    AnalyticsLines lines;
+    struct Case {
+        const char* moment;
+        std::function<void()> act;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"tap to play",
+         [&] {
+             Saves::LevelComplete().SetValue(2);
+             Saves::LevelCountTapToPlay().SetValue(3);
+             a.AnalyticsEventTapToPlay();
+             a.AnalyticsEventStartLevel("Level_3");
+         },
+         {R"(A level_start {"level_number":3,"level_count":3})"}},
+        {"runner death",
+         [&] {
+             a.AnalyticsEventLose();
+             a.AnalyticsEventFailLevel("Level_3");
+         },
+         {R"(A level_finish {"level_number":3,"level_count":3,"result":"lose"})"}},
+        {"won level, before the level count rises",
+         [&] { a.AnalyticsEventWin("Level_3"); },
+         {R"(A level_finish {"level_number":3,"level_count":3,"result":"win"})"}},
+        {"keep-the-skin offer after the raise",
+         [&] {
+             Saves::LevelComplete().SetValue(3);
+             a.AnalyticsEventApplyNewSkin("skin_received");
+         },
+         {R"(A show_apply_new_skin {"level_number":3,"result":"skin_received"})"}},
+        {"skin bought for coins",
+         [&] { a.AnalyticsEventChangeSkin(); },
+         {R"(A shop {"skin_change":"coins"})"}},
+        {"second machine built for a video",
+         [&] { a.AnalyticsEventMetaSimulator(1, 0); },
+         {R"(A simulator_built {"simulator_number":1,"build_for_ads":0})"}},
+        {"gym left",
+         [&] { a.AnalyticsEventMetaExit(true, "money+ads", false, true, false); },
+         {R"(A meta_exit {"area_unlocked":1,"building":"money+ads","upgrade":0,"collect_money":1,"cooler_upload":0})"}},
+        {"boss reward to both services",
+         [&] { a.AnalyticsEventBossHammersMultiplier(3); },
+         {R"(A get_hammers_on_boss_defeated {"amount":3})",
+          R"(Z get_hammers_on_boss_defeated {"amount":3})"}},
+        {"screen shown without level",
+         [&] { EventsAnalyticsScreens::ScreenOpenEvent(EventsAnalyticsScreens::Screen::unknown, false); },
+         {R"(Z screen_show {"screen":"unknown"})"}},
+        {"screen action with level",
+         [&] {
+             EventsAnalyticsScreens::ScreenActionEvent(EventsAnalyticsScreens::Screen::settings,
+                                                       "vibration_off", true);
+         },
+         {R"(Z screen_action {"screen":"settings","action":"vibration_off","level_number":4})"}},
+        {"assistant hired, no parameters",
+         [] { EventsMetaProgress::ReportAssistant(); },
+         {"Z meta_assistant {}"}},
+        {"rewarded health upgrade",
+         [] {
+             Saves::LevelUpgradeHealthLocationLvl().SetValue(2);
+             EventsMetaProgress::ReportUpgradeHealth(false);
+         },
+         {R"(Z meta_upgrade_health {"level":2,"type_upgrade":"rewarded"})"}},
+        {"interstitial loaded; other loads say nothing",
+         [&] {
+             a.SendInterstitialSuccessEvent(AdType::Banner);
+             a.SendInterstitialSuccessEvent(AdType::RewardedVideo);
+         },
+         {}},
+    };
+    for (const auto& c : cases) {
+        c.act();
+        EXPECT_EQ(lines.Take(), c.expected) << c.moment;
+    }
+}
+
+TEST_F(GameEventsTest, MoneyIsSentOnceFiveSecondsAfterTheLastPickUpAndNotWhilePaused) {
+    Catalogue();
+    AnalyticsLines lines;
+    EventsMetaProgress::ReportGetMoney(10);
+    StepSeconds(3.0f);
+    EventsMetaProgress::ReportGetMoney(20);
+    StepSeconds(4.0f);
+    EventsMetaProgress::ReportGetMoney(30);
+    StepSeconds(4.9f);
+    EXPECT_EQ(lines.Take(), std::vector<std::string>{});
+    Engine::Time::SetTimeScale(0.0f);
+    StepSeconds(2.0f);
+    EXPECT_EQ(lines.Take(), std::vector<std::string>{});
+    Engine::Time::SetTimeScale(1.0f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(lines.Take(), std::vector<std::string>{R"(Z meta_get_money {"count_money":60})"});
+    EventsMetaProgress::ReportGetBottles(1);
+    StepSeconds(5.2f);
+    EXPECT_EQ(lines.Take(), std::vector<std::string>{R"(Z meta_get_bottles {"count_bottles":1})"});
+}
+
+TEST_F(GameEventsTest, TutorialStepsAreSentOncePerInstallationAcrossRestarts) {
+    AnalyticsLines lines;
+    EventsMetaTutorial::ReportStepComplete(EventsMetaTutorial::STEP0_GO_TO_GYM);  // no catalogue: not kept
+    Catalogue();
+    EventsMetaTutorial::ReportStepComplete(EventsMetaTutorial::STEP0_GO_TO_GYM);
+    EventsMetaTutorial::ReportStepComplete(EventsMetaTutorial::STEP11_UPGRADE_STATS);
+    EventsMetaTutorial::ReportStepComplete(EventsMetaTutorial::STEP11_UPGRADE_STATS);
+    EventsMetaTutorial::ResetStatics();  // a new run reads the file
+    EventsMetaTutorial::ReportStepComplete(EventsMetaTutorial::STEP11_UPGRADE_STATS);
+    EventsMetaTutorial::ReportStepComplete(EventsMetaTutorial::STEP1_GYM_ENTER);
+    EXPECT_EQ(lines.Take(), (std::vector<std::string>{R"(Z tutorial_meta {"step":"step0_go_to_gym"})",
+                                                      R"(Z tutorial_meta {"step":"step11_upgrade_stats"})",
+                                                      R"(Z tutorial_meta {"step":"step1_gym_enter"})"}));
+    auto saved = Modules::Saves::Serializer::Load<StepsCompleteData>("MetaTutorialCompleteSteps");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->Steps,
+              (std::set<std::string>{"step0_go_to_gym", "step11_upgrade_stats", "step1_gym_enter"}));
+}
+
+TEST_F(GameEventsTest, ADamagedStepsFileStartsAnEmptySetAndLeavesOtherSavesAlone) {
+    Catalogue();
+    Modules::Saves::Saves::LevelComplete().SetValue(7);
+    std::ofstream(Modules::Saves::Serializer::PathOf("MetaTutorialCompleteSteps"), std::ios::binary)
+        << "not a save file";
+    AnalyticsLines lines;
+    EventsMetaTutorial::ReportStepComplete(EventsMetaTutorial::STEP2_UNLOCK_AREA);
+    EXPECT_EQ(lines.Take(), std::vector<std::string>{R"(Z tutorial_meta {"step":"step2_unlock_area"})"});
+    EventsMetaTutorial::ResetStatics();
+    EventsMetaTutorial::ReportStepComplete(EventsMetaTutorial::STEP2_UNLOCK_AREA);
+    EXPECT_EQ(lines.Take(), std::vector<std::string>{});
+    EXPECT_EQ(Modules::Saves::Saves::LevelComplete().Value(), 7);
 }
 }  // namespace

@@ -2,9 +2,10 @@
 
 #include "core/saves/Saves.h"
 #include "engine/core/Trace.h"
+#include "services/EventsAnalytics.h"
 
 const char* EventsAnalyticsScreens::ScreenName(Screen screen) {
-    static constexpr const char* names[] = {"none",
+    static constexpr const char* names[] = {"unknown",
                                             "main",
                                             "win",
                                             "lose",
@@ -16,12 +17,24 @@ const char* EventsAnalyticsScreens::ScreenName(Screen screen) {
                                             "meta_upgrade",
                                             "settings"};
     int i = int(screen);
-    return i >= 0 && i < int(std::size(names)) ? names[i] : "none";
+    return i >= 0 && i < int(std::size(names)) ? names[i] : "unknown";
+}
+
+namespace {
+void Send(const char* eventName, Engine::Trace::Fields params, bool reportLevel) {
+    EventsAnalytics* analytics = EventsAnalytics::Instance();
+    if (!analytics) return;
+    if (reportLevel)
+        params[EventsAnalyticsScreens::LEVEL_PARAMETER] = Modules::Saves::Saves::LevelComplete().Value() + 1;
+    analytics->LogEventZeptrix(eventName, params);
+}
+}  // namespace
+
+void EventsAnalyticsScreens::ScreenOpenEvent(Screen screen, bool reportLevel) {
+    Send(SCREEN_SHOW_EVENT, {{SCREEN_PARAMETER, ScreenName(screen)}}, reportLevel);
 }
 
 void EventsAnalyticsScreens::ScreenActionEvent(Screen screen, const std::string& action, bool reportLevel) {
-    Engine::Trace::Fields params = {{SCREEN_PARAMETER, ScreenName(screen)},
-                                    {SCREEN_ACTION_PARAMETER, action}};
-    if (reportLevel) params[LEVEL_PARAMETER] = Modules::Saves::Saves::LevelComplete().Value() + 1;
-    Engine::Trace::Write("analytics", {{"name", SCREEN_ACTION_EVENT}, {"params", params}});
+    Send(SCREEN_ACTION_EVENT, {{SCREEN_PARAMETER, ScreenName(screen)}, {SCREEN_ACTION_PARAMETER, action}},
+         reportLevel);
 }

@@ -1,12 +1,13 @@
 #pragma once
 // Screen shows and screen actions; the screen goes out as the name of its
-// Screen value. Events go to the trace (kind "analytics").
+// Screen value. Events go to Zeptrix through EventsAnalytics::Instance() and
+// are dropped without it.
 #include <string>
 
 class EventsAnalyticsScreens {
 public:
     enum class Screen {
-        none = 0,
+        unknown = 0,
         main = 1,
         win = 2,
         lose = 3,
@@ -25,6 +26,8 @@ public:
     static constexpr const char* LEVEL_PARAMETER = "level_number";
 
     static const char* ScreenName(Screen screen);
+    // "screen_show" {screen, level_number = Saves.LevelComplete + 1 when reportLevel}.
+    static void ScreenOpenEvent(Screen screen, bool reportLevel);
     // "screen_action" {screen, action, level_number = Saves.LevelComplete + 1 when reportLevel}.
     static void ScreenActionEvent(Screen screen, const std::string& action, bool reportLevel);
 };
