@@ -1,6 +1,8 @@
 #include "rewards/SuitcaseRewardedButton.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Wait.h"
+#include "engine/ui/RectTransform.h"
 #include "rewards/BasePrizeItem.h"
 #include "services/AdvertisingAdapter.h"
 
@@ -54,6 +56,36 @@ void SuitcaseRewardedButton::OnEnable() {
 void SuitcaseRewardedButton::Update() {
     if (_rewardedAdsAbilityControl && _getPlacement)
         _rewardedAdsAbilityControl->ChangePlacement(_getPlacement());
+}
+
+void SuitcaseRewardedButton::DoPotOutImageToInto() {
+    Engine::Image* source = GetComponent<Engine::Image>();
+    if (!source) {
+        Engine::Log::Warningf("{}: no image to put out", GetGameObject().Name());
+        return;
+    }
+    // The engine does not copy scene objects: the copy is a child with the image's look.
+    auto* child = Engine::GameObject::CreateWith<Engine::RectTransform>("Image", GetGameObject().GetScene());
+    child->GetTransform().SetParent(&GetTransform(), false);
+    auto& copy = child->AddComponent<Engine::Image>();
+    copy.SetSprite(source->GetSprite());
+    copy.SetImageType(source->ImageType());
+    copy.SetColor(source->GetColor());
+    StartCoroutine(PutOutImage(source, &copy));
+}
+
+Engine::Routine SuitcaseRewardedButton::PutOutImage(Engine::Ref<Engine::Image> source,
+                                                    Engine::Ref<Engine::Image> copy) {
+    co_await Engine::WaitForSeconds(0.1f);
+    if (!source || !copy) co_return;
+    copy->GetTransform().SetAsFirstSibling();
+    source->SetColor(Engine::Color(1.0f, 1.0f, 1.0f, 0.0f));
+    copy->SetSprite(source->GetSprite());
+    copy->GetGameObject().SetName("back");
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&copy->GetTransform())) {
+        rect->SetAnchorMin(Engine::Vector2(rect->AnchorMin().x, 0.0f));
+        rect->SetAnchorMax(Engine::Vector2(rect->AnchorMax().x, 0.0f));
+    }
 }
 
 }  // namespace Trosmel

@@ -9,6 +9,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Routine.h"
+#include "engine/ui/Image.h"
 #include "rewards/RewardedAdsAbilityControl.h"
 
 namespace Trosmel {
@@ -27,11 +29,17 @@ public:
     void OnClickAds();
     void OnClickOpen();
     void SetDeactiveState();
+    // Bound in the screen's data: copies the button's own image into a child,
+    // and 0.1 s later turns the copy into the button's backing "back" (first
+    // sibling, anchored at the bottom) and makes the own image transparent.
+    void DoPotOutImageToInto();
 
     void OnEnable() override;
     void Update() override;
 
 private:
+    Engine::Routine PutOutImage(Engine::Ref<Engine::Image> source, Engine::Ref<Engine::Image> copy);
+
     std::function<std::string()> _getPlacement;
     std::function<int()> _getIteration;
     Engine::Event<BasePrizeItem&> _onClicked;
