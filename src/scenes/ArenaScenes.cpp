@@ -31,6 +31,7 @@ namespace {
 using Engine::GameObject;
 
 constexpr const char* ARENA_CONFIG = "Settings/ArenaConfig";
+constexpr const char* NAME_CONFIG = "Settings/NameEnemy";
 
 ReturnMetaGame& AddReturn(GameObject& go, MyUtilites::LoadAsyncScene& loader, int buildIndex) {
     auto& back = go.AddComponent<ReturnMetaGame>();
@@ -47,6 +48,7 @@ Screen& BuildScreen(GameObject& canvas, const char* name, const ArenaSceneSettin
     auto* board = Place(*root, "ArenaRating", {0.0f, -100.0f}, {900.0f, 1200.0f});
     auto& rating = board->AddComponent<ArenaRatingPanel>();
     rating._arenaConfig.SetReference(Engine::AssetReference(ARENA_CONFIG));
+    rating._nameConfig.SetReference(Engine::AssetReference(NAME_CONFIG));
     auto& screen = root->AddComponent<Screen>();
     screen._arenaRatingPanel = &rating;
     screen._rewardIncrease = v._rewardIncrease;
