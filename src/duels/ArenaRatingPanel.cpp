@@ -178,7 +178,21 @@ bool ArenaRatingPanel::SaveInformation() {
     return false;
 }
 
-void ArenaRatingPanel::UnaccountedPoints_OnChanged(int) {
+void ArenaRatingPanel::UnaccountedPoints_OnChanged(int newPoint) {
+    if (newPoint < 0) isDown = true;
+    // A first-ranked win only shows the points; otherwise the player's hero
+    // takes them and the heroes stand again.
+    if (_currentIndexPlayer != 0 || isDown) {
+        const size_t index = size_t(PlayerIndex());
+        if (index < _infoHeroLists.size()) {
+            _infoHeroLists[index].Point += newPoint;
+            const int total = _infoHeroLists[index].Point;
+            SortHeroes();
+            const int newIndex = PlayerIndex();
+            if (newIndex != _currentIndexPlayer) _currentPointPlayer = total;
+            _currentIndexPlayer = newIndex;
+        }
+    }
     Engine::Timers::After(_durationUpdateRaitinig, [this] { OnCompleteDashboard.Invoke(); },
                           {.scene = GetGameObject().GetScene(), .owner = this});
 }

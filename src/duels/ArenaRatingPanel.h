@@ -64,12 +64,17 @@ private:
     std::string EnemyName() const;
     // The id of a uniformly drawn item of the whole store catalogue ("" when empty).
     static std::string RandomSkinId();
+    // newPoint: the new Saves.UnaccountedPoints (a battle's points when it
+    // was 0). The player's hero takes them unless it is first and wins;
+    // CurrentPointPlayer follows only when the rank changes.
     void UnaccountedPoints_OnChanged(int newPoint);
 
     std::vector<InfoHeroData> _infoHeroLists;
     std::shared_ptr<ArenaRatingData> _arenaSaveData;
     int _currentIndexPlayer = 0;
     int _currentPointPlayer = 0;
+    // The last change was a loss (kept for the panel's life).
+    bool isDown = false;
     Engine::Subscription _unaccountedPoints;
     Jolvek::ArenaConfig _fallbackArenaConfig;
 };

@@ -203,4 +203,39 @@ TEST_F(ArenaRatingTest, AFailedSaveKeepsTheUnaccountedPointsForTheNextOpening) {
     EXPECT_EQ(Saved()->InfoHeroDatas.front().Point, 350);  // saved in its loaded order
 }
 
+TEST_F(ArenaRatingTest, AChangeOfTheUnaccountedPointsMovesThePlayerAndIsShownAfterADelay) {
+    struct Case {
+        int player, delta;
+        int index, shown;  // the player's place and CurrentPointPlayer afterwards
+    };
+    // Rivals at 1000; the player's points follow only when the rank changes.
+    const Case cases[] = {
+        {100, 950, 0, 1050},    // over every rival
+        {100, 50, 20, 100},     // still last
+        {1100, 50, 0, 1100},    // first and winning: nothing moves
+        {1100, -150, 20, 950},  // first and losing: below every rival
+        {1100, -50, 0, 1100},   // first and losing, still first
+    };
+    for (const Case& c : cases) {
+        SaveBoard(c.player, 0);
+        ArenaRatingPanel& board = OpenBoard();
+        int completed = 0;
+        auto subscription = board.OnCompleteDashboard.Subscribe([&] { ++completed; });
+        Saves::UnaccountedPoints().Add(c.delta);
+        EXPECT_EQ(board.CurrentIndexPlayer(), c.index) << c.player << " " << c.delta;
+        EXPECT_EQ(board.CurrentPointPlayer(), c.shown) << c.player << " " << c.delta;
+        EXPECT_EQ(board.Heroes()[size_t(c.index)].NameHero, PLAYER_NAME);
+        StepSeconds(1.4f);
+        EXPECT_EQ(completed, 0);
+        StepSeconds(0.2f);
+        EXPECT_EQ(completed, 1) << c.player << " " << c.delta;
+        // Kept unaccounted until the next opening merges them.
+        EXPECT_EQ(Saves::UnaccountedPoints().Value(), c.delta);
+        Saves::UnaccountedPoints().SetValue(0);
+        Engine::Object::Destroy(&_board->GetGameObject());
+        _board = nullptr;
+        StepFrame();
+    }
+}
+
 }  // namespace
