@@ -6,11 +6,16 @@
 #include "core/flow/GameSettingsManager.h"
 #include "core/saves/Saves.h"
 #include "core/saves/Serializer.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Timers.h"
+#include "engine/tween/Tweens.h"
+#include "runner/skins/PortraitPlacement.h"
+#include "runner/skins/PortraitSprite.h"
 
 using Modules::Saves::Saves;
 using Modules::Saves::Serializer;
@@ -41,12 +46,42 @@ void ArenaRatingPanel::Start() {
 
 void ArenaRatingPanel::OnDisable() {
     _unaccountedPoints = {};
+    ClearRows();
     _infoHeroLists.clear();
+}
+
+void ArenaRatingPanel::OnDestroy() {
+    _unaccountedPoints = {};
+}
+
+void ArenaRatingPanel::ClosePanel() {
+    GetGameObject().SetActive(false);
+}
+
+void ArenaRatingPanel::ClearRows() {
+    ++_buildCount;
+    _isSmooth = false;
+    for (const auto& ref : _infoHeroDashboardLists)
+        if (InfoHeroDashboardPanel* row = ref.Get(); row && !row->IsRanking() && !row->IsDestroyPending())
+            Engine::Object::Destroy(&row->GetGameObject());
+    if (InfoHeroDashboardPanel* copy = _currentSmoothDashboard.Get(); copy && !copy->IsDestroyPending())
+        Engine::Object::Destroy(&copy->GetGameObject());
+    _currentSmoothDashboard = nullptr;
+    _infoHeroDashboardLists.clear();
+}
+
+std::vector<InfoHeroDashboardPanel*> ArenaRatingPanel::Rows() const {
+    std::vector<InfoHeroDashboardPanel*> rows;
+    for (const auto& ref : _infoHeroDashboardLists)
+        if (InfoHeroDashboardPanel* row = ref.Get(); row && !row->IsDestroyPending()) rows.push_back(row);
+    return rows;
 }
 
 void ArenaRatingPanel::BuildDashboard() {
     ArenaRatingData::Register();
     _infoHeroLists.clear();
+    _shownUnaccountedPoints = 0;
+    ClearRows();
     if (_isDeleteSave) {
         Saves::UnaccountedPoints().SetValue(0);
         Serializer::Delete(ARENA_SAVE);
@@ -56,6 +91,7 @@ void ArenaRatingPanel::BuildDashboard() {
         LoadDashboard();
     else
         CreateHeroPanel(ArenaConfig().PointPlayerStart(), ArenaConfig().PointsFirstFakePlayer());
+    SetTitleLeague();
 }
 
 void ArenaRatingPanel::CreateHeroPanel(int startPlayerPoint, int fakeFirstEnemyPoint) {
@@ -76,8 +112,10 @@ void ArenaRatingPanel::CreateHeroPanel(int startPlayerPoint, int fakeFirstEnemyP
         _infoHeroLists.push_back({std::move(name), points, RandomSkinId()});
     }
     SortHeroes();
-    _currentIndexPlayer = PlayerIndex();
+    ViewHeroes();
+    SortHeroesDashboard();
     SaveInformation();
+    ScroolToPlayer();
 }
 
 void ArenaRatingPanel::LoadDashboard() {
@@ -112,7 +150,8 @@ void ArenaRatingPanel::LoadDashboard() {
                           false);
     }
     SortHeroes();
-    _currentIndexPlayer = PlayerIndex();
+    ViewHeroes();
+    SortHeroesDashboard();
     // The merged points are saved before they leave Saves.UnaccountedPoints.
     _arenaSaveData->LeagueNumber = 0;
     _arenaSaveData->LastSaveDashboard = Engine::Clock::Now();
@@ -120,6 +159,7 @@ void ArenaRatingPanel::LoadDashboard() {
         Saves::UnaccountedPoints().SetValue(0);
     else
         Engine::Log::Errorf("Save file {} not written: the unaccounted points stay", ARENA_SAVE);
+    ScroolToPlayer();
 }
 
 void ArenaRatingPanel::Recalculation(int countPlayGames, bool isOnlyWin) {
@@ -173,26 +213,272 @@ bool ArenaRatingPanel::SaveInformation() {
     data.LastSaveDashboard = Engine::Clock::Now();
     data.LeagueNumber = 0;
     data.InfoHeroDatas = _infoHeroLists;
+    // Points shown since the build are still in Saves.UnaccountedPoints: the next build merges them.
+    const std::string& name = ArenaConfig().NamePlayer();
+    for (InfoHeroData& hero : data.InfoHeroDatas)
+        if (hero.NameHero == name) hero.Point = std::max(hero.Point - _shownUnaccountedPoints, 0);
     if (Serializer::Save(ARENA_SAVE, data)) return true;
     Engine::Log::Errorf("Save file {} not written", ARENA_SAVE);
     return false;
 }
 
+void ArenaRatingPanel::AfterDelay(float seconds, std::function<void()> action) {
+    // A board cleared meanwhile (disabled, rebuilt) drops what its old rows were waiting for.
+    Engine::Timers::After(seconds,
+                          [this, built = _buildCount, action = std::move(action)] {
+                              if (built == _buildCount) action();
+                          },
+                          {.scene = GetGameObject().GetScene(), .owner = this});
+}
+
+InfoHeroDashboardPanel* ArenaRatingPanel::NewRow() {
+    Engine::RectTransform* content = _content.Get();
+    if (_pfArenaRaiting.empty() || !content) return nullptr;
+    return Engine::InstantiateAs<InfoHeroDashboardPanel>(_pfArenaRaiting,
+                                                         &content->GetGameObject().GetTransform());
+}
+
+void ArenaRatingPanel::ViewHeroes() {
+    const Jolvek::ArenaConfig& config = ArenaConfig();
+    const std::vector<Jolvek::ArenaConfigTypeInfo>& leagues = config.GlobalRatings();
+    for (size_t i = 0; i < _infoLeague.size(); ++i) {
+        InfoHeroDashboardPanel* marker = _infoLeague[i].Get();
+        if (!marker) continue;
+        if (i < leagues.size())
+            marker->Init(leagues[i].NameTitle.ToString(), leagues[i].RaitingPoint, 0, false, "");
+        _infoHeroDashboardLists.push_back(marker);
+    }
+    const int player = PlayerIndex();
+    _currentIndexPlayer = player;
+    const std::string localizedName = _playerLocalizedName.ToString();
+    for (int i = -config.ViewUpEnemyDashboard(); i < config.ViewDownEnemyDashboard(); ++i) {
+        const int index = player + i;
+        if (index < 0 || index >= int(_infoHeroLists.size())) continue;
+        InfoHeroDashboardPanel* row = NewRow();
+        if (!row) return;
+        const InfoHeroData& hero = _infoHeroLists[size_t(index)];
+        const bool isPlayer = hero.NameHero == config.NamePlayer();
+        row->Init(hero.NameHero, hero.Point, index, isPlayer, localizedName);
+        if (_loadPortraits) LoadPortrait(*row, hero);
+        Setleague(*row, i == 0);
+        _infoHeroDashboardLists.push_back(row);
+    }
+}
+
+void ArenaRatingPanel::LoadPortrait(InfoHeroDashboardPanel& row, const InfoHeroData& hero) {
+    if (!_skinsSettings) return;
+    const bool isPlayer = hero.NameHero == ArenaConfig().NamePlayer();
+    const PlayerCharacterSkinSettings* skin =
+        _skinsSettings->GetSkinSettings(isPlayer ? Saves::SelectedStoreItem().Value() : hero.SkinId);
+    if (!skin) return;
+    skin->LoadPortrait(PortraitPlacement::Battle,
+                       [target = Engine::Ref<InfoHeroDashboardPanel>(&row)](Engine::SpritePtr sprite) {
+                           if (InfoHeroDashboardPanel* live = target.Get()) live->SetImg(std::move(sprite));
+                       });
+}
+
+Engine::SpritePtr ArenaRatingPanel::LeagueSprite(const Engine::AssetReference& address) {
+    if (address.Address().empty()) return nullptr;
+    for (const auto& [cached, sprite] : _leagueSprites)
+        if (cached == address.Address()) return sprite;
+    Engine::SpritePtr sprite = PortraitSprite::LoadImmediate(address);
+    _leagueSprites.emplace_back(address.Address(), sprite);
+    return sprite;
+}
+
+void ArenaRatingPanel::Setleague(InfoHeroDashboardPanel& row, bool isPlayer) {
+    const Jolvek::ArenaConfigTypeInfo* reached = nullptr;
+    for (const Jolvek::ArenaConfigTypeInfo& league : ArenaConfig().GlobalRatings())
+        if (league.RaitingPoint <= row.Points()) reached = &league;
+    if (!reached) return;
+    row.SetLeague(isPlayer ? _coloringPlayerLeague : reached->ColoringHeroesLeague,
+                  LeagueSprite(reached->SpriteLeagueHeroesTitle));
+}
+
+void ArenaRatingPanel::SetTitleLeague() {
+    const Jolvek::ArenaConfigTypeInfo* reached = nullptr;
+    for (const Jolvek::ArenaConfigTypeInfo& league : ArenaConfig().GlobalRatings())
+        if (league.RaitingPoint <= _currentPointPlayer) reached = &league;
+    if (!reached) return;
+    if (Engine::Image* title = _imgTitle.Get()) title->SetColor(reached->ColoringLeagueTitle);
+    if (Engine::Image* cup = _imgCupTitle.Get()) cup->SetSprite(LeagueSprite(reached->SpriteLeagueCupTitle));
+    if (Engine::Image* line = _imgCupLineTitle.Get()) line->SetColor(reached->ColoringLeague);
+    if (Engine::Text* label = _leagueTitle.Get()) label->SetText(reached->NameTitle.ToString());
+}
+
+InfoHeroDashboardPanel* ArenaRatingPanel::PlayerRow() const {
+    const std::string& name = ArenaConfig().NamePlayer();
+    for (InfoHeroDashboardPanel* row : Rows())
+        if (!row->IsRanking() && row->GetName() == name) return row;
+    // After a change of rank the copy stands for the player.
+    if (InfoHeroDashboardPanel* copy = _currentSmoothDashboard.Get(); copy && !copy->IsDestroyPending())
+        return copy;
+    return nullptr;
+}
+
+void ArenaRatingPanel::SortHeroesDashboard() {
+    std::vector<InfoHeroDashboardPanel*> rows = Rows();
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const InfoHeroDashboardPanel* a, const InfoHeroDashboardPanel* b) {
+                         return a->Points() < b->Points();
+                     });
+    const std::string& name = ArenaConfig().NamePlayer();
+    auto isCopy = [](const InfoHeroDashboardPanel* row) { return row->GetName() == COPY_NAME; };
+    auto isPlayer = [&](const InfoHeroDashboardPanel* row) {
+        return !row->IsRanking() && row->GetName() == name;
+    };
+    int anchor = -1;
+    for (size_t i = 0; i < rows.size() && anchor < 0; ++i)
+        if (isCopy(rows[i])) anchor = int(i);
+    for (size_t i = 0; i < rows.size() && anchor < 0; ++i)
+        if (isPlayer(rows[i])) anchor = int(i);
+    const int base = anchor + 1;
+    const int count = int(rows.size());
+    bool copySeen = false;
+    for (int i = 0; i < count; ++i) {
+        InfoHeroDashboardPanel& row = *rows[size_t(i)];
+        if (isCopy(&row)) {
+            row.SetNumberDashboard(_currentIndexPlayer + 1);
+            _currentPositionPlayer = (count - 1 - i) - ArenaConfig().OffsetLeaguePoisitonPlayer();
+            _newIndexPlayer = _currentIndexPlayer + 1;
+            copySeen = true;
+        } else if (isPlayer(&row)) {
+            row.SetNumberDashboard(_currentIndexPlayer + 1);
+            if (!copySeen)
+                _currentPositionPlayer = (count - 1 - i) - ArenaConfig().OffsetLeaguePoisitonPlayer();
+        } else {
+            row.SetNumberDashboard(base - i + _currentIndexPlayer);
+        }
+        // The content holds only the rows: most points first.
+        row.GetGameObject().GetTransform().SetSiblingIndex(count - 1 - i);
+    }
+}
+
+void ArenaRatingPanel::ScroolToPlayer() {
+    Engine::RectTransform* content = _content.Get();
+    if (!content) return;
+    content->SetAnchoredPosition(
+        _currentIndexPlayer > VIEW_TOP
+            ? Engine::Vector2(0.0f, ArenaConfig().LeagueShift() * float(_currentPositionPlayer))
+            : Engine::Vector2(0.0f, 0.0f));
+}
+
+void ArenaRatingPanel::ScroolToPlayerSmooth(int positionNewPlayer) {
+    _isSmooth = true;
+    _currentPositionPlayer -= 1;
+    if (Engine::RectTransform* frame = _arenaAnchorRaiting.Get()) {
+        const Engine::Vector4& heights = ArenaConfig().PositionToScroll();
+        const float y = positionNewPlayer == 1   ? heights.x
+                        : positionNewPlayer == 2 ? heights.y
+                        : positionNewPlayer == 4 ? heights.w
+                                                 : heights.z;
+        Engine::Tweens::AnchorPos(*frame, {0.0f, y}, _durationHideItemOnDashboard)
+            .SetEase(Engine::Ease::Linear)
+            .SetTarget(frame);
+    }
+}
+
+void ArenaRatingPanel::Update() {
+    if (!_isSmooth) return;
+    const Engine::Vector2 target =
+        _currentIndexPlayer > VIEW_TOP
+            ? Engine::Vector2(0.0f, ArenaConfig().LeagueShift() * float(_currentPositionPlayer))
+            : Engine::Vector2(0.0f, 0.0f);
+    Engine::RectTransform* content = _content.Get();
+    if (content && Engine::Vector2::Distance(content->AnchoredPosition(), target) >= 3.0f) {
+        content->SetAnchoredPosition(Engine::Vector2::Lerp(content->AnchoredPosition(), target, 0.1f));
+        return;
+    }
+    _isSmooth = false;
+    AfterDelay(_durationHideItemOnDashboard, [this] {
+        if (InfoHeroDashboardPanel* copy = _currentSmoothDashboard.Get()) copy->ShowDashboard();
+        if (Engine::RectTransform* frame = _arenaAnchorRaiting.Get())
+            if (auto* animator = frame->GetGameObject().GetComponent<Engine::Animator>())
+                animator->SetTrigger("Down");
+        OnCompleteDashboard.Invoke();
+    });
+}
+
 void ArenaRatingPanel::UnaccountedPoints_OnChanged(int newPoint) {
     if (newPoint < 0) isDown = true;
-    // A first-ranked win only shows the points; otherwise the player's hero
-    // takes them and the heroes stand again.
-    if (_currentIndexPlayer != 0 || isDown) {
-        const size_t index = size_t(PlayerIndex());
-        if (index < _infoHeroLists.size()) {
-            _infoHeroLists[index].Point += newPoint;
-            const int total = _infoHeroLists[index].Point;
-            SortHeroes();
-            const int newIndex = PlayerIndex();
-            if (newIndex != _currentIndexPlayer) _currentPointPlayer = total;
-            _currentIndexPlayer = newIndex;
+    auto completeLater = [this] {
+        AfterDelay(_durationUpdateRaitinig, [this] { OnCompleteDashboard.Invoke(); });
+    };
+    // A first-ranked win only shows the points.
+    if (_currentIndexPlayer == 0 && !isDown) {
+        if (InfoHeroDashboardPanel* row = PlayerRow()) {
+            row->SetPositionAdd(0, false);
+            row->SetPoints(newPoint);
         }
+        completeLater();
+        return;
     }
-    Engine::Timers::After(_durationUpdateRaitinig, [this] { OnCompleteDashboard.Invoke(); },
-                          {.scene = GetGameObject().GetScene(), .owner = this});
+    const size_t index = size_t(PlayerIndex());
+    if (index >= _infoHeroLists.size()) {
+        completeLater();
+        return;
+    }
+    const int oldTotal = _infoHeroLists[index].Point;
+    const int total = oldTotal + newPoint;
+    _infoHeroLists[index].Point = total;
+    _shownUnaccountedPoints += newPoint;
+    SortHeroes();
+    const int newIndex = PlayerIndex();
+    const bool moved = newIndex != _currentIndexPlayer;
+    _currentIndexPlayer = newIndex;
+    InfoHeroDashboardPanel* row = PlayerRow();
+    InfoHeroDashboardPanel* copy = moved && row ? NewRow() : nullptr;
+    if (!copy) {
+        // Without rows to move (no board shown) only the numbers follow.
+        if (moved) _currentPointPlayer = total;
+        if (row) {
+            row->SetPositionAdd(0, isDown);
+            row->SetPoints(newPoint);
+        }
+        completeLater();
+        return;
+    }
+    // The copy stands at the new rank, hidden; the player's row content moves into the frame.
+    const Jolvek::ArenaConfig& config = ArenaConfig();
+    copy->Init(config.NamePlayer(), row->Points() + newPoint, newIndex, true,
+               _playerLocalizedName.ToString());
+    copy->SetName(COPY_NAME);
+    copy->HideArrow();
+    copy->HideDashboard();
+    if (_loadPortraits) LoadPortrait(*copy, _infoHeroLists[size_t(newIndex)]);
+    _currentSmoothDashboard = copy;
+    if (InfoHeroDashboardPanel* frameRow = _infoHeroDashboardPanel.Get()) {
+        frameRow->DeletePanelInfo();
+        frameRow->SetParam(*row);
+    }
+    row->HideDashboard();
+    row->SetPointsNew(total);
+    _currentPointPlayer = total;
+    if (Engine::RectTransform* frame = _arenaAnchorRaiting.Get()) {
+        if (auto* animator = frame->GetGameObject().GetComponent<Engine::Animator>())
+            animator->SetTrigger("Up");
+        const Engine::Vector4& heights = config.PositionToScroll();
+        const float y = newIndex == 0   ? heights.x
+                        : newIndex == 1 ? heights.y
+                        : newIndex == 3 ? heights.w
+                                        : heights.z;
+        frame->SetAnchoredPosition({0.0f, y});
+    }
+    Setleague(*copy, true);
+    _infoHeroDashboardLists.push_back(copy);
+    // The rows passed on the way, the player's own two rows included.
+    int passed = 0;
+    for (InfoHeroDashboardPanel* shown : Rows()) {
+        const int points = shown->Points();
+        if (total < oldTotal ? (total < points && points <= oldTotal)
+                             : (oldTotal < points && points <= total))
+            ++passed;
+    }
+    row->SetPositionAdd(passed, isDown);
+    std::erase(_infoHeroDashboardLists, Engine::Ref<InfoHeroDashboardPanel>(row));
+    AfterDelay(_durationUpdateRaitinig, [this, old = Engine::Ref<InfoHeroDashboardPanel>(row)] {
+        SortHeroesDashboard();
+        if (InfoHeroDashboardPanel* oldRow = old.Get()) Engine::Object::Destroy(&oldRow->GetGameObject());
+        ScroolToPlayerSmooth(_newIndexPlayer);
+    });
 }

@@ -1,6 +1,8 @@
 // The arena league board: a new board of generated opponents, the saved board
 // with the player's unaccounted points merged in, the opponents' drift after
-// an absence, and the points kept when the save fails.
+// an absence, the points kept when the save fails or the game dies between the
+// save and the reset, and the rows: the player's neighbours numbered, coloured
+// by league and scrolled to, and a change of points shown on the rows.
 #include "duels/ArenaRatingPanel.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +18,14 @@
 #include "engine/core/Clock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Templates.h"
 #include "engine/storage/FaultInjectingFileSystem.h"
 #include "engine/storage/FileSystem.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 using Modules::Saves::Saves;
 using Modules::Saves::Serializer;
@@ -56,6 +64,7 @@ protected:
         _board = &Engine::GameObject::Create("ArenaRating")->AddComponent<ArenaRatingPanel>();
         _board->_arenaConfig.SetReference(Engine::AssetReference("Settings/ArenaConfig"));
         _board->_nameConfig.SetReference(Engine::AssetReference("Settings/NameEnemy"));
+        Wire(*_board);
         Engine::Runtime::EndConstruction();
         return *_board;
     }
@@ -77,6 +86,9 @@ protected:
             if (hero.NameHero != PLAYER_NAME) points.push_back(hero.Point);
         return points;
     }
+
+    // Gives the board its rows (none by default).
+    virtual void Wire(ArenaRatingPanel&) {}
 
     ArenaRatingPanel* _board = nullptr;
 };
@@ -203,6 +215,26 @@ TEST_F(ArenaRatingTest, AFailedSaveKeepsTheUnaccountedPointsForTheNextOpening) {
     EXPECT_EQ(Saved()->InfoHeroDatas.front().Point, 350);  // saved in its loaded order
 }
 
+TEST_F(ArenaRatingTest, AGameDyingBetweenTheSaveAndTheResetLosesNoPoints) {
+    SaveBoard(100, 0);
+    Saves::UnaccountedPoints().SetValue(250);
+    ASSERT_TRUE(Engine::PlayerPrefs::Save());
+    // The board's save takes this many write steps; the game dies right after them.
+    auto fs = std::make_shared<Engine::FaultInjectingFileSystem>();
+    Engine::FileSystem::SetCurrent(fs);
+    fs->ResetCount();
+    SaveBoard(100, 0);
+    const int saveSteps = fs->Steps();
+    fs->FailAtStep(saveSteps + 1);
+    OpenBoard();
+    Engine::PlayerPrefs::Abandon();
+    Saves::ResetCache();
+    fs->Revive();
+
+    // The battle's points are in the saved board.
+    EXPECT_EQ(Saved()->InfoHeroDatas.front().Point, 350);
+}
+
 TEST_F(ArenaRatingTest, AChangeOfTheUnaccountedPointsMovesThePlayerAndIsShownAfterADelay) {
     struct Case {
         int player, delta;
@@ -229,8 +261,204 @@ TEST_F(ArenaRatingTest, AChangeOfTheUnaccountedPointsMovesThePlayerAndIsShownAft
         EXPECT_EQ(completed, 0);
         StepSeconds(0.2f);
         EXPECT_EQ(completed, 1) << c.player << " " << c.delta;
-        // Kept unaccounted until the next opening merges them.
+        // Kept unaccounted until the next opening merges them, once, even after a save of the board.
         EXPECT_EQ(Saves::UnaccountedPoints().Value(), c.delta);
+        ASSERT_TRUE(board.SaveInformation());
+        OpenBoard();
+        EXPECT_EQ(board.CurrentPointPlayer(), c.player + c.delta);
+        EXPECT_EQ(Saves::UnaccountedPoints().Value(), 0);
+        Engine::Object::Destroy(&_board->GetGameObject());
+        _board = nullptr;
+        StepFrame();
+    }
+}
+
+// A board with rows: the row template, two league markers (0 and 950), the
+// title, the moving frame and its row.
+class ArenaRatingRowsTest : public ArenaRatingTest {
+protected:
+    static constexpr const char* ROW = "Test/ArenaRow";
+
+    void SetUp() override {
+        ArenaRatingTest::SetUp();
+        WriteAsset("Settings/ArenaConfig", R"({"_namePlayer": "PLAYER", "_pointPlayerStart": 100,
+            "_numberPlayersStart": 5, "_pointsFirstFakePlayer": 1000, "_perSecondRecalculation": 60,
+            "_perSecondRecalculationLongTime": 3600, "_positionToScroll": [0, 170, 340, 510],
+            "_globalRating": [
+                {"NameTitle": "Bronze", "RaitingPoint": 0, "ColoringHeroesLeague": "#FF0000",
+                 "ColoringLeagueTitle": "#880000"},
+                {"NameTitle": "Gold", "RaitingPoint": 950, "ColoringHeroesLeague": "#0000FF",
+                 "ColoringLeagueTitle": "#000088"}]})");
+        Engine::Templates::Register(ROW, [](Engine::Scene& scene) {
+            auto* root = Engine::GameObject::CreateWith<Engine::RectTransform>("Row", &scene);
+            BuildRow(*root);
+            return root;
+        });
+    }
+
+    static InfoHeroDashboardPanel& BuildRow(Engine::GameObject& root) {
+        auto& row = root.AddComponent<InfoHeroDashboardPanel>();
+        row._canvasGroup = &root.AddComponent<Engine::CanvasGroup>();
+        auto* info = Engine::GameObject::CreateWith<Engine::RectTransform>("Info");
+        info->GetTransform().SetParent(&root.GetTransform(), false);
+        row._infoPanel = info;
+        auto label = [info](const char* name) {
+            auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>(name);
+            go->GetTransform().SetParent(&info->GetTransform(), false);
+            return &go->AddComponent<Engine::Text>();
+        };
+        row._nameText = label("Name");
+        row._pointsText = label("Points");
+        row._numberDashboard = label("Number");
+        row._numberPositionAdd = label("PositionAdd");
+        row._numberPositionAdd->GetGameObject().SetActive(false);
+        auto* circle = Engine::GameObject::CreateWith<Engine::RectTransform>("Circle");
+        circle->GetTransform().SetParent(&info->GetTransform(), false);
+        row._circleHero = &circle->AddComponent<Engine::Image>();
+        return row;
+    }
+
+    void Wire(ArenaRatingPanel& board) override {
+        Engine::GameObject& root = board.GetGameObject();
+        auto child = [&root](const char* name) {
+            auto* go = Engine::GameObject::CreateWith<Engine::RectTransform>(name);
+            go->GetTransform().SetParent(&root.GetTransform(), false);
+            return go;
+        };
+        Engine::GameObject* content = child("Content");
+        board._content = dynamic_cast<Engine::RectTransform*>(&content->GetTransform());
+        for (int i = 0; i < 2; ++i) {
+            auto* marker = Engine::GameObject::CreateWith<Engine::RectTransform>("League");
+            marker->GetTransform().SetParent(&content->GetTransform(), false);
+            InfoHeroDashboardPanel& row = BuildRow(*marker);
+            row._isRanking = true;
+            board._infoLeague.push_back(&row);
+        }
+        board._pfArenaRaiting = ROW;
+        board._leagueTitle = &child("LeagueTitle")->AddComponent<Engine::Text>();
+        board._imgTitle = &child("Title")->AddComponent<Engine::Image>();
+        Engine::GameObject* frame = child("AnchorRaiting");
+        board._arenaAnchorRaiting = dynamic_cast<Engine::RectTransform*>(&frame->GetTransform());
+        auto* frameRow = Engine::GameObject::CreateWith<Engine::RectTransform>("PlayerRow");
+        frameRow->GetTransform().SetParent(&frame->GetTransform(), false);
+        board._infoHeroDashboardPanel = &BuildRow(*frameRow);
+        board._playerLocalizedName = Engine::LocalizedString("You");
+        board._coloringPlayerLeague = Engine::Color::Green();
+    }
+
+    // Twenty rivals at 1000, 990, ..., 810 and the player.
+    static void SaveLadder(int playerPoints) {
+        ArenaRatingData data{0, Engine::Clock::Now(), {{PLAYER_NAME, playerPoints, ""}}};
+        for (int i = 0; i < 20; ++i)
+            data.InfoHeroDatas.push_back({"Rival" + std::to_string(i), 1000 - 10 * i, "Player_1"});
+        ASSERT_TRUE(Serializer::Save(ArenaRatingPanel::ARENA_SAVE, data));
+    }
+    InfoHeroDashboardPanel* RowNamed(const std::string& name) const {
+        for (InfoHeroDashboardPanel* row : _board->Rows())
+            if (row->GetName() == name) return row;
+        return nullptr;
+    }
+    static std::string TextOf(const Engine::Ref<Engine::Text>& label) {
+        return label ? label->GetText() : std::string("<none>");
+    }
+    float ContentY() const { return _board->_content->AnchoredPosition().y; }
+};
+
+TEST_F(ArenaRatingRowsTest, TheBoardShowsThePlayersNeighboursNumberedColouredAndScrolledTo) {
+    SaveLadder(905);
+    ArenaRatingPanel& board = OpenBoard();
+
+    // Ten rivals above and ten of the eleven below, with both league markers.
+    const std::vector<InfoHeroDashboardPanel*> rows = board.Rows();
+    ASSERT_EQ(rows.size(), 22u);
+    EXPECT_EQ(RowNamed("Rival19"), nullptr);
+    InfoHeroDashboardPanel* player = RowNamed(PLAYER_NAME);
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(TextOf(player->_nameText), "You");
+    EXPECT_EQ(TextOf(player->_pointsText), "905");
+    EXPECT_EQ(TextOf(player->_numberDashboard), "#11");
+    EXPECT_EQ(TextOf(RowNamed("Rival9")->_numberDashboard), "#10");   // 910, just above
+    EXPECT_EQ(TextOf(RowNamed("Rival10")->_numberDashboard), "#12");  // 900, just below
+    // The circles: the player's own colour, then the last league reached.
+    EXPECT_EQ(player->_circleHero->GetColor(), Engine::Color::Green());
+    EXPECT_EQ(RowNamed("Rival5")->_circleHero->GetColor(), Engine::Color(0.0f, 0.0f, 1.0f, 1.0f));  // 950
+    EXPECT_EQ(RowNamed("Rival6")->_circleHero->GetColor(), Engine::Color(1.0f, 0.0f, 0.0f, 1.0f));  // 940
+    EXPECT_EQ(TextOf(board._leagueTitle), "Bronze");
+    EXPECT_EQ(TextOf(board._infoLeague[1]->_nameText), "Gold");
+    // The rows stand by points, most first.
+    int last = 1 << 30;
+    for (Engine::Transform* child : board._content->GetGameObject().GetTransform().Children()) {
+        const int points = child->GetGameObject().GetComponent<InfoHeroDashboardPanel>()->Points();
+        EXPECT_LE(points, last);
+        last = points;
+    }
+    // Placed below the top: eleven rows stand above the player, less the offset of four.
+    EXPECT_FLOAT_EQ(ContentY(), 170.0f * 7.0f);
+
+    // Closing the board takes its hero rows away and keeps the markers.
+    std::vector<Engine::Ref<InfoHeroDashboardPanel>> heroRows(rows.begin() + 2, rows.end());
+    board.ClosePanel();
+    StepFrame();
+    for (const auto& row : heroRows) EXPECT_FALSE(row) << "a hero row outlived the closed board";
+    EXPECT_TRUE(board._infoLeague[0]);
+}
+
+TEST_F(ArenaRatingRowsTest, AChangeOfPointsIsShownOnThePlayersRowAndMovesItToItsNewRank) {
+    struct Case {
+        int player, delta;
+        const char* shown;  // the rank change on the player's row
+        bool moves;
+        int index;  // the player's new place
+    };
+    const Case cases[] = {
+        {905, 20, "+4", true, 8},     // over two rivals: them and its own two rows
+        {905, -20, "-2", true, 12},   // below two rivals
+        {905, 2, "+0", false, 10},    // the same rank
+        {1100, 20, "+0", false, 0},   // first and winning: nothing else moves
+        {1100, -105, "-1", true, 1},  // first and losing one place
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.player) + " " + std::to_string(c.delta));
+        SaveLadder(c.player);
+        ArenaRatingPanel& board = OpenBoard();
+        const size_t shownRows = board.Rows().size();
+        const float contentBefore = ContentY();
+        int completed = 0;
+        auto subscription = board.OnCompleteDashboard.Subscribe([&] { ++completed; });
+        InfoHeroDashboardPanel* row = RowNamed(PLAYER_NAME);
+        ASSERT_NE(row, nullptr);
+        Engine::Ref<InfoHeroDashboardPanel> oldRow = row;
+
+        Saves::UnaccountedPoints().Add(c.delta);
+        EXPECT_EQ(TextOf(row->_numberPositionAdd), c.shown);
+        EXPECT_TRUE(row->_numberPositionAdd->GetGameObject().ActiveSelf());
+        EXPECT_EQ(board.CurrentIndexPlayer(), c.index);
+        InfoHeroDashboardPanel* copy = RowNamed(ArenaRatingPanel::COPY_NAME);
+        EXPECT_EQ(copy != nullptr, c.moves);
+        if (c.moves) {
+            // The copy waits hidden at the new rank; the row's content shows in the frame.
+            EXPECT_EQ(board.CurrentPointPlayer(), c.player + c.delta);
+            EXPECT_EQ(copy->_canvasGroup->Alpha(), 0.0f);
+            EXPECT_EQ(row->_canvasGroup->Alpha(), 0.0f);
+            EXPECT_EQ(row->InfoPanel()->GetTransform().Parent(),
+                      &board._infoHeroDashboardPanel->GetGameObject().GetTransform());
+            EXPECT_EQ(TextOf(row->_pointsText), std::to_string(c.player + c.delta));
+        } else {
+            EXPECT_EQ(TextOf(row->_pointsText), std::to_string(c.player + c.delta));
+        }
+        StepSeconds(1.4f);
+        EXPECT_EQ(completed, 0);
+        StepSeconds(c.moves ? 3.0f : 0.2f);
+        EXPECT_EQ(completed, 1);
+        if (c.moves) {
+            // The copy stands for the player at its new number; the old row is gone.
+            EXPECT_FALSE(oldRow);
+            EXPECT_EQ(copy->_canvasGroup->Alpha(), 1.0f);
+            EXPECT_EQ(TextOf(copy->_numberDashboard), "#" + std::to_string(c.index + 1));
+            EXPECT_EQ(board.Rows().size(), shownRows);
+        } else {
+            EXPECT_EQ(ContentY(), contentBefore);
+        }
         Saves::UnaccountedPoints().SetValue(0);
         Engine::Object::Destroy(&_board->GetGameObject());
         _board = nullptr;
