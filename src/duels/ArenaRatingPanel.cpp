@@ -96,7 +96,8 @@ void ArenaRatingPanel::BuildDashboard() {
 
 void ArenaRatingPanel::CreateHeroPanel(int startPlayerPoint, int fakeFirstEnemyPoint) {
     const Jolvek::ArenaConfig& config = ArenaConfig();
-    const int count = config.NumberPlayersStart();
+    // The player has its entry even on a board configured without heroes.
+    const int count = std::max(config.NumberPlayersStart(), 1);
     for (int k = 0; k < count; ++k) {
         if (k == 0) {
             _infoHeroLists.push_back({config.NamePlayer(), startPlayerPoint, ""});
