@@ -1,0 +1,151 @@
+// The waiting queue with real guests walking in a scene: seats taken by the
+// swap rule, the seat ring turning when the head leaves, the head going
+// straight on while a water-machine spot is free, and a full queue.
+#include "gym/WaitingQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+#include "engine/testing/EngineTest.h"
+#include "gym/Guest.h"
+
+using Engine::GameObject;
+using Engine::Vector3;
+
+namespace {
+
+class WaitingQueueTest : public Engine::Testing::EngineTest {
+protected:
+    // Seats along +x at 2, 4, 6...; the entrance at the origin.
+    std::unique_ptr<WaitingQueue> MakeQueue(int seats, int spots) {
+        std::vector<QueueInfo> seatList;
+        for (int i = 0; i < seats; ++i) {
+            auto* seat = GameObject::Create("Seat" + std::to_string(i));
+            seat->GetTransform().SetPosition({2.0f * float(i + 1), 0.0f, 0.0f});
+            seatList.push_back({&seat->GetTransform(), &seat->GetTransform()});
+            _seats.push_back(seat->GetTransform().Position());
+        }
+        std::vector<Vector3> spotList(size_t(spots), Vector3{0.0f, 0.0f, 10.0f});
+        auto* entrance = GameObject::Create("Entrance");
+        return std::make_unique<WaitingQueue>(entrance->GetScene(), std::move(seatList), std::move(spotList),
+                                              &entrance->GetTransform());
+    }
+    // A guest standing `distance` units from the entrance along -z.
+    std::shared_ptr<ControllerGuest> MakeGuest(float distance) {
+        auto* go = GameObject::Create("Guest" + std::to_string(_guests++));
+        go->GetTransform().SetPosition({0.0f, 0.0f, -distance});
+        return std::make_shared<ControllerGuest>(go->AddComponent<Guest>());
+    }
+    // The seat index the guest stands at, -1 if none.
+    int SeatOf(const ControllerGuest& guest) const {
+        const Vector3 at = guest.GetGuest()->GetTransform().Position();
+        for (size_t i = 0; i < _seats.size(); ++i)
+            if (Vector3::Distance(at, _seats[i]) < 0.01f) return int(i);
+        return -1;
+    }
+
+    std::vector<Vector3> _seats;
+    int _guests = 0;
+};
+
+TEST_F(WaitingQueueTest, GuestsTakeSeatsByTheSwapRule) {
+    struct Case {
+        const char* what;
+        std::vector<float> distances;  // from the entrance, in the order the guests are added
+        std::vector<int> seats;        // the seat each guest ends at
+    };
+    const Case cases[] = {
+        {"guests arriving in order", {1.0f, 2.0f, 3.0f}, {0, 1, 2}},
+        {"the third overtakes the second, still walking", {1.0f, 6.0f, 2.0f}, {0, 2, 1}},
+        {"a seated guest is never overtaken", {2.0f, 3.0f, 0.5f}, {1, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        _seats.clear();
+        auto queue = MakeQueue(3, 0);
+        std::vector<std::shared_ptr<ControllerGuest>> guests;
+        for (float d : c.distances) {
+            guests.push_back(MakeGuest(d));
+            queue->AddGuest(guests.back());
+        }
+        StepSeconds(12.0f);
+        for (size_t i = 0; i < guests.size(); ++i)
+            EXPECT_EQ(SeatOf(*guests[i]), c.seats[i]) << c.what << ", guest " << i + 1;
+        for (const auto& entry : queue->GuestAIList())
+            EXPECT_TRUE(entry->IsWaitingInMiddleOfQueue()) << c.what;
+    }
+}
+
+TEST_F(WaitingQueueTest, TheHeadLeavingTurnsTheSeatRing) {
+    auto queue = MakeQueue(3, 0);
+    auto first = MakeGuest(1.0f), second = MakeGuest(2.0f);
+    queue->AddGuest(first);
+    queue->AddGuest(second);
+    StepSeconds(8.0f);
+
+    EXPECT_EQ(queue->GetFirstInQueue(), first);
+    ASSERT_EQ(queue->GuestAIBottleList().size(), 1u);
+    EXPECT_EQ(queue->GuestAIBottleList()[0]->GetGuest(), first);
+    // The seats are now [B, C, A]: the second guest keeps B, the next new guest gets C.
+    ASSERT_EQ(queue->PositionList().size(), 3u);
+    EXPECT_EQ(queue->PositionList()[0].transformQueue->Position(), _seats[1]);
+    EXPECT_EQ(queue->PositionList()[2].transformQueue->Position(), _seats[0]);
+    auto third = MakeGuest(1.0f);
+    queue->AddGuest(third);
+    StepSeconds(8.0f);
+    EXPECT_EQ(SeatOf(*second), 1);
+    EXPECT_EQ(SeatOf(*third), 2);
+}
+
+TEST_F(WaitingQueueTest, TheHeadGoesStraightOnWhileASpotIsFree) {
+    auto queue = MakeQueue(3, 1);
+    int calls = 0;
+    auto token = queue->OnGuestArrivedAtFrontOfQueueBottle.Subscribe([&] { ++calls; });
+    auto first = MakeGuest(1.0f);
+    queue->AddGuest(first);
+    StepSeconds(4.0f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(SeatOf(*first), -1) << "it did not walk to its seat";
+
+    // Once the only spot is taken, the next guest walks to its seat and waits there.
+    EXPECT_EQ(queue->GetFirstInQueue(), first);
+    EXPECT_FALSE(queue->IsGuestFirst(*queue->GuestAIBottleList()[0]));
+    auto second = MakeGuest(1.0f);
+    queue->AddGuest(second);
+    StepSeconds(6.0f);
+    EXPECT_EQ(SeatOf(*second), 1) << "the ring turned: the head seat is now B";
+    EXPECT_EQ(calls, 2) << "the head raises the event on reaching its seat";
+    // The spot frees: the head of the water queue becomes a bottle holder and leaves for a machine.
+    queue->ClearGuestBottle();
+    queue->ClearGuestQueue(*first);
+    EXPECT_TRUE(queue->GuestAIBottleListOther().empty());
+    EXPECT_EQ(queue->GetFirstInQueue(), second);
+    EXPECT_EQ(queue->GetFirstBottleInQueue(), second);
+}
+
+TEST_F(WaitingQueueTest, AFullQueueRefusesGuests) {
+    struct Case {
+        int seated, water, holders;
+        bool full;
+    };
+    // Four seats, two spots.
+    const Case cases[] = {
+        {3, 0, 0, false}, {4, 0, 0, true}, {2, 2, 1, false}, {2, 2, 2, true}, {0, 3, 3, true},
+    };
+    GameObject::Create("Waiting")->SetTag(Guest::TAG);
+    for (const Case& c : cases) {
+        auto queue = MakeQueue(4, 2);
+        for (int i = 0; i < c.seated + c.water + c.holders; ++i) queue->AddGuest(MakeGuest(50.0f));
+        for (int i = 0; i < c.water + c.holders; ++i) queue->GetFirstInQueue();
+        for (int i = 0; i < c.holders; ++i) queue->ClearGuestBottle();
+        const std::string what = std::to_string(c.seated) + " seated, " + std::to_string(c.water) +
+                                 " water, " + std::to_string(c.holders) + " holders";
+        EXPECT_EQ(queue->IsFullQueue(), c.full) << what;
+        EXPECT_EQ(queue->CanAddGuest(), c.seated < 4) << what;
+    }
+}
+
+}  // namespace
