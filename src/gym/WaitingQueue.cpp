@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Timers.h"
 #include "engine/scene/Transform.h"
+#include "gym/GameHandleMeta.h"
 #include "gym/Guest.h"
 
 WaitingQueue::WaitingQueue(Engine::Scene* scene, std::vector<QueueInfo> seats,
@@ -31,6 +33,13 @@ void WaitingQueue::AddGuest(std::shared_ptr<ControllerGuest> guest) {
 }
 
 namespace {
+
+const Jolvek::MetaConfig& Config() {
+    static const Jolvek::MetaConfig defaults;
+    const GameHandleMeta* meta = GameHandleMeta::Instance();
+    const Jolvek::MetaConfig* config = meta ? meta->MetaConfig() : nullptr;
+    return config ? *config : defaults;
+}
 
 bool SamePosition(Engine::Vector3 a, Engine::Vector3 b) {
     return (a - b).SqrMagnitude() < 1e-10f;
@@ -125,4 +134,75 @@ bool WaitingQueue::IsGuestFirst(const WaitingQueue_GuestAI&) const {
 void WaitingQueue::GuestArrivedAtQueueBottlePosition(const WaitingQueue_GuestAI& guestAI) {
     if (!guestAIList.empty() && guestAIList.front().get() == &guestAI)
         OnGuestArrivedAtFrontOfQueueBottle.Invoke();
+}
+
+void WaitingQueue::RelocateGuestAll(std::function<void()> onTraining) {
+    if (_isRelocateBottle) return;
+    RelocateBottleAllGuest([this, onTraining = std::move(onTraining)] {
+        RelocateAllGuest();
+        if (onTraining) onTraining();
+    });
+}
+
+void WaitingQueue::RelocateBottleAllGuest(std::function<void()> onNextRelocate) {
+    if (guestAIBottleList.empty()) return;
+    _isRelocateBottle = true;
+    const float step = Config().PerSecondQueueRelocateBottle();
+    // The last guest that gets a move ends the relocation; with none, it ends at once.
+    size_t last = guestAIBottleList.size();
+    for (size_t i = 0; i < guestAIBottleList.size(); ++i)
+        if (guestAIBottleList[i]->IsWaitingInMiddleOfQueue()) last = i;
+    if (last == guestAIBottleList.size()) {
+        EndRelocateBottle(onNextRelocate);
+        return;
+    }
+    for (size_t i = 0; i <= last; ++i) {
+        const auto& entry = guestAIBottleList[i];
+        if (!entry->IsWaitingInMiddleOfQueue()) continue;
+        const Engine::Vector3 spot = _positionBottleList.empty()
+                                         ? entry->GetGuestPosition()
+                                         : _positionBottleList[std::min(i, _positionBottleList.size() - 1)];
+        std::function<void()> finish;
+        if (i == last) finish = onNextRelocate;
+        Engine::Timers::After(
+            step * float(i),
+            [this, alive = std::weak_ptr<bool>(_alive), weak = std::weak_ptr<WaitingQueue_GuestAI>(entry),
+             spot, finish = std::move(finish), isLast = i == last] {
+                if (alive.expired()) return;
+                if (auto guest = weak.lock()) guest->SetQueueBottlePosition(spot);
+                if (isLast) EndRelocateBottle(finish);
+            },
+            {.name = "RelocateBottle", .scene = _scene});
+    }
+}
+
+void WaitingQueue::EndRelocateBottle(const std::function<void()>& onNextRelocate) {
+    _isRelocateBottle = false;
+    if (!guestAIBottleList.empty()) guestAIBottleList.front()->SetQueueBottlePositionEnd();
+    if (onNextRelocate) onNextRelocate();
+}
+
+void WaitingQueue::RelocateAllGuest() {
+    const float delay = Config().PerSecondQueueRelocate();
+    for (size_t i = 0; i < guestAIList.size() && !positionList.empty(); ++i) {
+        Engine::Timers::After(
+            delay,
+            [this, alive = std::weak_ptr<bool>(_alive),
+             weak = std::weak_ptr<WaitingQueue_GuestAI>(guestAIList[i]), i] {
+                auto guest = weak.lock();
+                if (alive.expired() || !guest || positionList.empty()) return;
+                const QueueInfo seat = positionList[std::min(i, positionList.size() - 1)];
+                if (seat.transformQueue && seat.transformQueueEnd && guest->IsWaitingInMiddleOfQueue())
+                    guest->SetQueuePosition(seat);
+            },
+            {.name = "RelocateAllGuest", .scene = _scene});
+    }
+}
+
+void WaitingQueue::GuestArrivedAtQueuePositionForWater(WaitingQueue_GuestAI& guestAI) {
+    if (!guestAIBottleList.empty()) OnGuestArrivedAtFrontOfQueueForWater.Invoke({&guestAI});
+}
+
+void WaitingQueue::GuestRelocatePositionForWater(WaitingQueue_GuestAI& guestAI, Engine::Vector3 positionNew) {
+    OnGuestRelocatePositionForWater.Invoke({&guestAI, positionNew});
 }

@@ -3,14 +3,17 @@
 // walking to the entrance or seated), the water queue (guests sent to a spot
 // at the water machine) and the bottle holders (guests with a bottle waiting
 // for a machine). It seats new guests, hands the head of the seat queue over
-// to the water queue and moves bottle holders on; the timed relocations come
-// with the rest of the queue. One queue per gym scene, made by the gym manager.
+// to the water queue, moves bottle holders on and moves the water queue up
+// on timers bound to the gym scene. One queue per gym scene, made by the gym manager.
 // A guest's entry lives in at most one list.
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
+#include "gym/GuestArrivedAtQueueForWaterArgs.h"
+#include "gym/GuestRelocatePositionForWaterArgs.h"
 #include "gym/QueueInfo.h"
 #include "gym/WaitingQueue_GuestAI.h"
 
@@ -27,6 +30,8 @@ public:
 
     Engine::Event<> OnGuestAdded;
     Engine::Event<> OnGuestArrivedAtFrontOfQueueBottle;
+    Engine::Event<const GuestArrivedAtQueueForWaterArgs&> OnGuestArrivedAtFrontOfQueueForWater;
+    Engine::Event<const GuestRelocatePositionForWaterArgs&> OnGuestRelocatePositionForWater;
 
     // An object tagged "Guest" exists and the seat queue has a free seat.
     bool CanAddGuest() const;
@@ -56,6 +61,16 @@ public:
     // Raises OnGuestArrivedAtFrontOfQueueBottle when `guestAI` heads the seat queue.
     void GuestArrivedAtQueueBottlePosition(const WaitingQueue_GuestAI& guestAI);
     bool IsRelocate() const { return _isRelocateBottle; }
+    // Moves the water queue up, then reseats the seat queue and runs `onTraining`; nothing while moving.
+    void RelocateGuestAll(std::function<void()> onTraining);
+    // The water-queue guest at index i takes spot min(i, spots - 1) after
+    // i x PerSecondQueueRelocateBottle seconds ("RelocateBottle"); after the
+    // last move the relocation ends, the head is told and `onNextRelocate` runs.
+    void RelocateBottleAllGuest(std::function<void()> onNextRelocate);
+    // Every waiting seat-queue guest takes the seat at its index after PerSecondQueueRelocate seconds.
+    void RelocateAllGuest();
+    void GuestArrivedAtQueuePositionForWater(WaitingQueue_GuestAI& guestAI);
+    void GuestRelocatePositionForWater(WaitingQueue_GuestAI& guestAI, Engine::Vector3 positionNew);
 
     using Entries = std::vector<std::shared_ptr<WaitingQueue_GuestAI>>;
     const Entries& GuestAIList() const { return guestAIList; }
@@ -67,6 +82,8 @@ public:
     Engine::Scene* GetScene() const { return _scene; }
 
 private:
+    void EndRelocateBottle(const std::function<void()>& onNextRelocate);
+
     Entries guestAIList;
     Entries guestAIBottleList;
     Entries guestAIBottleListOther;
@@ -75,4 +92,6 @@ private:
     Engine::Vector3 entrancePosition;
     bool _isRelocateBottle = false;
     Engine::Scene* _scene;
+    // Held weakly by the queue's timers: they do nothing once the queue is gone.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

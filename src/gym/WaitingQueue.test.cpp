@@ -1,6 +1,7 @@
 // The waiting queue with real guests walking in a scene: seats taken by the
 // swap rule, the seat ring turning when the head leaves, the head going
-// straight on while a water-machine spot is free, and a full queue.
+// straight on while a water-machine spot is free, the water queue moving up
+// on its timers, and a full queue.
 #include "gym/WaitingQueue.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/testing/EngineTest.h"
 #include "gym/Guest.h"
@@ -29,7 +31,8 @@ protected:
             seatList.push_back({&seat->GetTransform(), &seat->GetTransform()});
             _seats.push_back(seat->GetTransform().Position());
         }
-        std::vector<Vector3> spotList(size_t(spots), Vector3{0.0f, 0.0f, 10.0f});
+        std::vector<Vector3> spotList;
+        for (int i = 0; i < spots; ++i) spotList.push_back({0.0f, 0.0f, 10.0f + float(i)});
         auto* entrance = GameObject::Create("Entrance");
         return std::make_unique<WaitingQueue>(entrance->GetScene(), std::move(seatList), std::move(spotList),
                                               &entrance->GetTransform());
@@ -124,6 +127,50 @@ TEST_F(WaitingQueueTest, TheHeadGoesStraightOnWhileASpotIsFree) {
     EXPECT_TRUE(queue->GuestAIBottleListOther().empty());
     EXPECT_EQ(queue->GetFirstInQueue(), second);
     EXPECT_EQ(queue->GetFirstBottleInQueue(), second);
+}
+
+TEST_F(WaitingQueueTest, TheWaterQueueMovesUpOneGuestAfterAnother) {
+    auto queue = MakeQueue(3, 2);
+    std::vector<std::shared_ptr<ControllerGuest>> guests;
+    for (float d : {1.0f, 2.0f, 3.0f}) {
+        guests.push_back(MakeGuest(d));
+        queue->AddGuest(guests.back());
+    }
+    StepSeconds(10.0f);
+    for (int i = 0; i < 3; ++i) queue->GetFirstInQueue();
+    ASSERT_EQ(queue->GuestAIBottleList().size(), 3u);
+
+    std::vector<float> moved;
+    std::vector<bool> relocating;
+    int fronts = 0, done = 0;
+    auto t1 =
+        queue->OnGuestRelocatePositionForWater.Subscribe([&](const GuestRelocatePositionForWaterArgs& a) {
+            moved.push_back(Engine::Time::GameTime());
+            relocating.push_back(queue->IsRelocate());
+            EXPECT_EQ(a.guestWaiting->GetGuestPosition(), a.position);
+        });
+    auto t2 =
+        queue->OnGuestArrivedAtFrontOfQueueForWater.Subscribe([&](const GuestArrivedAtQueueForWaterArgs& a) {
+            ++fronts;
+            EXPECT_EQ(a.guestWaiting, queue->GuestAIBottleList()[0].get());
+        });
+    const float start = Engine::Time::GameTime();
+    queue->RelocateBottleAllGuest([&] { ++done; });
+    EXPECT_TRUE(queue->IsRelocate());
+    EXPECT_EQ(queue->GetFirstInQueue(), nullptr) << "nobody is taken while the water queue moves up";
+    StepSeconds(0.6f);
+    EXPECT_TRUE(queue->IsRelocate());
+    StepSeconds(1.0f);
+    ASSERT_EQ(moved.size(), 3u);
+    // The step is 0.5 s (the settings' default); the guests move at 0, 1 and 2 steps.
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(moved[i] - start, 0.5f * float(i), 0.05f) << "guest " << i + 1;
+    EXPECT_EQ(relocating, (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(queue->IsRelocate());
+    EXPECT_EQ(fronts, 1);
+    EXPECT_EQ(done, 1);
+    // Two spots: the second and third guests are both given the last one.
+    EXPECT_EQ(queue->GuestAIBottleList()[0]->GetGuestPosition(), (Vector3{0.0f, 0.0f, 10.0f}));
+    EXPECT_EQ(queue->GuestAIBottleList()[2]->GetGuestPosition(), (Vector3{0.0f, 0.0f, 11.0f}));
 }
 
 TEST_F(WaitingQueueTest, AFullQueueRefusesGuests) {

@@ -22,3 +22,12 @@ void WaitingQueue_GuestAI::SetQueuePosition(QueueInfo seat) {
         if (auto self = weak.lock()) self->_waitingQueue->GuestArrivedAtQueueBottlePosition(*self);
     });
 }
+
+void WaitingQueue_GuestAI::SetQueueBottlePosition(Engine::Vector3 position) {
+    _position = position;
+    _waitingQueue->GuestRelocatePositionForWater(*this, position);
+}
+
+void WaitingQueue_GuestAI::SetQueueBottlePositionEnd() {
+    _waitingQueue->GuestArrivedAtQueuePositionForWater(*this);
+}

@@ -25,6 +25,10 @@ public:
     // Takes the seat: goes straight on when a water-machine spot is free,
     // otherwise walks to the seat and glides into its final pose.
     void SetQueuePosition(QueueInfo seat);
+    // Records the spot and tells the queue (OnGuestRelocatePositionForWater).
+    void SetQueueBottlePosition(Engine::Vector3 position);
+    // Tells the queue the water queue has been moved up.
+    void SetQueueBottlePositionEnd();
     const std::shared_ptr<ControllerGuest>& GetGuest() const { return _guest; }
     Engine::Vector3 GetGuestPosition() const { return _position; }
 
