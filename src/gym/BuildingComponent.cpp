@@ -8,4 +8,8 @@ void BuildingComponent::Awake() {
     _builnding = GetGameObject().GetComponent<Jolvek::Builnding>();
 }
 
+void BuildingComponent::UpdateProgressBuilding(float currentTimeTraining) {
+    _currentTime = int(currentTimeTraining);
+}
+
 }  // namespace Jolvek
