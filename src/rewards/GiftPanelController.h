@@ -1,6 +1,6 @@
 #pragma once
-// The gift bar on the win and lose panels: shows Saves.GiftProgress, adds its
-// per-level step when played and reports whether the bar is full.
+// The gift bar on the win and lose panels: shows Saves.GiftProgress, adds this
+// win's step when played and reports whether the bar is full.
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -11,8 +11,9 @@ class GiftPanelController : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Image> _fill;
     Engine::Ref<Engine::Text> _percent;
-    float _step = 0.0f;        // the per-level step, in percent
     bool _hasGiftSkin = true;  // a gift skin is left in the store
+
+    static constexpr float GIFT_COMPLETE = 100.0f;
 
     int GiftCoins = 0;
     Engine::Event<> OnGiftProgressNotComplete;
@@ -20,14 +21,21 @@ public:
     Engine::Event<> OnGiftProgressFillComplete;
     Engine::Event<> OnInitFullItem;
 
+    void OnEnable() override;
     void UpdateProgressGift();
     void SetFill(float value);
     void PlayAnimationGift();
     bool IsExit() const { return _exit; }
     void ExitGame() { _exit = true; }
+    bool CheckGiftopen() const;
     float Fill() const { return _shown; }
+    float Step() const { return _giftProgress; }
 
 private:
+    void ShowButtons();
+
+    float _giftProgress = 0.0f;   // this win's step, in percent
+    float _lastValueGift = 0.0f;  // the progress shown before this win
     bool _exit = false;
     float _shown = 0.0f;
 };

@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/flow/GameSettingsManager.h"
 #include "core/flow/GameplayLosePanel.h"
 #include "core/flow/GameplayWinPanel.h"
 #include "core/flow/SetGameLoseData.h"
 #include "core/flow/WinGameLogic.h"
 #include "core/flow/WinGateLogic.h"
 #include "core/saves/Saves.h"
-#include "core/settings/GameSettings.h"
 #include "core/ui/CoinsCounter.h"
 #include "core/ui/HammersCounter.h"
 #include "core/ui/LocalizedText.h"
@@ -162,7 +160,7 @@ void AddCoinsFlight(GameObject& parent, Engine::Vector2 position, const ResultPa
     go->AddComponent<ParticleSystemGoal_FX>().particleSystem1 = &particles;
 }
 
-// The gift bar, stepping by the settings' gift step of this level.
+// The gift bar, stepping by the settings' gift step.
 GiftPanelController& AddGiftBar(GameObject& parent) {
     auto* go = Place(parent, "GiftBar", {0.0f, -150.0f}, {700.0f, 60.0f});
     auto& gift = go->AddComponent<GiftPanelController>();
@@ -171,11 +169,6 @@ GiftPanelController& AddGiftBar(GameObject& parent) {
     fill.SetImageType(Engine::Image::Type::Filled);
     gift._fill = &fill;
     gift._percent = &Label(*go, "Percent", {0.0f, 0.0f});
-    if (auto* manager = JolvoManager::GameSettingsManager::Instance())
-        if (const GameSettings* settings = manager->GameSettings())
-            gift._step = Modules::Saves::Saves::LevelComplete().Value() > 5
-                             ? settings->GiftProgressDelta()
-                             : settings->GiftProgressDeltaFirst();
     return gift;
 }
 

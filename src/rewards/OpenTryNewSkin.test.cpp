@@ -1,0 +1,69 @@
+#include "rewards/OpenTryNewSkin.h"
+
+#include <gtest/gtest.h>
+
+#include "core/flow/FlowTestScene.h"
+#include "core/saves/StoreItemPrefs.h"
+#include "core/settings/GameSettings.h"
+
+namespace {
+
+// Settings as shipped: first offer on level 2, then every 3rd level after
+// 3 counted wins; prize levels 8, 14, 20, ...; the default gift period.
+TEST(TrySkinOffer, OfferRuleTable) {
+    const Engine::Vector4 period(5, 6, 20, 17);
+    struct Case {
+        int levelComplete;
+        float gift;
+        int levelTrySkin;
+        int throwlevelTry;
+        int throwLevelPrize;
+        bool offer;
+    } cases[] = {
+        {1, 100, 0, 3, 6, true},   // the first offer level ignores every other rule
+        {0, 0, 9, 3, 6, false},    // before the first offer level
+        {4, 0, 3, 3, 6, true},     // on the interval with enough wins counted
+        {4, 0, 2, 3, 6, false},    // too few wins counted
+        {4, 80, 3, 3, 6, false},   // the gift bar completes (first step 20)
+        {3, 0, 3, 3, 6, false},    // off the interval
+        {7, 0, 3, 3, 6, false},    // the first prize level
+        {13, 0, 3, 3, 6, false},   // a later prize level
+        {10, 82, 3, 3, 6, true},   // later step 17: the bar stops at 99
+        {10, 83, 3, 3, 6, false},  // later step 17: the bar completes
+        {4, 0, 3, 0, 6, false},    // no try interval: only the first offer level
+        {1, 0, 0, 0, 6, true},     //
+        {13, 0, 3, 3, 0, true},    // no prize interval: only the first prize level
+        {7, 0, 3, 3, 0, false},    //
+        {-1, 0, 9, 3, 6, false},   // a damaged win count
+    };
+    for (const auto& c : cases) {
+        GameSettings settings;
+        settings.SetThrowlevelTry(c.throwlevelTry);
+        settings.SetThrowLevelPrize(c.throwLevelPrize);
+        EXPECT_EQ(OpenTryNewSkin::IsTrySkin(c.levelComplete, c.gift, c.levelTrySkin, period, settings),
+                  c.offer)
+            << "level " << c.levelComplete << " gift " << c.gift << " counted " << c.levelTrySkin
+            << " intervals " << c.throwlevelTry << "/" << c.throwLevelPrize;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+class TrySkinCatalogue : public Jolvo::Testing::FlowTestScene {};
+
+TEST_F(TrySkinCatalogue, NoLockedGiveableSkinLeavesNothingToOffer) {
+    EXPECT_TRUE(OpenTryNewSkin::IsOpenAllSkin());  // no settings manager
+    WriteAsset("Settings/StorePageSettings",
+               R"({"_storePages": [{"_items": [{"_id": "Player_1", "_isLocked": false},
+                                               {"_id": "Player_2", "_isLocked": true}]},
+                                   {"_items": [{"_id": "Player_3", "_isLocked": true, "_canBeSell": false}]}]})");
+    CreateSettingsManager();
+    EXPECT_FALSE(OpenTryNewSkin::IsOpenAllSkin());
+    // Player_2 unlocked in the store: only a skin that is never given away stays locked.
+    Modules::Saves::StoreItemPrefs("Player_2", true).SetIsLocked(false);
+    EXPECT_TRUE(OpenTryNewSkin::IsOpenAllSkin());
+}
+
+}  // namespace
