@@ -77,7 +77,7 @@ private:
     Engine::RoutineHandle _corArrow;
     // Hides the crosshair after a shot; a new aim stops it.
     Engine::TimerHandle _hideAim;
-    bool _isLocked = false;
+    [[maybe_unused]] bool _isLocked = false;  // as on the gate; the aim itself takes no lock
     Engine::Vector2 _offsetX, _offsetY;
     Engine::Vector3 _currentAim;
     float _damage = 0.0f;
