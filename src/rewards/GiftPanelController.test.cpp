@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/flow/FlowTestScene.h"
 #include "core/flow/GameEvents.h"
 #include "core/flow/GameManager.h"
 #include "core/saves/Saves.h"
+#include "core/saves/StoreItemPrefs.h"
 #include "core/settings/GameSettings.h"
 #include "core/ui/PanelId.h"
 #include "engine/scene/GameObject.h"
@@ -30,8 +32,12 @@ protected:
         settings->SetGiftProgressDelta(later);
         return *settings;
     }
+    // A bar whose fill takes no time (it still ends a frame or two later).
     static GiftPanelController& Gift() {
-        return Engine::GameObject::Create("Gift")->AddComponent<GiftPanelController>();
+        auto& gift = Engine::GameObject::Create("Gift")->AddComponent<GiftPanelController>();
+        gift._delay = 0.0f;
+        gift._duration = 0.0f;
+        return gift;
     }
 };
 
@@ -60,6 +66,7 @@ TEST_F(RewardsTest, GiftBarOverWinsAndPeriods) {
             auto& gift = Gift();
             gift.UpdateProgressGift();
             gift.PlayAnimationGift();
+            StepFrames(3);
             EXPECT_FLOAT_EQ(Saves::GiftProgress().Value(), c.afterWin[won]) << c.period << " win " << won + 1;
             EXPECT_EQ(Saves::GiftFirstComplete().Value(), won + 1 >= c.firstFull ? 1 : 0)
                 << c.period << " win " << won + 1;
@@ -109,8 +116,8 @@ TEST_F(RewardsTest, GiftBarShowsTheSavedProgressTruncated) {
     auto& gift = Gift();
     auto& fill = gift.GetGameObject().AddComponent<Engine::Image>();
     auto& label = Engine::GameObject::Create("Label")->AddComponent<Engine::Text>();
-    gift._fill = &fill;
-    gift._percent = &label;
+    gift._giftFill = &fill;
+    gift._textGift = &label;
     for (const auto& c : cases) {
         Saves::GiftProgress().SetValue(c.progress);
         gift.UpdateProgressGift();
@@ -139,10 +146,14 @@ TEST_F(RewardsTest, GiftBarStepsClampsAndCompletes) {
     int notComplete = 0;
     auto sub = gift.OnGiftProgressNotComplete.Subscribe([&] { ++notComplete; });
     Saves::GiftProgress().SetValue(60.0f);
+    gift.UpdateProgressGift();
     gift.PlayAnimationGift();
+    StepFrames(3);
     EXPECT_EQ(Saves::GiftProgress().Value(), 90.0f);
     EXPECT_EQ(notComplete, 1);
+    gift.UpdateProgressGift();
     gift.PlayAnimationGift();
+    StepFrames(3);
     EXPECT_EQ(Saves::GiftProgress().Value(), 100.0f);
     EXPECT_EQ(notComplete, 1);
     EXPECT_EQ(Saves::GiftFirstComplete().Value(), 1);
@@ -150,6 +161,53 @@ TEST_F(RewardsTest, GiftBarStepsClampsAndCompletes) {
     Saves::GiftProgress().SetValue(10.0f);
     gift.PlayAnimationGift();  // only while its object is active
     EXPECT_EQ(Saves::GiftProgress().Value(), 10.0f);
+}
+
+// The gift skin: kept while it stays locked, redrawn once it was bought, the
+// declined gift last, and no skin left hides the bar.
+TEST_F(RewardsTest, TheGiftSkinChoice) {
+    WriteAsset("Settings/StorePageSettings",
+               R"({"_storePages": [{"_items": [{"_id": "Player_1", "_isLocked": false},
+                                               {"_id": "Player_2"}, {"_id": "Player_3"}]},
+                                   {"_items": [{"_id": "Player_4"}, {"_id": "Player_5", "_canBeSell": false}]}]})");
+    Steps(20, 17);
+    auto choose = [] {
+        auto& gift = Gift();
+        int full = 0;
+        auto sub = gift.OnInitFullItem.Subscribe([&] { ++full; });
+        gift.UpdateProgressGift();
+        const std::string id = gift.Skin() ? gift.Skin()->Id() : "";
+        const bool shown = gift.GetGameObject().ActiveSelf();
+        Engine::Object::DestroyImmediate(&gift.GetGameObject());
+        return std::tuple{id, shown, full};
+    };
+    auto unlock = [](const char* id) { Modules::Saves::StoreItemPrefs(id, true).SetIsLocked(false); };
+
+    Saves::GiftSkinId().SetValue("Player_3");
+    EXPECT_EQ(std::get<0>(choose()), "Player_3");  // still locked: kept
+    unlock("Player_3");                            // bought in the store meanwhile
+    const auto [drawn, shown, full] = choose();
+    EXPECT_TRUE(drawn == "Player_2" || drawn == "Player_4") << drawn;
+    EXPECT_EQ(Saves::GiftSkinId().Value(), drawn);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(full, 0);
+
+    Saves::GiftLastId().SetValue("Player_2");  // declined before: chosen only when alone
+    for (int i = 0; i < 20; ++i) {
+        Saves::GiftSkinId().SetValue("");
+        EXPECT_EQ(std::get<0>(choose()), "Player_4");
+    }
+    unlock("Player_4");
+    Saves::GiftSkinId().SetValue("");
+    EXPECT_EQ(std::get<0>(choose()), "Player_2");
+
+    unlock("Player_2");  // only a skin that is never given away is left
+    Saves::GiftSkinId().SetValue("");
+    const auto [any, visible, fullItem] = choose();
+    EXPECT_FALSE(any.empty());  // some catalogue skin for the characters
+    EXPECT_FALSE(visible);
+    EXPECT_EQ(fullItem, 1);
+    EXPECT_EQ(Saves::GiftSkinId().Value(), "");
 }
 
 TEST_F(RewardsTest, HammersButtonGrantsOnceInItsMode) {

@@ -3,6 +3,10 @@
 #include "core/flow/GameSettingsManager.h"
 #include "core/saves/Saves.h"
 #include "core/settings/GameSettings.h"
+#include "engine/core/Trace.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "rewards/TrySkinLogic.h"
 #include "store/StorePageSettings.h"
 
 using Modules::Saves::Saves;
@@ -52,4 +56,52 @@ bool OpenTryNewSkin::IsOpenAllSkin() {
         for (const auto& item : page.Items())
             if (item && item->CanBeSell() && Saves::StoreItem(*item).IsLocked()) return false;
     return true;
+}
+
+void OpenTryNewSkin::OnEnable() {
+    FindSkin();
+}
+
+void OpenTryNewSkin::Start() {
+    _saved += Saves::SelectedStoreItem().OnChanged.Subscribe([this](const std::string& id) {
+        // The offered skin was taken elsewhere (the store): offer another one.
+        if (!Skin || id != Skin->Id()) return;
+        if (_panelTrySkin) _panelTrySkin->ResetSkin();
+        FindSkin();
+    });
+    _saved += Saves::SelectedTrySkinItem().OnChanged.Subscribe([this](const std::string& tried) {
+        if (!tried.empty()) GetGameObject().SetActive(false);  // a try started
+    });
+}
+
+void OpenTryNewSkin::OnDestroy() {
+    _saved.Clear();
+}
+
+void OpenTryNewSkin::FindSkin() {
+    if (!IsTrySkin() || IsOpenAllSkin()) {
+        GetGameObject().SetActive(false);
+        Saves::ShowedTrySkinLvl().SetValue(0);
+        return;
+    }
+    Skin = _panelTrySkin ? _panelTrySkin->GetSkin() : nullptr;
+    Saves::ShowedTrySkin().SetValue(1);
+    Saves::ShowedTrySkinLvl().SetValue(1);
+    Engine::Trace::Write("tryskin", {{"event", "offered"}, {"skin", Skin ? Skin->Id() : std::string()}});
+    if (!Skin || !_skinsSettings) return;
+    const auto* skin = _skinsSettings->GetSkinSettings(Skin->Id());
+    if (!skin) return;
+    Engine::Ref<OpenTryNewSkin> self(this);
+    Engine::Ref<Engine::Image> image = _imagesGirls;
+    const float scale = _portraitScale;
+    skin->LoadPortrait(PortraitPlacement::TrySkin, [self, image, scale](Engine::SpritePtr sprite) {
+        if (!self || !image || !sprite) return;
+        image->SetSprite(sprite);
+        if (auto* rect = image->GetGameObject().GetComponent<Engine::RectTransform>())
+            rect->SetSizeDelta(sprite->GetRect().Size() * scale);
+    });
+}
+
+void OpenTryNewSkin::OnClick() {
+    if (_panelTrySkin) _panelTrySkin->GetGameObject().SetActive(true);
 }

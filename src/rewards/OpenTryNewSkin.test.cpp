@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/flow/FlowTestScene.h"
+#include "core/flow/GameEvents.h"
+#include "core/saves/Saves.h"
 #include "core/saves/StoreItemPrefs.h"
 #include "core/settings/GameSettings.h"
+#include "engine/scene/GameObject.h"
+#include "engine/testing/LogCapture.h"
+#include "rewards/TrySkinLogic.h"
 
 namespace {
 
@@ -49,6 +57,8 @@ TEST(TrySkinOffer, OfferRuleTable) {
 
 }  // namespace
 
+using Modules::Saves::Saves;
+
 namespace {
 
 class TrySkinCatalogue : public Jolvo::Testing::FlowTestScene {};
@@ -64,6 +74,43 @@ TEST_F(TrySkinCatalogue, NoLockedGiveableSkinLeavesNothingToOffer) {
     // Player_2 unlocked in the store: only a skin that is never given away stays locked.
     Modules::Saves::StoreItemPrefs("Player_2", true).SetIsLocked(false);
     EXPECT_TRUE(OpenTryNewSkin::IsOpenAllSkin());
+}
+
+// A try panel opened with nothing to offer closes, unpauses and leaves the
+// start screen to its tap to play (it never starts a level without it).
+TEST_F(TrySkinCatalogue, NothingToTryLeavesTheStartScreenPlayable) {
+    CreateSettingsManager();
+    Modules::Saves::StoreItemPrefs("Player_2", true).SetIsLocked(false);
+    std::vector<std::string> raised;
+    Engine::Subscriptions subs;
+    subs += GameEvents::OnPauseGame.Subscribe([&] { raised.push_back("pause"); });
+    subs += GameEvents::OnUnPauseGame.Subscribe([&] { raised.push_back("unpause"); });
+    subs += GameEvents::OnGameStartTrySkin.Subscribe([&] { raised.push_back("start"); });
+    auto* go = Engine::GameObject::Create("TrySkinPanel");
+    go->SetActive(false);
+    auto& logic = go->AddComponent<TrySkinLogic>();
+    EXPECT_EQ(logic.GetSkin(), nullptr);
+    go->SetActive(true);
+    EXPECT_FALSE(go->ActiveSelf());
+    EXPECT_EQ(raised, (std::vector<std::string>{"pause", "unpause"}));
+}
+
+// Giving a tried skin back: a previous skin the store lacks is not put on.
+TEST_F(TrySkinCatalogue, GivingBackSkipsASkinTheStoreLacks) {
+    CreateSettingsManager();
+    struct Case {
+        const char* previous;
+        const char* worn;
+    } cases[] = {{"Player_1", "Player_1"}, {"Gone", "Player_2"}};
+    for (const auto& c : cases) {
+        Engine::Testing::LogCapture log;
+        Saves::SelectedStoreItem().SetValue("Player_2");
+        Saves::SelectedTrySkinItem().SetValue(c.previous);
+        TrySkinLogic::RestorePreviousSkin();
+        EXPECT_EQ(Saves::SelectedStoreItem().Value(), c.worn) << c.previous;
+        EXPECT_EQ(Saves::SelectedTrySkinItem().Value(), "") << c.previous;
+        EXPECT_EQ(log.CountAtLeast(Engine::LogLevel::Warning), c.previous[0] == 'G' ? 1 : 0) << c.previous;
+    }
 }
 
 }  // namespace
