@@ -135,6 +135,7 @@ void GiftPanelController::PlayAnimationGift() {
     const float next = std::clamp(Saves::GiftProgress().Value() + _giftProgress, 0.0f, GIFT_COMPLETE);
     Saves::GiftProgress().SetValue(next);
     if (_lastValueGift >= GIFT_COMPLETE) return;  // a full bar was already offered
+    Engine::Trace::Write("gift", {{"event", "fill"}, {"from", _lastValueGift}, {"to", next}});
     _fillRoutine.Stop();
     if (_playerGiftSetupQuestion) _playerGiftSetupQuestion->SetBlendMaterial(0.0f);
     _fillRoutine = StartCoroutine(Fill(_lastValueGift, next));

@@ -61,7 +61,20 @@ using Modules::Saves::Saves;
 
 namespace {
 
-class TrySkinCatalogue : public Jolvo::Testing::FlowTestScene {};
+class TrySkinCatalogue : public Jolvo::Testing::FlowTestScene {
+protected:
+    // A catalogue of one worn skin and two locked giveaway skins, and an
+    // inactive try panel on it.
+    TrySkinLogic& TryPanelOnTwoLockedSkins() {
+        WriteAsset("Settings/StorePageSettings",
+                   R"({"_storePages": [{"_items": [{"_id": "Player_1", "_isLocked": false},
+                                                   {"_id": "Player_2"}, {"_id": "Player_3"}]}]})");
+        CreateSettingsManager();
+        auto* panel = Engine::GameObject::Create("TrySkinPanel");
+        panel->SetActive(false);
+        return panel->AddComponent<TrySkinLogic>();
+    }
+};
 
 TEST_F(TrySkinCatalogue, NoLockedGiveableSkinLeavesNothingToOffer) {
     EXPECT_TRUE(OpenTryNewSkin::IsOpenAllSkin());  // no settings manager
@@ -74,6 +87,60 @@ TEST_F(TrySkinCatalogue, NoLockedGiveableSkinLeavesNothingToOffer) {
     // Player_2 unlocked in the store: only a skin that is never given away stays locked.
     Modules::Saves::StoreItemPrefs("Player_2", true).SetIsLocked(false);
     EXPECT_TRUE(OpenTryNewSkin::IsOpenAllSkin());
+}
+
+// The start panel's button: hidden on a level without an offer (nothing
+// chosen, the offer flag kept), a new pick when the offered skin is worn
+// after it was got elsewhere, hidden once a try starts.
+TEST_F(TrySkinCatalogue, TheOfferButtonFollowsTheLevelAndTheWornSkin) {
+    auto& logic = TryPanelOnTwoLockedSkins();
+    auto* go = Engine::GameObject::Create("TrySkinButton");
+    go->SetActive(false);
+    auto& offer = go->AddComponent<OpenTryNewSkin>();
+    offer._panelTrySkin = &logic;
+
+    Saves::LevelComplete().SetValue(2);  // level 3: off the interval
+    go->SetActive(true);
+    EXPECT_FALSE(go->ActiveSelf());
+    EXPECT_EQ(offer.Skin, nullptr);
+    EXPECT_EQ(Saves::ShowedTrySkin().Value(), 0);
+
+    Saves::LevelComplete().SetValue(1);  // level 2: the first offer level
+    go->SetActive(true);
+    StepFrame();
+    ASSERT_TRUE(go->ActiveSelf());
+    ASSERT_NE(offer.Skin, nullptr);
+    EXPECT_EQ(Saves::ShowedTrySkin().Value(), 1);
+    EXPECT_EQ(Saves::ShowedTrySkinLvl().Value(), 1);
+    const std::string first = offer.Skin->Id();
+    // Bought and worn in the store while offered: the other locked skin is offered.
+    Saves::StoreItem(*offer.Skin).SetIsLocked(false);
+    Saves::SelectedStoreItem().SetValue(first);
+    ASSERT_NE(offer.Skin, nullptr);
+    EXPECT_EQ(offer.Skin->Id(), first == "Player_2" ? "Player_3" : "Player_2");
+    EXPECT_TRUE(go->ActiveSelf());
+    Saves::SelectedTrySkinItem().SetValue("Player_1");  // a try started
+    EXPECT_FALSE(go->ActiveSelf());
+}
+
+// The try panel's pick: the first-offer item once while it is locked, then a
+// random locked giveaway skin, the declined gift skin only when it is alone.
+TEST_F(TrySkinCatalogue, TheTryPanelPicksTheFirstOfferOnceThenTheDeclinedGiftLast) {
+    auto& logic = TryPanelOnTwoLockedSkins();
+    logic._firstOpenItem = "Player_3";
+    Saves::GiftLastId().SetValue("Player_3");
+    ASSERT_NE(logic.GetSkin(), nullptr);
+    EXPECT_EQ(logic.Skin()->Id(), "Player_3");
+    EXPECT_EQ(Saves::ShowedTrySkin().Value(), 1);
+    for (int i = 0; i < 20; ++i) {
+        logic.ResetSkin();
+        ASSERT_NE(logic.GetSkin(), nullptr);
+        EXPECT_EQ(logic.Skin()->Id(), "Player_2");
+    }
+    Modules::Saves::StoreItemPrefs("Player_2", true).SetIsLocked(false);
+    logic.ResetSkin();
+    ASSERT_NE(logic.GetSkin(), nullptr);
+    EXPECT_EQ(logic.Skin()->Id(), "Player_3");
 }
 
 // A try panel opened with nothing to offer closes, unpauses and leaves the

@@ -60,16 +60,15 @@ void TryNewSkinBuy::Close() {
 void TryNewSkinBuy::OpenWinPanel() {
     int coins = 0;
     if (auto* manager = JolvoManager::GameManager::Instance()) coins = manager->CoinLevel();
-    PanelId next = PanelId::WinPanel;
+    int next = int(PanelId::WinPanel);
     if (_isBoss) {
         GameSettings fallback;
         const GameSettings* settings = &fallback;
         if (auto* manager = JolvoManager::GameSettingsManager::Instance(); manager && manager->GameSettings())
             settings = manager->GameSettings();
-        const float step = Saves::LevelComplete().Value() > 5 ? settings->GiftProgressDelta()
-                                                              : settings->GiftProgressDeltaFirst();
-        if (step + Saves::GiftProgress().Value() < 100.0f) next = PanelId::WinGate;
+        next = GameEvents::GateWinPanel(Saves::LevelComplete().Value(), Saves::GiftProgress().Value(),
+                                        *settings);
     }
     Modules::UI::DataProvider data{coins};
-    if (auto* ui = Modules::UI::UI::Instance()) ui->Open(int(next), &data);
+    if (auto* ui = Modules::UI::UI::Instance()) ui->Open(next, &data);
 }

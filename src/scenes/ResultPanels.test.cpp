@@ -15,6 +15,7 @@
 #include "core/flow/WinGateLogic.h"
 #include "core/saves/Saves.h"
 #include "core/saves/StoreItemPrefs.h"
+#include "core/settings/GameSettings.h"
 #include "core/ui/DataProvider.h"
 #include "core/ui/Panel.h"
 #include "core/ui/PanelId.h"
@@ -22,6 +23,7 @@
 #include "duels/BonusGateWin.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/ui/Text.h"
 #include "rewards/GiftPanelController.h"
 #include "rewards/GiftWinRefuseButton.h"
@@ -373,6 +375,52 @@ TEST_F(GiftAndTrySkinTest, ATriedSkinKeptStaysWornAndTheWinPanelFollows) {
     StepFrame();
     EXPECT_EQ(Saves::SoftCurrency().Value(), soft);
     EXPECT_EQ(Saves::SelectedStoreItem().Value(), "Player_2");
+}
+
+// The keep panel's next panel: the win panel after a runner win; after a boss
+// win the win panel only when this level's gift step (by "more than 5 wins")
+// completes the bar, else the boss gate.
+TEST_F(GiftAndTrySkinTest, TheKeepPanelLeadsToTheWinPanelOrTheBossGate) {
+    JolvoManager::GameSettingsManager::Instance()->GameSettings()->SetGiftProgressDelta(17);
+    struct Case {
+        bool boss;
+        int levelComplete;
+        float progress;
+        PanelId next;
+    } cases[] = {
+        {false, 4, 0, PanelId::WinPanel}, {true, 4, 0, PanelId::WinGate},   {true, 5, 80, PanelId::WinPanel},
+        {true, 6, 80, PanelId::WinGate},  {true, 6, 83, PanelId::WinPanel},
+    };
+    for (const auto& c : cases) {
+        Saves::SelectedStoreItem().SetValue("Player_2");
+        Saves::SelectedTrySkinItem().SetValue("Player_1");
+        Saves::LevelComplete().SetValue(c.levelComplete);
+        Saves::GiftProgress().SetValue(c.progress);
+        Modules::UI::DataProvider fromBoss{c.boss};
+        Modules::UI::UI::Instance()->Open(int(PanelId::TryNewSkinBuy), &fromBoss);
+        StepFrame();
+        Find<TrySkinBuyRefuse>().ClickHandler();
+        EXPECT_EQ(CurrentPanel(), int(c.next)) << c.boss << " " << c.levelComplete << " " << c.progress;
+        EXPECT_EQ(Saves::SelectedStoreItem().Value(), "Player_1");
+        StepFrame();
+    }
+}
+
+// Keeping a tried skin the store does not hold: nothing is unlocked, a
+// warning says so, and the panel still moves on.
+TEST_F(GiftAndTrySkinTest, KeepingASkinTheStoreLacksUnlocksNothing) {
+    Saves::SelectedStoreItem().SetValue("Gone");
+    Saves::SelectedTrySkinItem().SetValue("Player_1");
+    Modules::UI::DataProvider fromBoss{false};
+    Modules::UI::UI::Instance()->Open(int(PanelId::TryNewSkinBuy), &fromBoss);
+    StepFrame();
+    Engine::Testing::LogCapture log;
+    Find<TrySkinBuyReceiveButton>().ClickHandler();
+    EXPECT_EQ(log.CountAtLeast(Engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(Modules::Saves::StoreItemPrefs("Player_2", true).IsLocked());
+    EXPECT_EQ(Saves::SelectedTrySkinItem().Value(), "");
+    StepSeconds(2.2f);
+    EXPECT_EQ(CurrentPanel(), int(PanelId::WinPanel));
 }
 
 TEST_F(GiftAndTrySkinTest, ATriedSkinRefusedIsGivenBackAtOnce) {
