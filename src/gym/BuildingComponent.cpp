@@ -325,8 +325,8 @@ void BuildingComponent::Start() {
 void BuildingComponent::SetGuest() {
     Jolvek::Builnding* view = _builnding.Get();
     if (view) view->state = _busy;
-    if (Engine::GameObject* seat = _guestBuilding.Get(); seat && view)
-        if (Engine::Animator* animator = seat->GetComponent<Engine::Animator>())
+    if (Engine::Transform* seat = _guestBuilding.Get(); seat && view)
+        if (auto* animator = seat->GetGameObject().GetComponent<Engine::Animator>())
             animator->SetTrigger(SEAT_PLAY);
     SetShown(_disableObjectTraining, false);
     if (WorldBuildingUI* bar = _worldTrainingProgressBar.Get()) {
@@ -336,10 +336,8 @@ void BuildingComponent::SetGuest() {
 }
 
 void BuildingComponent::UpdateProgressBuilding(float currentTimeTraining) {
-    WorldBuildingUI* bar = _worldTrainingProgressBar.Get();
-    if (!bar) return;
     _currentTime = std::isfinite(currentTimeTraining) ? int(currentTimeTraining) : 0;
-    bar->UpdateProgressBar(currentTimeTraining);
+    if (WorldBuildingUI* bar = _worldTrainingProgressBar.Get()) bar->UpdateProgressBar(currentTimeTraining);
 }
 
 int BuildingComponent::GetTimeBusyNow() const {
@@ -350,8 +348,8 @@ int BuildingComponent::GetTimeBusyNow() const {
 void BuildingComponent::ClearGuest(bool isFX) {
     Jolvek::Builnding* view = _builnding.Get();
     if (view) view->state = _ready;
-    if (Engine::GameObject* seat = _guestBuilding.Get())
-        if (Engine::Animator* animator = seat->GetComponent<Engine::Animator>())
+    if (Engine::Transform* seat = _guestBuilding.Get())
+        if (auto* animator = seat->GetGameObject().GetComponent<Engine::Animator>())
             animator->SetTrigger(SEAT_IDLE);
     SetShown(_disableObjectTraining, true);
     if (BunchOfMoney* money = _packMoney.Get()) {

@@ -32,6 +32,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
@@ -70,8 +71,9 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>> _activeObject;
     std::vector<Engine::FontPtr> _fontAsset;  // price label: affordable, unaffordable
     Engine::Ref<Engine::GameObject> _worldTutorial;
-    Engine::Ref<Engine::GameObject>
-        _guestBuilding;  // the guest's seat; with it the collider stays after a build
+    // Where a guest trains on the machine (position and rotation), with the seat's animator;
+    // with it the collider stays after a build.
+    Engine::Ref<Engine::Transform> _guestBuilding;
     std::vector<Engine::Ref<Engine::GameObject>> _disableObjectTraining;
     Engine::Ref<WorldBuildingUI> _worldTrainingProgressBar;
     Engine::Ref<BunchOfMoney> _packMoney;
@@ -97,7 +99,7 @@ public:
     Engine::Event<BuildingComponent&> OnBuildingBuildComplete;
 
     Jolvek::Builnding* Builnding() const { return _builnding.Get(); }
-    Engine::GameObject* GuestBuilding() const { return _guestBuilding.Get(); }
+    Engine::Transform* GuestBuilding() const { return _guestBuilding.Get(); }
     AnimationPlayTraining AnimationName() const { return _animationName; }
     int Id() const { return _id; }
     bool IsZone() const { return _isZone; }
@@ -135,6 +137,8 @@ public:
     void UpdateProgressBuilding(float currentTimeTraining);
     // Whole seconds of the running training while its bar shows, else 0.
     int GetTimeBusyNow() const;
+    // The running training's whole seconds, kept also without a bar.
+    int CurrentTime() const { return _currentTime; }
     void ClearGuest(bool isFX);
     void GetMoney();
     void AddedMoney();

@@ -195,7 +195,7 @@ TEST_F(BuildingTest, TheTutorialMachineTopsUpTheMoneyOnlyWhileUnbuilt) {
     EXPECT_EQ(Heard(), std::vector<std::string>{"build TutorialBike"});
     EXPECT_FALSE(b._worldTutorial->ActiveSelf());
 
-    b._guestBuilding = GameObject::CreateChild("Seat", b.GetTransform());
+    b._guestBuilding = &GameObject::CreateChild("Seat", b.GetTransform())->GetTransform();
     b.Build();
     EXPECT_EQ(Saves::BuildTutorialNew().Value(), 4);
     EXPECT_TRUE(Open(b)) << "a machine with a seat keeps its collider for the guests";

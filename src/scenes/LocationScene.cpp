@@ -15,11 +15,17 @@
 #include "duels/MiniGameZone.h"
 #include "duels/SkinChangeFight.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Primitive.h"
+#include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/assets/Assets.h"
 #include "engine/camera/SmoothPath.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
 #include "engine/fx/ParticleSystem.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
@@ -33,12 +39,15 @@
 #include "gym/BuildingComponent.h"
 #include "gym/BunchOfMoney.h"
 #include "gym/BunchOfMoneyStorage.h"
+#include "gym/ControllerGuest.h"
 #include "gym/Fridge.h"
 #include "gym/GameHandleMeta.h"
 #include "gym/Guest.h"
+#include "gym/GuestClothesMeta.h"
 #include "gym/LocationComponent.h"
 #include "gym/MetaGameController.h"
 #include "gym/PlayerMetaController.h"
+#include "gym/Sofa.h"
 #include "gym/WaterMachine.h"
 #include "runner/skins/PlayerCharactersAllSkinsSettings.h"
 #include "scenes/GameLayers.h"
@@ -287,7 +296,7 @@ Jolvek::BuildingComponent& BuildBuilding(Engine::Scene& scene, const LocationBui
     seat->GetTransform().SetLocalPosition({0.0f, 0.0f, -0.8f});
     AddTriggerAnimator(*seat, "GuestSeat",
                        {Jolvek::BuildingComponent::SEAT_PLAY, Jolvek::BuildingComponent::SEAT_IDLE});
-    b._guestBuilding = seat;
+    b._guestBuilding = &seat->GetTransform();
     b._disableObjectTraining.push_back(Child(*root, "IdleLook"));
     auto* bar = CreateUI("TrainingProgress", root->GetTransform());
     bar->AddComponent<Engine::Canvas>().SetRenderMode(Engine::RenderMode::WorldSpace);
@@ -357,6 +366,11 @@ void BuildGuestLayout(Engine::Scene& scene, const LocationSceneSettings& values,
         auto* end = GameObject::CreateChild("End", seat);
         meta._waitingQueueTransforms.push_back({&seat, &end->GetTransform()});
     }
+    auto& sofa = AddAt<Engine::BoxCollider>(scene, "SofaArea", values._sofaPosition);
+    sofa.SetSize(values._sofaSize);
+    sofa.SetCenter({0.0f, values._sofaSize.y / 2.0f, 0.0f});
+    sofa.SetIsTrigger(true);
+    sofa.GetGameObject().AddComponent<Sofa>();
     meta._firstPosition = &Point(scene, "GuestSpawn", values._guestSpawn);
     meta._EntrancePosition = &Point(scene, "QueueEntrance", values._entrance);
     meta._exitPosition = &Point(scene, "GuestExit", values._exit);
@@ -364,11 +378,78 @@ void BuildGuestLayout(Engine::Scene& scene, const LocationSceneSettings& values,
 
 static_assert(std::string_view(GameLayers::GUEST_UI_NAME) == GameHandleMeta::GUEST_UI_LAYER);
 
-// A gym guest: its root carries the tag "Guest" until the gym manager takes it.
+// An inactive child of a guest with its own animator of the given triggers (a bubble).
+GameObject& Bubble(GameObject& root, const char* name, std::initializer_list<const char*> triggers,
+                   Engine::Ref<Engine::Animator>& animator) {
+    auto* go = GameObject::CreateChild(name, root.GetTransform());
+    go->GetTransform().SetLocalPosition({0.0f, 2.3f, 0.0f});
+    animator = &AddTriggerAnimator(*go, name, triggers);
+    go->SetActive(false);
+    return *go;
+}
+
+// A gym guest: its root carries the tag "Guest" until the gym manager takes
+// it, a body that physics does not move (the guest's walks place it) but
+// that trigger volumes see, the navigation agent of its walk to the exit,
+// its look, and under it the animated body with three hair variants, the
+// bottle, the three bubbles and the equipment of the hand-held trainings.
 GameObject* BuildGuest(Engine::Scene& scene) {
     auto* root = GameObject::Create("Guest", &scene);
     root->SetTag(Guest::TAG);
-    root->AddComponent<Guest>();
+    auto& rb = root->AddComponent<Engine::Rigidbody>();
+    rb.SetUseGravity(false);
+    rb.SetConstraints(Engine::RigidbodyConstraints::FreezeAll);
+    auto& collider = root->AddComponent<Engine::CapsuleCollider>();
+    collider.SetRadius(0.3f);
+    collider.SetHeight(1.8f);
+    collider.SetCenter({0.0f, 0.9f, 0.0f});
+    auto& agent = root->AddComponent<Engine::NavMeshAgent>();
+    agent.SetSpeed(ControllerGuest::speed);
+    agent.SetRadius(0.3f);
+    auto& guest = root->AddComponent<Guest>();
+    guest._rb = &rb;
+    guest._guestCollider = &collider;
+
+    std::vector<const char*> triggers{Guest::WALK,        Guest::WALK_BOTTLE, Guest::IDLE,
+                                      Guest::IDLE_V03,    Guest::SEAT_SOFA,   Guest::SIT_SOFA_IDLE,
+                                      Guest::IDLE_BOTTLE, Guest::IDLE_ERROR,  Guest::IDLE_BOTTLE_ERROR};
+    for (const auto& [name, kind] : EnumNames(AnimationPlayTraining{})) triggers.push_back(name);
+    auto* body = GameObject::CreateChild("Body", root->GetTransform());
+    auto& animator = body->AddComponent<Engine::Animator>();
+    animator.SetRuntimeAnimatorController(TriggersController("Guest", triggers));
+    guest._animatorGuest = &animator;
+    auto& skin = body->AddComponent<Engine::SkinnedMeshRenderer>();
+    skin.SetSharedMesh(
+        Engine::Primitive::MakeMesh(Engine::PrimitiveType::Capsule, {0.6f, 1.8f, 0.6f}, {0.0f, 0.9f, 0.0f}));
+    guest._guestSkin = &skin;
+    auto& clothes = root->AddComponent<GuestClothesMeta>();
+    clothes._guestConfig.SetReference(Engine::AssetReference("Settings/GuestConfig"));
+    clothes._enemySkin = &skin;
+    for (int i = 0; i < 3; ++i) {
+        auto* hair = GameObject::CreateChild("Hair_" + std::to_string(i), body->GetTransform());
+        auto& renderer = hair->AddComponent<Engine::SkinnedMeshRenderer>();
+        renderer.SetSharedMesh(Engine::Primitive::MakeMesh(
+            Engine::PrimitiveType::Sphere, Engine::Vector3::One() * (0.35f + 0.05f * float(i)),
+            {0.0f, 1.8f, 0.0f}));
+        clothes._enemyHair.push_back(&renderer);
+    }
+
+    auto* bottle = GameObject::CreateChild("Bottle", root->GetTransform());
+    bottle->GetTransform().SetLocalPosition({0.35f, 1.0f, 0.2f});
+    bottle->SetActive(false);
+    guest._bottle = bottle;
+    guest._worldUI = &Bubble(*root, "WorldUI", {Guest::SMILE}, guest._worldUIAnimator);
+    guest._worldUIBottle =
+        &Bubble(*root, "WorldUIBottle", {Guest::SHOW_NOTIFICATION}, guest._worldUIBottleAnimator);
+    guest._worldUIError =
+        &Bubble(*root, "WorldUIError", {Guest::SHOW_NOTIFICATION}, guest._worldUITakeBottleAnimator);
+    for (AnimationPlayTraining kind :
+         {AnimationPlayTraining::Boxing, AnimationPlayTraining::Dumbell, AnimationPlayTraining::Barbell}) {
+        auto* equipment = GameObject::CreateChild(std::string("Equipment_") + Engine::EnumValueName(kind),
+                                                  root->GetTransform());
+        equipment->SetActive(false);
+        guest._guestEquipment[kind] = equipment;
+    }
     return root;
 }
 
@@ -398,6 +479,8 @@ std::vector<BattleInfoScene> BattleList(const LocationSceneSettings& values) {
 
 void BuildLocation(Engine::Scene& scene) {
     const LocationSceneSettings values = Values();
+    // The floor guests walk on to the exit; without it they walk straight.
+    Engine::NavMesh::LoadArea(values._walkableArea);
     auto& meta = GameObject::Create("GameHandleMeta", &scene)->AddComponent<GameHandleMeta>();
     meta._metaConfig.SetReference(Engine::AssetReference("Settings/MetaConfig"));
     meta._nameConfig.SetReference(Engine::AssetReference("Settings/NameEnemy"));

@@ -1,8 +1,10 @@
 // The shipped gym scene: the arena zone's trigger shows the battle card while
-// the gym player stands in it, the card's battles come from content, and the
-// gym's manager starts the guests, hires on a tap and saves the leaving time;
-// the tutorial's first zone and machine are built by stepping on them, and the
-// water machine shows the count it starts with.
+// the gym player stands in it, the card's battles come from content, the
+// gym's manager starts the guests, hires on a tap and saves the leaving time,
+// the shipped guests walk to the entrance, idle seated in the sofa area and
+// walk to the exit over the gym's floor, the tutorial's first zone and machine
+// are built by stepping on them, and the water machine shows the count it
+// starts with.
 #include "scenes/LocationScene.h"
 
 #include <gtest/gtest.h>
@@ -17,10 +19,12 @@
 #include "duels/EnergyCounter.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/LogCapture.h"
 #include "gym/BuildingComponent.h"
+#include "gym/ControllerGuest.h"
 #include "gym/GameHandleMeta.h"
 #include "gym/MetaGameController.h"
 #include "scenes/Scenes.h"
@@ -38,6 +42,7 @@ protected:
         Jolvo::Scenes::RegisterAll();
     }
     void TearDown() override {
+        Engine::NavMesh::Reset();
         Jolvo::Scenes::ResetStatics();
         SavesTestStore::TearDown();
     }
@@ -171,6 +176,43 @@ TEST_F(ShippedGymTest, TheTutorialsZoneAndMachineAreBuiltByWalkingOntoThem) {
     EXPECT_EQ(label->GetText(), WaterMachineController::LabelText(
                                     config.BottleMachineStart(),
                                     float(GameHandleMeta::Instance()->GetUpgradeCoolerCapacity(0))));
+}
+
+TEST_F(ShippedGymTest, GuestsQueueIdleOnTheSofaAndLeaveOverTheGymFloor) {
+    Engine::SceneManager::LoadScene(Jolvo::Scenes::GAME_BUILD_INDEX);
+    StepFrame();
+    Engine::SceneManager::LoadScene(Jolvo::Scenes::LOCATION_BUILD_INDEX, Engine::LoadSceneMode::Additive);
+    StepFrame();
+    Engine::SceneManager::SetActiveScene(
+        Engine::SceneManager::GetSceneByBuildIndex(Jolvo::Scenes::LOCATION_BUILD_INDEX));
+    StepSeconds(6.0f);
+    ASSERT_TRUE(Engine::NavMesh::Area()) << "the gym's floor is loaded";
+    const WaitingQueue& queue = *GameHandleMeta::Instance()->GetWaitingQueue();
+    ASSERT_EQ(queue.GuestAIList().size(), 2u);
+    const std::shared_ptr<ControllerGuest> guest = queue.GuestAIList()[0]->GetGuest();
+    Guest& body = *guest->GetGuest();
+    EXPECT_TRUE(queue.GuestAIList()[0]->IsWaitingInMiddleOfQueue()) << "arrived at the entrance";
+    EXPECT_NE(body._guestSkin->SharedMaterial(), nullptr) << "dressed from the clothing list";
+
+    // Into the sofa area (around the seats) and out again.
+    const Engine::Vector3 seat = Engine::GameObject::Find("QueueSeat_1")->GetTransform().Position();
+    guest->MoveTo(seat);
+    StepSeconds(3.0f);
+    EXPECT_TRUE(body.IdleName() == Guest::SIT_SOFA_IDLE || body.IdleName() == Guest::SEAT_SOFA)
+        << body.IdleName();
+
+    // To the exit over the floor, around the sofa's back and the water machine.
+    const Engine::Transform& exit = Engine::GameObject::Find("GuestExit")->GetTransform();
+    bool left = false;
+    guest->MoveToMeshAgent(exit, [&](Guest& g, Engine::Transform*) {
+        left = true;
+        g.ExitGuestToGym();
+    });
+    EXPECT_EQ(body._navMeshAgent->PathStatus(), Engine::NavPathStatus::Complete);
+    Driver().StepUntil([&] { return left; }, 1200);
+    EXPECT_TRUE(left);
+    StepFrame();
+    EXPECT_EQ(guest->GetGuest(), nullptr) << "the guest has gone";
 }
 
 TEST_F(ShippedGymTest, OnlyArenaScenesMakeBattles) {

@@ -2,10 +2,11 @@
 // The values the gym scene's builder sets (content: Scenes/Location): the
 // energy of a first start, the arena battles of the battle card, the card's
 // texts, where the gym player and the arena zone stand, and the gym's layout
-// for its guests (the camera, the guest template, where guests appear, queue
-// and leave, the water machine with its models and its spots, the fridge, the
-// assistant), and its zones and training machines. A missing or damaged file
-// leaves these fallbacks (logged).
+// for its guests (the camera, the guest template, the walkable floor, where
+// guests appear, queue and leave, the sofa area of the seats, the water
+// machine with its models and its spots, the fridge, the assistant), and its
+// zones and training machines. A missing or damaged file leaves these
+// fallbacks (logged).
 #include <string>
 #include <vector>
 
@@ -64,12 +65,17 @@ struct LocationSceneSettings {
     Engine::Vector3 _cameraPosition{0.0f, 14.0f, -16.0f};
     Engine::Vector3 _cameraRotation{45.0f, 0.0f, 0.0f};  // Euler angles, degrees
     std::string _guestTemplate = "Gym/Guest";
+    // The walkable floor guests walk to the exit on (content/nav/<name>.json).
+    std::string _walkableArea = "gym";
     Engine::Vector3 _guestSpawn{-8.0f, 0.0f, -10.0f};
     Engine::Vector3 _entrance{-6.0f, 0.0f, -6.0f};
     Engine::Vector3 _exit{-8.0f, 0.0f, -12.0f};
     // The seats of the waiting area in queue order; each guest faces +z once seated.
     std::vector<Engine::Vector3> _queueSeats{
         {-6.0f, 0.0f, -4.0f}, {-6.0f, 0.0f, -2.5f}, {-6.0f, 0.0f, -1.0f}};
+    // The sofa area's trigger volume around the seats: guests in it idle seated.
+    Engine::Vector3 _sofaPosition{-6.0f, 0.0f, -2.5f};
+    Engine::Vector3 _sofaSize{1.5f, 2.0f, 5.0f};
     Engine::Vector3 _waterMachinePosition{4.0f, 0.0f, -4.0f};
     // The water machine's models by their bottle slots, smallest first.
     std::vector<int> _waterMachineModels{6, 12, 24};
@@ -97,10 +103,13 @@ struct LocationSceneSettings {
         ENGINE_SETTINGS_FIELD(f, _cameraPosition);
         ENGINE_SETTINGS_FIELD(f, _cameraRotation);
         ENGINE_SETTINGS_FIELD(f, _guestTemplate);
+        ENGINE_SETTINGS_FIELD(f, _walkableArea);
         ENGINE_SETTINGS_FIELD(f, _guestSpawn);
         ENGINE_SETTINGS_FIELD(f, _entrance);
         ENGINE_SETTINGS_FIELD(f, _exit);
         ENGINE_SETTINGS_FIELD(f, _queueSeats);
+        ENGINE_SETTINGS_FIELD(f, _sofaPosition);
+        ENGINE_SETTINGS_FIELD(f, _sofaSize);
         ENGINE_SETTINGS_FIELD(f, _waterMachinePosition);
         ENGINE_SETTINGS_FIELD(f, _waterMachineModels);
         ENGINE_SETTINGS_FIELD(f, _waterSpots);
