@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/anim/Material.h"
+#include "engine/anim/MeshRenderer.h"
+#include "engine/anim/Primitive.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Timers.h"
 #include "engine/scene/Transform.h"
@@ -205,4 +208,34 @@ void WaitingQueue::GuestArrivedAtQueuePositionForWater(WaitingQueue_GuestAI& gue
 
 void WaitingQueue::GuestRelocatePositionForWater(WaitingQueue_GuestAI& guestAI, Engine::Vector3 positionNew) {
     OnGuestRelocatePositionForWater.Invoke({&guestAI, positionNew});
+}
+
+void WaitingQueue::AddPosition(QueueInfo seat) {
+    positionList.push_back(seat);
+    const Engine::Transform* place = seat.transformQueue.Get();
+    if (!place) return;
+    auto* marker = Engine::GameObject::Create("QueuePositionMarker", _scene);
+    marker->GetTransform().SetPosition(place->Position() + Engine::Vector3(0.0f, 0.3f, 0.0f));
+    auto& renderer = marker->AddComponent<Engine::MeshRenderer>();
+    renderer.SetSharedMesh(Engine::Primitive::MakeMesh(Engine::PrimitiveType::Sphere, {0.2f, 0.2f, 0.2f}));
+    auto material = std::make_shared<Engine::Material>("QueuePositionMarker");
+    material->SetColor(Engine::Material::COLOR, Engine::Color::Green());
+    renderer.SetSharedMaterial(std::move(material));
+    Engine::Ref<Engine::GameObject> ref(marker);
+    Engine::Timers::EveryFrame(
+        [this, alive = std::weak_ptr<bool>(_alive), transform = seat.transformQueue, ref] {
+            const bool kept =
+                !alive.expired() && transform.Get() &&
+                std::any_of(positionList.begin(), positionList.end(), [&](const QueueInfo& info) {
+                    return info.transformQueue.Get() == transform.Get();
+                });
+            if (kept) return false;
+            Engine::Object::Destroy(ref.Get());
+            return true;
+        },
+        {.scene = _scene, .owner = marker});
+}
+
+void WaitingQueue::RemovePosition() {
+    if (guestAIList.size() < positionList.size()) positionList.pop_back();
 }

@@ -72,6 +72,13 @@ public:
     void GuestArrivedAtQueuePositionForWater(WaitingQueue_GuestAI& guestAI);
     void GuestRelocatePositionForWater(WaitingQueue_GuestAI& guestAI, Engine::Vector3 positionNew);
 
+    // Development operations the game does not call. AddPosition appends a
+    // seat and marks it with a small green sphere 0.3 units above it, which
+    // goes once the seat does; RemovePosition drops the last seat while the
+    // seat queue has fewer guests than seats.
+    void AddPosition(QueueInfo seat);
+    void RemovePosition();
+
     using Entries = std::vector<std::shared_ptr<WaitingQueue_GuestAI>>;
     const Entries& GuestAIList() const { return guestAIList; }
     const Entries& GuestAIBottleList() const { return guestAIBottleList; }

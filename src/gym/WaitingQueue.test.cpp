@@ -1,7 +1,7 @@
 // The waiting queue with real guests walking in a scene: seats taken by the
 // swap rule, the seat ring turning when the head leaves, the head going
 // straight on while a water-machine spot is free, the water queue moving up
-// on its timers, and a full queue.
+// on its timers, a full queue, and the seats added and removed by hand.
 #include "gym/WaitingQueue.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +193,37 @@ TEST_F(WaitingQueueTest, AFullQueueRefusesGuests) {
         EXPECT_EQ(queue->IsFullQueue(), c.full) << what;
         EXPECT_EQ(queue->CanAddGuest(), c.seated < 4) << what;
     }
+}
+
+TEST_F(WaitingQueueTest, SeatsAddedByHandAreMarkedUntilTheyGo) {
+    auto queue = MakeQueue(1, 1);
+    auto* seat = GameObject::Create("Seat9");
+    seat->GetTransform().SetPosition({0.0f, 0.0f, 5.0f});
+    queue->AddPosition({&seat->GetTransform(), &seat->GetTransform()});
+    ASSERT_EQ(queue->PositionList().size(), 2u);
+    GameObject* marker = GameObject::Find("QueuePositionMarker");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->GetTransform().Position(), Vector3(0.0f, 0.3f, 5.0f));
+
+    // Two guests fill both seats: the last seat stays.
+    queue->AddGuest(MakeGuest(50.0f));
+    queue->AddGuest(MakeGuest(50.0f));
+    queue->RemovePosition();
+    StepFrame();
+    EXPECT_EQ(queue->PositionList().size(), 2u);
+    EXPECT_NE(GameObject::Find("QueuePositionMarker"), nullptr);
+
+    // The head leaves and the ring turns: the first seat is now the last one and goes.
+    queue->GetFirstInQueue();
+    queue->RemovePosition();
+    StepFrames(2);
+    ASSERT_EQ(queue->PositionList().size(), 1u);
+    EXPECT_NE(GameObject::Find("QueuePositionMarker"), nullptr) << "its seat is still there";
+    queue->GetFirstInQueue();
+    queue->RemovePosition();
+    StepFrames(2);
+    EXPECT_TRUE(queue->PositionList().empty());
+    EXPECT_EQ(GameObject::Find("QueuePositionMarker"), nullptr) << "the marker goes with its seat";
 }
 
 }  // namespace

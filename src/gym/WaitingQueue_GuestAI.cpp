@@ -31,3 +31,7 @@ void WaitingQueue_GuestAI::SetQueueBottlePosition(Engine::Vector3 position) {
 void WaitingQueue_GuestAI::SetQueueBottlePositionEnd() {
     _waitingQueue->GuestArrivedAtQueuePositionForWater(*this);
 }
+
+void WaitingQueue_GuestAI::RelocateForBottle() {
+    _waitingQueue->GuestArrivedAtQueueBottlePosition(*this);
+}

@@ -29,6 +29,8 @@ public:
     void SetQueueBottlePosition(Engine::Vector3 position);
     // Tells the queue the water queue has been moved up.
     void SetQueueBottlePositionEnd();
+    // Tells the queue the guest is ready to go on to the water machine (a development operation).
+    void RelocateForBottle();
     const std::shared_ptr<ControllerGuest>& GetGuest() const { return _guest; }
     Engine::Vector3 GetGuestPosition() const { return _position; }
 

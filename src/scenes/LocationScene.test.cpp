@@ -46,6 +46,15 @@ protected:
         Jolvo::Scenes::ResetStatics();
         SavesTestStore::TearDown();
     }
+    // The game scene, then the gym on top of it as the active scene.
+    void EnterGym() {
+        Engine::SceneManager::LoadScene(Jolvo::Scenes::GAME_BUILD_INDEX);
+        StepFrame();
+        Engine::SceneManager::LoadScene(Jolvo::Scenes::LOCATION_BUILD_INDEX, Engine::LoadSceneMode::Additive);
+        StepFrame();
+        Engine::SceneManager::SetActiveScene(
+            Engine::SceneManager::GetSceneByBuildIndex(Jolvo::Scenes::LOCATION_BUILD_INDEX));
+    }
     Engine::Testing::LogCapture _log;
 };
 
@@ -78,12 +87,7 @@ TEST_F(ShippedGymTest, TheCardShowsWhileTheGymPlayerStandsInTheArenaZone) {
 }
 
 TEST_F(ShippedGymTest, TheGymStartsItsGuestsHiresOnATapAndSavesTheLeavingTime) {
-    Engine::SceneManager::LoadScene(Jolvo::Scenes::GAME_BUILD_INDEX);
-    StepFrame();
-    Engine::SceneManager::LoadScene(Jolvo::Scenes::LOCATION_BUILD_INDEX, Engine::LoadSceneMode::Additive);
-    StepFrame();
-    Engine::SceneManager::SetActiveScene(
-        Engine::SceneManager::GetSceneByBuildIndex(Jolvo::Scenes::LOCATION_BUILD_INDEX));
+    EnterGym();
     StepSeconds(2.5f);
     // No machine is built yet: the entry burst is two guests, one a second.
     std::vector<std::string> spawned;
@@ -179,12 +183,7 @@ TEST_F(ShippedGymTest, TheTutorialsZoneAndMachineAreBuiltByWalkingOntoThem) {
 }
 
 TEST_F(ShippedGymTest, GuestsQueueIdleOnTheSofaAndLeaveOverTheGymFloor) {
-    Engine::SceneManager::LoadScene(Jolvo::Scenes::GAME_BUILD_INDEX);
-    StepFrame();
-    Engine::SceneManager::LoadScene(Jolvo::Scenes::LOCATION_BUILD_INDEX, Engine::LoadSceneMode::Additive);
-    StepFrame();
-    Engine::SceneManager::SetActiveScene(
-        Engine::SceneManager::GetSceneByBuildIndex(Jolvo::Scenes::LOCATION_BUILD_INDEX));
+    EnterGym();
     StepSeconds(6.0f);
     ASSERT_TRUE(Engine::NavMesh::Area()) << "the gym's floor is loaded";
     const WaitingQueue& queue = *GameHandleMeta::Instance()->GetWaitingQueue();
