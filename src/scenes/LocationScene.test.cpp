@@ -1,9 +1,10 @@
 // The shipped gym scene: the arena zone's trigger shows the battle card and the
 // rating zone's the league board while the gym player stands in them, the
 // card's battles come from content, the gym's manager starts the guests, hires
-// on a tap and saves the leaving time, and the shipped guests walk to the
-// entrance, idle seated in the sofa area and walk to the exit over the gym's
-// floor.
+// on a tap and saves the leaving time, the shipped guests walk to the entrance,
+// idle seated in the sofa area and walk to the exit over the gym's floor, the
+// tutorial's first zone and machine are built by stepping on them, and the
+// water machine shows the count it starts with.
 #include "scenes/LocationScene.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/LogCapture.h"
+#include "gym/BuildingComponent.h"
 #include "gym/ControllerGuest.h"
 #include "gym/GameHandleMeta.h"
+#include "gym/MetaGameController.h"
 #include "gym/UILocation.h"
 #include "scenes/Scenes.h"
 
@@ -149,6 +152,66 @@ TEST_F(ShippedGymTest, TheGymStartsItsGuestsHiresOnATapAndSavesTheLeavingTime) {
     StepFrames(2);
     EXPECT_EQ(GameHandleMeta::Instance(), nullptr);
     EXPECT_TRUE(Modules::Saves::Serializer::IsFileExist(GameHandleMeta::DATA_SESSION_END));
+}
+
+TEST_F(ShippedGymTest, TheTutorialsZoneAndMachineAreBuiltByWalkingOntoThem) {
+    Saves::BuildTutorialNew().SetValue(2);
+    Saves::DollarCurrency().SetValue(0);
+    Saves::HardCurrency().SetValue(500);
+    Engine::SceneManager::LoadScene(Jolvo::Scenes::GAME_BUILD_INDEX);
+    StepFrame();
+    Engine::SceneManager::LoadScene(Jolvo::Scenes::LOCATION_BUILD_INDEX, Engine::LoadSceneMode::Additive);
+    StepFrames(2);
+    auto building = [](const char* name) {
+        return Engine::GameObject::Find(name)->GetComponent<Jolvek::BuildingComponent>();
+    };
+    std::vector<Jolvek::BuildingComponent*> all;
+    for (const char* name : {"Zone_1", "Zone_2", "Zone_3", "Bike_1", "Treadmill_1", "Barbell_1", "Boxing_1",
+                             "Dumbell_1", "Trampoline_1"}) {
+        all.push_back(building(name));
+        ASSERT_TRUE(all.back() && all.back()->Builnding()) << name;
+        all.back()->Active(all.back()->IsZone() ? 100 : 50, 1, 60.0f, 10.0f,
+                           all.back()->IsZone() ? TypeCurrency::Hammer : TypeCurrency::Dollar);
+    }
+    EXPECT_EQ(GameHandleMeta::Instance()->_trainerDollyPositionList.size(), 6u) << "one path per machine";
+    Jolvek::BuildingComponent& zone = *building("Zone_1");
+    Jolvek::BuildingComponent& bike = *building("Bike_1");
+    EXPECT_TRUE(zone.Colider()->Enabled()) << "the tutorial's zone opens first";
+    EXPECT_FALSE(building("Zone_2")->Colider()->Enabled());
+    EXPECT_FALSE(building("Treadmill_1")->Colider()->Enabled()) << "other spots wait for the tutorial";
+
+    std::vector<std::string> offers;
+    auto heard = MetaGameController::Instance()->OnBuildMeta.Subscribe(
+        [&](const std::string& name) { offers.push_back(name); });
+    auto* player = Engine::GameObject::Find("PlayerMeta");
+    player->GetTransform().SetPosition(zone.GetTransform().Position() + Engine::Vector3{0.0f, 0.0f, 1.0f});
+    StepFrames(3);
+    ASSERT_EQ(offers, std::vector<std::string>{"Zone_1"});
+    zone.Build();
+    EXPECT_EQ(Saves::BuildTutorialNew().Value(), 3);
+
+    player->GetTransform().SetPosition({0.0f, 0.0f, -6.0f});
+    StepFrames(3);
+    player->GetTransform().SetPosition(bike.GetTransform().Position());
+    StepFrames(3);
+    EXPECT_EQ(Saves::DollarCurrency().Value(), 50) << "the tutorial's machine is always affordable";
+    ASSERT_EQ(offers.back(), "Bike_1");
+    bike.Build();
+    EXPECT_EQ(Saves::BuildTutorialNew().Value(), 4);
+    EXPECT_TRUE(building("Treadmill_1")->Colider()->Enabled()) << "step 4 opens the other machines";
+    EXPECT_TRUE(building("Zone_2")->Colider()->Enabled()) << "and the zone after the built one";
+    EXPECT_FALSE(building("Zone_3")->Colider()->Enabled());
+    StepFrame();
+    std::vector<std::string> built;
+    for (const auto& line : Driver().TraceOf("gym"))
+        if (line["event"] == "build") built.push_back(line["building"]);
+    EXPECT_EQ(built, (std::vector<std::string>{"Zone_1", "Bike_1"}));
+
+    auto* label = Engine::GameObject::Find("WaterMachine/BottleCount")->GetComponent<Engine::TextMesh>();
+    const Jolvek::MetaConfig& config = *GameHandleMeta::Instance()->MetaConfig();
+    EXPECT_EQ(label->GetText(), WaterMachineController::LabelText(
+                                    config.BottleMachineStart(),
+                                    float(GameHandleMeta::Instance()->GetUpgradeCoolerCapacity(0))));
 }
 
 TEST_F(ShippedGymTest, GuestsQueueIdleOnTheSofaAndLeaveOverTheGymFloor) {
