@@ -52,10 +52,10 @@ protected:
         SavesTestStore::TearDown();
     }
 
-    // A manager with `seats` seats and two water spots, a camera at z = -10
+    // A manager with `seats` seats and `spots` water spots, a camera at z = -10
     // looking along +z, and (when given) an assistant at the origin whose tap
     // area lies on `tapLayer`.
-    GameHandleMeta& MakeManager(int seats = 4) {
+    GameHandleMeta& MakeManager(int seats = 4, int spots = 2) {
         auto& meta = GameObject::Create("GameHandleMeta")->AddComponent<GameHandleMeta>();
         meta._metaConfig.SetReference(Engine::AssetReference("Settings/MetaConfig"));
         meta.GuestTemplates = GUEST;
@@ -63,7 +63,7 @@ protected:
             auto* seat = GameObject::Create("Seat");
             meta._waitingQueueTransforms.push_back({&seat->GetTransform(), &seat->GetTransform()});
         }
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < spots; ++i)
             meta._waitingQueueBottleTransforms.push_back(&GameObject::Create("Spot")->GetTransform());
         auto* camera = GameObject::Create("GymCamera");
         camera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
@@ -100,6 +100,7 @@ struct BurstCase {
     bool placedGuest;
     std::vector<float> times;  // seconds after Init
     std::vector<std::string> names;
+    int spots = 2;
 };
 
 TEST_F(GymManagerTest, TheEntryBurstSpawnsOneGuestASecondUnlessPausedOrFull) {
@@ -117,16 +118,17 @@ TEST_F(GymManagerTest, TheEntryBurstSpawnsOneGuestASecondUnlessPausedOrFull) {
          false,
          {1.0f, 2.0f},
          {"Guest_1", "Guest_2"}},
-        {"two seats: the third attempt finds the queue full",
+        {"two seats and no water spot: the third attempt finds the queue full",
          30.0f,
          2,
          false,
          {1.0f, 2.0f},
-         {"Guest_1", "Guest_2"}},
+         {"Guest_1", "Guest_2"},
+         0},
     };
     for (const BurstCase& c : cases) {
         Driver().ClearTrace();
-        GameHandleMeta& meta = MakeManager(c.seats);
+        GameHandleMeta& meta = MakeManager(c.seats, c.spots);
         if (c.placedGuest) {
             auto* placed = GameObject::Create("Placed");
             placed->SetTag(Guest::TAG);
@@ -145,7 +147,12 @@ TEST_F(GymManagerTest, TheEntryBurstSpawnsOneGuestASecondUnlessPausedOrFull) {
             EXPECT_NEAR(spawns[i]["time"].get<double>() - start, c.times[i], 0.06) << c.what;
             EXPECT_EQ(spawns[i]["guest"], c.names[i]) << c.what;
         }
-        EXPECT_EQ(meta.GetWaitingQueue()->GuestAIList().size(), c.times.size()) << c.what;
+        // Every guest is in the queue: seated, or gone on to the water machine's spots.
+        const WaitingQueue& queue = *meta.GetWaitingQueue();
+        EXPECT_EQ(queue.GuestAIList().size() + queue.GuestAIBottleList().size() +
+                      queue.GuestAIBottleListOther().size(),
+                  c.times.size())
+            << c.what;
         EXPECT_EQ(meta.IsDontGo(), c.breakSeconds < 4.0f) << c.what;
         Leave(meta);
         for (GameObject* guest : GameObject::FindGameObjectsWithTag(Guest::USED_TAG))
