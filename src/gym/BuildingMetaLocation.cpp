@@ -376,10 +376,13 @@ void BuildingMetaLocation::LoadFacilityGuest(Training& training, bool isDebug) {
     if (elapsed > busy || Saves::BuildTutorialNew().Value() == 6) {
         const Engine::Vector2 range = _metaConfig ? _metaConfig->TimeLoadEndGuest() : Engine::Vector2{};
         const float rest = Engine::Random::Shared().Range(range.x, range.y);
-        const int share = _countcurrentSaveBuilding == 0
-                              ? 1
-                              : int(float(_countcurrentSaveBuilding) / float(_countSaveBuilding) * 100.0f);
-        if (float(share) > (_metaConfig ? _metaConfig->PercentWorkStay() : 0.0f)) {
+        // Truncated in float: with no entry counted at construction (the
+        // developer command) the share is infinite rather than undefined.
+        const float share =
+            _countcurrentSaveBuilding == 0
+                ? 1.0f
+                : std::trunc(float(_countcurrentSaveBuilding) / float(_countSaveBuilding) * 100.0f);
+        if (share > (_metaConfig ? _metaConfig->PercentWorkStay() : 0.0f)) {
             training.ClearGuestLoad(false);
             building->ClearGuest(false);
             GameHandleMeta::TraceGym("restore", {{"machine", training.Name()}, {"guest", false}});

@@ -314,6 +314,27 @@ TEST_F(GymModelTest, BusyMachinesAreSavedAndPutBackWhenTheGymIsBuiltAgain) {
     }
 }
 
+TEST_F(GymModelTest, PastPercentWorkStayOfEndedTrainingsTheMachinesAreClearedInstead) {
+    // Five machines whose trainings all ended while the player was away; PercentWorkStay 60.
+    const std::vector<std::string> names = {"M_1", "M_2", "M_3", "M_4", "M_5"};
+    SaveFacilityDatas saved;
+    for (const std::string& name : names)
+        saved.facilityDataList.push_back({name, Engine::Clock::UtcNow().AddSeconds(-1000.0)});
+    SaveFacilityDatas::Register();
+    ASSERT_TRUE(Serializer::Save(BuildingMetaLocation::DATA_TRAINING_SAVE, saved));
+
+    const BuildingMetaLocation& model = Build(MakeGym(names));
+    // Shares 1, 20, 40 and 60 put their guests back; the fifth (80) is cleared.
+    for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(model.TrainingList()[i]->GetGuest()) << names[i];
+    EXPECT_FALSE(model.TrainingList()[4]->GetGuest());
+    EXPECT_EQ(model.CountCurrentSaveBuilding(), 4);
+    EXPECT_EQ(Machine("M_5")._packMoney->Id(), 5) << "the cleared machine paid";
+    std::vector<std::string> left;
+    const auto after = Saved();
+    for (const FacilityData& entry : after->facilityDataList) left.push_back(entry.NameTraining);
+    EXPECT_EQ(left, (std::vector<std::string>{"M_1", "M_2", "M_3", "M_4"}));
+}
+
 TEST_F(GymModelTest, ADamagedTrainingFileRestoresNobodyAndIsReplacedByTheNextSave) {
     std::ofstream(Serializer::PathOf(BuildingMetaLocation::DATA_TRAINING_SAVE), std::ios::binary)
         << "not a record";
