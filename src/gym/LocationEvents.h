@@ -1,11 +1,16 @@
 #pragma once
-// The gym's event hub (static events). So far those that the arena entry,
-// the energy pool, the machines and the gym model hear: the tutorial camera's
-// shot of the arena zone, the developer energy button, the developer time
-// button and the developer command that makes all trainings ready.
+// The gym's event hub: static events, and a scene component that opens and
+// closes the gym's panels (through its UILocation) when they are asked for.
+// So far the events that the arena entry, the energy pool, the rating zone,
+// the machines and the gym model raise and hear.
 #include "engine/core/Event.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+#include "gym/PanelLocation.h"
 
-class LocationEvents {
+class UILocation;
+
+class LocationEvents : public Engine::Behaviour {
 public:
     // Raised with true once the tutorial camera has shown the arena zone.
     static inline Engine::Event<bool> OnUnlockMiniGame;
@@ -15,4 +20,20 @@ public:
     static inline Engine::Event<> OnDebugUpTime;
     // Raised by the developer command that makes every saved training ready at once.
     static inline Engine::Event<> OnActivetadeAllTraining;
+
+    // A gym panel is asked for (the rating zone when the player walks in) / the last one closes.
+    static inline Engine::Event<PanelLocation> OnOpenPanelLocation;
+    static inline Engine::Event<> OnClosePanelLocation;
+
+    // Set in the scene.
+    Engine::Ref<UILocation> _uiLocation;
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void OpenPanelLocation(PanelLocation panel);
+    void CloseLastPanel();
+
+    Engine::Subscriptions _panels;
 };

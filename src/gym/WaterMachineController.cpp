@@ -23,14 +23,14 @@ std::string NumberText(float value) {
 }  // namespace
 
 // The count-up from the shown count to `target`: one step a frame, over
-// COUNT_UP_SECONDS of unscaled time, ending on the target.
+// COUNT_UP_SECONDS of frame time, ending on the target.
 struct WaterMachineCountUp {
     static Engine::Routine Run(WaterMachineController& self, int target) {
         const int start = self._currentBottle;
         for (float t = 0.0f; t < WaterMachineController::COUNT_UP_SECONDS;) {
             const float fraction = std::min(1.0f, t / WaterMachineController::COUNT_UP_SECONDS);
             self.ShowCount(int(float(start) + fraction * float(target - start)));
-            t += Engine::Time::UnscaledDeltaTime();
+            t += Engine::Time::DeltaTime();
             co_await Engine::WaitForEndOfFrame();
         }
         self.ShowCount(target);
