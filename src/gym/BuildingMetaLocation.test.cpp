@@ -6,22 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/saves/SavesTestStore.h"
 #include "core/saves/Serializer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
-#include "engine/testing/TempDirectory.h"
 #include "gym/GameHandleMeta.h"
 #include "gym/Guest.h"
+#include "gym/GymTestContent.h"
 #include "gym/WaitingQueue.h"
 
 using Engine::GameObject;
@@ -32,32 +30,17 @@ using State = Jolvek::Builnding::State;
 
 namespace {
 
-constexpr const char* GUEST = "Test/Guest";
 constexpr float BUSY = 6.0f;
 
-class GymModelTest : public Modules::Saves::SavesTestStore {
+class GymModelTest : public GymTestContent {
 protected:
     void SetUp() override {
-        SavesTestStore::SetUp();
-        Saves::BuildTutorialNew().SetValue(10);
-        auto file = std::filesystem::path(_content.Path()) / "assets" / "Settings" / "MetaConfig.json";
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << R"({"_perSecondBreakGuest": 1000, "_waitingTakeAwayBottle": 1,
+        SetUpGym(R"({"_perSecondBreakGuest": 1000, "_waitingTakeAwayBottle": 1,
             "_perSecondAfterTakeBottle": 0.5, "_perSecondQueueRelocateBottle": 0.5,
             "_perSecondQueueRelocate": 0.5, "_timeMinBusy": 6, "_timeMaxBusy": 6, "_bottleMachineStart": 5,
             "_coolerCapacityCount": 10, "_percentSmileGuest": 0, "_timeLoadEndGuest": [1, 1],
-            "_percentWorkStay": 60})";
-        Engine::Application::SetContentPath(_content.Path());
-        Engine::Templates::Register(GUEST, [](Engine::Scene& scene) {
-            auto* root = GameObject::Create("Guest", &scene);
-            root->SetTag(Guest::TAG);
-            root->AddComponent<Guest>();
-            return root;
-        });
-    }
-    void TearDown() override {
-        Engine::Templates::Unregister(GUEST);
-        SavesTestStore::TearDown();
+            "_percentWorkStay": 60})");
+        Saves::BuildTutorialNew().SetValue(10);
     }
 
     // The gym: three seats along +x, three water spots along +z (front spot
@@ -149,7 +132,6 @@ protected:
         StepFrame();
     }
 
-    Engine::Testing::TempDirectory _content;
     std::unique_ptr<WaitingQueue> _queue;
     std::unique_ptr<BuildingMetaLocation> _model;
     int _guests = 0;

@@ -5,12 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "core/saves/SavesTestStore.h"
 #include "core/saves/Serializer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
@@ -19,37 +16,21 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
-#include "engine/scene/Templates.h"
-#include "engine/testing/TempDirectory.h"
 #include "gym/Guest.h"
+#include "gym/GymTestContent.h"
 
 using Engine::GameObject;
 using Modules::Saves::Serializer;
 
 namespace {
 
-constexpr const char* GUEST = "Test/Guest";
 constexpr int GUEST_UI = 13;
 
-class GymManagerTest : public Modules::Saves::SavesTestStore {
+class GymManagerTest : public GymTestContent {
 protected:
     void SetUp() override {
-        SavesTestStore::SetUp();
-        auto file = std::filesystem::path(_content.Path()) / "assets" / "Settings" / "MetaConfig.json";
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << R"({"_perSecondBreakGuest": 30})";
-        Engine::Application::SetContentPath(_content.Path());
+        SetUpGym(R"({"_perSecondBreakGuest": 30})");
         Engine::LayerMask::Define(GUEST_UI, GameHandleMeta::GUEST_UI_LAYER);
-        Engine::Templates::Register(GUEST, [](Engine::Scene& scene) {
-            auto* root = GameObject::Create("Guest", &scene);
-            root->SetTag(Guest::TAG);
-            root->AddComponent<Guest>();
-            return root;
-        });
-    }
-    void TearDown() override {
-        Engine::Templates::Unregister(GUEST);
-        SavesTestStore::TearDown();
     }
 
     // A manager with `seats` seats and `spots` water spots, a camera at z = -10
@@ -89,8 +70,6 @@ protected:
             if (line["event"] == event) out.push_back(line);
         return out;
     }
-
-    Engine::Testing::TempDirectory _content;
 };
 
 struct BurstCase {
