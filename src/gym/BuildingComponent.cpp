@@ -325,7 +325,7 @@ void BuildingComponent::Start() {
 void BuildingComponent::SetGuest() {
     Jolvek::Builnding* view = _builnding.Get();
     if (view) view->state = _busy;
-    if (Engine::Transform* seat = _guestBuilding.Get(); seat && view)
+    if (Engine::Transform* seat = _guestBuilding.Get())
         if (auto* animator = seat->GetGameObject().GetComponent<Engine::Animator>())
             animator->SetTrigger(SEAT_PLAY);
     SetShown(_disableObjectTraining, false);
