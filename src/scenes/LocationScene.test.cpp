@@ -3,8 +3,9 @@
 // card's battles come from content, the gym's manager starts the guests, hires
 // on a tap and saves the leaving time, the shipped guests walk to the entrance,
 // idle seated in the sofa area and walk to the exit over the gym's floor, the
-// tutorial's first zone and machine are built by stepping on them, and the
-// water machine shows the count it starts with.
+// tutorial's first zone and machine are built by stepping on them, the water
+// machine shows the count it starts with, and a guest waiting with its bottle
+// trains on a machine just built.
 #include "scenes/LocationScene.h"
 
 #include <gtest/gtest.h>
@@ -218,11 +219,15 @@ TEST_F(ShippedGymTest, GuestsQueueIdleOnTheSofaAndLeaveOverTheGymFloor) {
     EnterGym();
     StepSeconds(6.0f);
     ASSERT_TRUE(Engine::NavMesh::Area()) << "the gym's floor is loaded";
+    // Both guests are in the queue, seated or gone on to the water machine.
     const WaitingQueue& queue = *GameHandleMeta::Instance()->GetWaitingQueue();
-    ASSERT_EQ(queue.GuestAIList().size(), 2u);
-    const std::shared_ptr<ControllerGuest> guest = queue.GuestAIList()[0]->GetGuest();
+    WaitingQueue::Entries entries = queue.GuestAIList();
+    for (const auto* list : {&queue.GuestAIBottleList(), &queue.GuestAIBottleListOther()})
+        entries.insert(entries.end(), list->begin(), list->end());
+    ASSERT_EQ(entries.size(), 2u);
+    const std::shared_ptr<ControllerGuest> guest = entries[0]->GetGuest();
     Guest& body = *guest->GetGuest();
-    EXPECT_TRUE(queue.GuestAIList()[0]->IsWaitingInMiddleOfQueue()) << "arrived at the entrance";
+    EXPECT_TRUE(entries[0]->IsWaitingInMiddleOfQueue()) << "arrived at the entrance";
     EXPECT_NE(body._guestSkin->SharedMaterial(), nullptr) << "dressed from the clothing list";
 
     // Into the sofa area (around the seats) and out again.
@@ -244,6 +249,34 @@ TEST_F(ShippedGymTest, GuestsQueueIdleOnTheSofaAndLeaveOverTheGymFloor) {
     EXPECT_TRUE(left);
     StepFrame();
     EXPECT_EQ(guest->GetGuest(), nullptr) << "the guest has gone";
+}
+
+TEST_F(ShippedGymTest, AGuestWaitingWithItsBottleTrainsOnTheMachineJustBuiltAndLeaves) {
+    Saves::BuildTutorialNew().SetValue(10);
+    EnterGym();
+    StepFrame();
+    ASSERT_TRUE(GameHandleMeta::Instance()->BuildinsGYM())
+        << "the simulation starts on the location's first frame";
+    const BuildingMetaLocation& model = *GameHandleMeta::Instance()->BuildinsGYM();
+    Driver().StepUntil([&] { return model.WaitSpot().GetGuest() != nullptr; }, 3000);
+    const std::shared_ptr<ControllerGuest> guest = model.WaitSpot().GetGuest();
+    ASSERT_TRUE(guest) << "no machine is built: the first guest waits with its bottle";
+
+    auto& bike = *Engine::GameObject::Find("Bike_1")->GetComponent<Jolvek::BuildingComponent>();
+    bike.Active(50, 1, 5.0f, 10.0f, TypeCurrency::Dollar);
+    bike.Build();
+    const Facility* taken = nullptr;
+    for (const auto& machine : model.TrainingList())
+        if (machine->GetGuest() == guest) taken = machine.get();
+    ASSERT_TRUE(taken) << "it goes to the new machine at once";
+    EXPECT_EQ(static_cast<const Training*>(taken)->Building(), &bike);
+    Driver().StepUntil([&] { return !guest->GetGuest(); }, 3000);
+    EXPECT_EQ(guest->GetGuest(), nullptr) << "trained and gone through the exit";
+    std::vector<std::string> steps;
+    for (const auto& line : Driver().TraceOf("gym"))
+        if (line.value("guest", "") == "Guest_1" && line["event"] != "spawn") steps.push_back(line["event"]);
+    EXPECT_EQ(steps, (std::vector<std::string>{"toWater", "toBottle", "bottle", "waitMachine", "toMachine",
+                                               "train", "trained", "leave"}));
 }
 
 TEST_F(ShippedGymTest, OnlyArenaScenesMakeBattles) {
