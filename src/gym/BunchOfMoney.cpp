@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/math/Quaternion.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/tween/Tweens.h"
@@ -130,7 +131,12 @@ void BunchOfMoney::PlayStep(bool isFX) {
         Engine::Tweens::To([start] { return start; }, [target](const Engine::Vector3& e) { target->SetEulerAngles(e); },
                            rot, TOSS_SECONDS, &t)
             .SetEase(Engine::Ease::Linear);
-        Engine::Tweens::Scale(t, TOSS_SCALE, TOSS_SECONDS);
+        // A collider takes its object's scale when its shape is made: remake the
+        // pack's trigger volume once it has grown, or it stays at scale 0.
+        Engine::Ref<Engine::Collider> volume = pack->GetGameObject().GetComponent<Engine::Collider>();
+        Engine::Tweens::Scale(t, TOSS_SCALE, TOSS_SECONDS).OnComplete([volume] {
+            if (Engine::Collider* c = volume.Get()) c->SetCenter(c->Center());
+        });
     } else {
         pos.y = HEIGHT;
         t.SetPosition(pos);

@@ -69,6 +69,7 @@ class LocationTest : public GymTestContent {
 protected:
     void SetUp() override {
         SetUpGym(R"({"_numberGuestStart": 5, "_perSecondBreakGuest": 1000, "_moneyCompleted": 15,
+            "_perSecondCheckNewGuest": [[0, 1000]],
             "_timeMinBusy": 40, "_timeMaxBusy": 40})");
         Saves::BuildTutorialNew().SetValue(10);
         LocationSaveData::Register();
@@ -80,6 +81,13 @@ protected:
         Engine::SceneManager::SetActiveScene(_scene);
         auto& meta = GameObject::Create("GameHandleMeta", _scene)->AddComponent<GameHandleMeta>();
         meta._metaConfig.SetReference(Engine::AssetReference("Settings/MetaConfig"));
+        meta.GuestTemplates = GUEST;
+        for (int i = 0; i < 6; ++i) {
+            auto* seat = GameObject::Create("Seat", _scene);
+            seat->GetTransform().SetPosition({2.0f * float(i + 1), 0.0f, 0.0f});
+            meta._waitingQueueTransforms.push_back({&seat->GetTransform(), &seat->GetTransform()});
+        }
+        meta._EntrancePosition = &GameObject::Create("Entrance", _scene)->GetTransform();
         auto& location = GameObject::Create("Location", _scene)->AddComponent<LocationComponent>();
         location._gameMeta = &meta;
         location.SetLocation(std::move(plan));
