@@ -26,16 +26,17 @@ std::string NewGuid() {
     static std::mt19937_64 engine{std::random_device{}()};
     const uint64_t a = engine();
     const uint64_t b = engine();
-    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", uint32_t(a >> 32), uint32_t((a >> 16) & 0xffff),
-                       uint32_t(a & 0xfff), uint32_t(0x8000 | ((b >> 48) & 0x3fff)),
-                       b & 0xffffffffffffULL);
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", uint32_t(a >> 32),
+                       uint32_t((a >> 16) & 0xffff), uint32_t(a & 0xfff),
+                       uint32_t(0x8000 | ((b >> 48) & 0x3fff)), b & 0xffffffffffffULL);
 }
 
 }  // namespace
 
 void BunchOfMoney::Start() {
     if (Engine::Transform* marker = zone.Get())
-        if (auto* mesh = marker->GetGameObject().GetComponent<Engine::MeshRenderer>()) mesh->SetEnabled(false);
+        if (auto* mesh = marker->GetGameObject().GetComponent<Engine::MeshRenderer>())
+            mesh->SetEnabled(false);
     ReadMaxPack();
 }
 
@@ -77,7 +78,8 @@ void BunchOfMoney::DrawTarget() {
 
 Dolars_FX* BunchOfMoney::NewPack() {
     const Engine::Vector3 at = _hips ? _hips->Position() : GetTransform().Position();
-    Engine::GameObject* go = Engine::Instantiate(dollarsTemplate, at, Engine::Quaternion::Identity(), &GetTransform());
+    Engine::GameObject* go =
+        Engine::Instantiate(dollarsTemplate, at, Engine::Quaternion::Identity(), &GetTransform());
     if (!go) throw std::runtime_error(fmt::format("no pack template \"{}\"", dollarsTemplate));
     Dolars_FX* pack = go->GetComponentInChildren<Dolars_FX>(true);
     if (!pack) {
@@ -128,8 +130,9 @@ void BunchOfMoney::PlayStep(bool isFX) {
             .SetEase(Engine::Ease::InCubic);
         // The full angle difference, even beyond a whole turn.
         Engine::Transform* target = &t;
-        Engine::Tweens::To([start] { return start; }, [target](const Engine::Vector3& e) { target->SetEulerAngles(e); },
-                           rot, TOSS_SECONDS, &t)
+        Engine::Tweens::To([start] { return start; },
+                           [target](const Engine::Vector3& e) { target->SetEulerAngles(e); }, rot,
+                           TOSS_SECONDS, &t)
             .SetEase(Engine::Ease::Linear);
         // A collider takes its object's scale when its shape is made: remake the
         // pack's trigger volume once it has grown, or it stays at scale 0.

@@ -41,7 +41,8 @@ protected:
             auto* root = GameObject::Create("DollarPack", &scene);
             root->AddComponent<Engine::BoxCollider>().SetIsTrigger(true);
             auto& pack = root->AddComponent<Dolars_FX>();
-            pack.tmp = &GameObject::CreateChild("Label", root->GetTransform())->AddComponent<Engine::TextMesh>();
+            pack.tmp =
+                &GameObject::CreateChild("Label", root->GetTransform())->AddComponent<Engine::TextMesh>();
             pack.dollarPlayerFX = GameObject::CreateChild("PlayerFX", root->GetTransform());
             pack.dollarPlayerFX->SetActive(false);
             return root;
@@ -64,7 +65,8 @@ protected:
         _storage->_pfMoney = PACK;
         auto* machine = GameObject::Create("Bike", _scene);
         machine->GetTransform().SetPosition({5.0f, 0.0f, 5.0f});
-        auto& pile = GameObject::CreateChild("MoneyPile", machine->GetTransform())->AddComponent<BunchOfMoney>();
+        auto& pile =
+            GameObject::CreateChild("MoneyPile", machine->GetTransform())->AddComponent<BunchOfMoney>();
         pile.dollarsTemplate = PACK;
         pile.zone = &GameObject::CreateChild("Zone", machine->GetTransform())->GetTransform();
         auto* player = GameObject::Create("PlayerMeta", _scene);
@@ -162,7 +164,8 @@ TEST_F(MoneyTest, PacksSurviveAReloadAndPayOnceWhenCollected) {
 
     // Anything else passes through; the player and an assistant each collect one, once.
     std::vector<std::string> taken;
-    auto heard = BunchOfMoneyStorage::OnDollarTake.Subscribe([&](const DollarData& d) { taken.push_back(d.guid); });
+    auto heard =
+        BunchOfMoneyStorage::OnDollarTake.Subscribe([&](const DollarData& d) { taken.push_back(d.guid); });
     Dolars_FX& first = *_storage->RestoredPacks()[0];
     Dolars_FX& second = *_storage->RestoredPacks()[1];
     first.OnTriggerEnter(*_stranger);

@@ -82,7 +82,8 @@ void BunchOfMoneyStorage::AddDollar(const DollarData& data) {
 void BunchOfMoneyStorage::RemoveDollar(const DollarData& data) {
     if (!_saveData) return;
     auto& list = _saveData->DollarDataList;
-    auto it = std::find_if(list.begin(), list.end(), [&](const DollarData& d) { return d.guid == data.guid; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [&](const DollarData& d) { return d.guid == data.guid; });
     if (it == list.end()) return;
     const DollarData removed = *it;
     list.erase(it);

@@ -3,8 +3,8 @@
 #include "engine/storage/RecordType.h"
 
 void EntitySaveData::Register() {
-    Engine::RecordType<EntitySaveData>::Register("Jolvo.EntitySaveData",
-                                                 {Engine::Field("Level", &EntitySaveData::Level),
-                                                  Engine::Field("EntityId", &EntitySaveData::EntityId),
-                                                  Engine::Field("Cost", &EntitySaveData::Cost)});
+    Engine::RecordType<EntitySaveData>::Register(
+        "Jolvo.EntitySaveData",
+        {Engine::Field("Level", &EntitySaveData::Level), Engine::Field("EntityId", &EntitySaveData::EntityId),
+         Engine::Field("Cost", &EntitySaveData::Cost)});
 }

@@ -52,9 +52,12 @@ int LocationComponent::PeriodicArgument(int built) {
 
 int LocationComponent::CheckCurrency(const EntityData& entry) {
     switch (entry._typeCurrency) {
-        case TypeCurrency::Dollar: return Saves::DollarCurrency().Value();
-        case TypeCurrency::Hammer: return Saves::HardCurrency().Value();
-        default: return Saves::SoftCurrency().Value();
+        case TypeCurrency::Dollar:
+            return Saves::DollarCurrency().Value();
+        case TypeCurrency::Hammer:
+            return Saves::HardCurrency().Value();
+        default:
+            return Saves::SoftCurrency().Value();
     }
 }
 
@@ -81,15 +84,15 @@ void LocationComponent::CheckPlan() const {
         for (const EntityData& entry : level._entityData) {
             const std::optional<long long> key = EntryKey(level._level, entry._id);
             if (!key)
-                Engine::Log::Errorf("Location {}: level {} entry {}: no entry key", _location._id, level._level,
-                                    entry._id);
+                Engine::Log::Errorf("Location {}: level {} entry {}: no entry key", _location._id,
+                                    level._level, entry._id);
             else if (!keys.insert(*key).second)
                 Engine::Log::Errorf("Location {}: level {} entry {}: entry key {} is taken by another entry",
                                     _location._id, level._level, entry._id, *key);
             for (const Entity& entity : entry._entities)
                 if (!FindBuilding(entity._name))
-                    Engine::Log::Errorf("Location {}: level {} entry {}: no building named \"{}\"", _location._id,
-                                        level._level, entry._id, entity._name);
+                    Engine::Log::Errorf("Location {}: level {} entry {}: no building named \"{}\"",
+                                        _location._id, level._level, entry._id, entity._name);
         }
 }
 
@@ -97,13 +100,14 @@ void LocationComponent::Start() {
     if (!_hasLocation) Engine::Log::Warning("LocationComponent: no gym plan; nothing can be built");
     const bool development = Engine::Application::IsDevelopmentBuild();
     if (_isMondeyAdd && development) {
-        if (Saves::DollarCurrency().Value() < DEBUG_DOLLARS_BELOW) Saves::DollarCurrency().SetValue(DEBUG_DOLLARS);
+        if (Saves::DollarCurrency().Value() < DEBUG_DOLLARS_BELOW)
+            Saves::DollarCurrency().SetValue(DEBUG_DOLLARS);
         Saves::HardCurrency().SetValue(0);
     }
     for (const auto& b : _buildingComponents)
         if (b)
-            _buildingEvents +=
-                b->OnBuildingBuildComplete.Subscribe([this](BuildingComponent& s) { Building_OnBuildingBuildComplete(s); });
+            _buildingEvents += b->OnBuildingBuildComplete.Subscribe(
+                [this](BuildingComponent& s) { Building_OnBuildingBuildComplete(s); });
     if (_isStartClearSave && development) {
         if (!_location._id.empty()) Serializer::Delete(_location._id);
         Serializer::Delete(BuildingMetaLocation::DATA_TRAINING_SAVE);
@@ -119,7 +123,8 @@ void LocationComponent::Start() {
     if (GameHandleMeta* meta = _gameMeta.Get()) meta->Init();
     InitQueue();
     if (MetaGameController* controller = MetaGameController::Instance()) {
-        _metaHooks += controller->OnBuildMeta.Subscribe([this](const std::string& n) { BuildMetaBuilding(n); });
+        _metaHooks +=
+            controller->OnBuildMeta.Subscribe([this](const std::string& n) { BuildMetaBuilding(n); });
         _metaHooks +=
             controller->OnBuildMetaAds.Subscribe([this](const std::string& n) { BuildMetaBuildingAds(n); });
         _metaHooks +=
@@ -173,7 +178,8 @@ void LocationComponent::RestoreEntry(const EntityData& entry, int level) {
         ApplyHideObject(entity);
         if (!b->IsZone()) {
             ++_currentCompleteBuild;
-            if (_currentCompleteBuild > TUTORIAL_MINI_GAME_RESTORED && Saves::BuildTutorialMiniGame().Value() == 0)
+            if (_currentCompleteBuild > TUTORIAL_MINI_GAME_RESTORED &&
+                Saves::BuildTutorialMiniGame().Value() == 0)
                 Saves::BuildTutorialMiniGame().SetValue(1);
         }
         b->Completed();
@@ -275,14 +281,10 @@ void LocationComponent::BuildEntities(bool isFullBuild, bool isAds) {
         _saveData.Data.push_back({level._level, _selectedEntityButtonId, 0});
         LocationSaveData::Register();
         if (_saveData.Id.empty() || !Serializer::Save(_saveData.Id, _saveData))
-            Engine::Log::Warningf("LocationComponent: the build of level {} entry {} was not saved", level._level,
-                                  _selectedEntityButtonId);
+            Engine::Log::Warningf("LocationComponent: the build of level {} entry {} was not saved",
+                                  level._level, _selectedEntityButtonId);
     }
-    Engine::TimerOptions options;
-    options.name = CLOSE_META;
-    options.scene = GetGameObject().GetScene();
-    options.owner = this;
-    Engine::Timers::After(CLOSE_META_SECONDS, [this] { UpdateUI(false); }, options);
+    UpdateUIAfter(CLOSE_META_SECONDS, false);
 }
 
 void LocationComponent::Building_OnBuildingBuildComplete(BuildingComponent& sender) {
@@ -291,7 +293,8 @@ void LocationComponent::Building_OnBuildingBuildComplete(BuildingComponent& send
         return !b.IsZone() && b.Name() != BuildingComponent::EMPTY_NAME && Builnding::IsBuilt(s);
     });
     if (EventsAnalytics* analytics = EventsAnalytics::Instance())
-        analytics->AnalyticsEventMetaSimulator(count, _isCurrentAds ? Saves::LocationBuildCountAds().Value() - 1 : 0);
+        analytics->AnalyticsEventMetaSimulator(
+            count, _isCurrentAds ? Saves::LocationBuildCountAds().Value() - 1 : 0);
     if (count > TUTORIAL_MINI_GAME_BUILT && Saves::BuildTutorialMiniGame().Value() == 0)
         Saves::BuildTutorialMiniGame().SetValue(1);
 }
@@ -337,11 +340,16 @@ void LocationComponent::CreateLocation(Location location, bool isNextLocationAva
     SetLocation(std::move(location));
     LoadSave();
     if (BuildButtonComponent* button = _buildButton.Get()) button->Hide();
+    UpdateUIAfter(CREATE_SECONDS, true);
+}
+
+void LocationComponent::UpdateUIAfter(float seconds, bool isStart) {
     Engine::TimerOptions options;
     options.name = CLOSE_META;
     options.scene = GetGameObject().GetScene();
     options.owner = this;
-    Engine::Timers::After(CREATE_SECONDS, [this] { UpdateUI(true); }, options);
+    Engine::Timers::After(
+        seconds, [this, isStart] { UpdateUI(isStart); }, options);
 }
 
 void LocationComponent::ShowNextLocation() {

@@ -126,6 +126,8 @@ private:
     void ApplyHideObject(const Entity& entity) const;
     void CheckPlan() const;
     Engine::Routine Complete();
+    // UpdateUI after that many seconds (the named timer "CloseMeta").
+    void UpdateUIAfter(float seconds, bool isStart);
 
     Location _location;
     LocationSaveData _saveData;

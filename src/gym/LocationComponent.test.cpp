@@ -145,7 +145,8 @@ TEST_F(LocationTest, PricesThePlanAndStartsTheGuestsByTheBuiltMachines) {
     Leave();
 
     // Three machines built and saved: the next visit starts two guests.
-    Modules::Saves::Serializer::Save(FILE_ID, LocationSaveData{FILE_ID, {{0, 0, 0}, {0, 2, 0}, {1, 2, 0}, {1, 3, 0}}, 0});
+    Modules::Saves::Serializer::Save(
+        FILE_ID, LocationSaveData{FILE_ID, {{0, 0, 0}, {0, 2, 0}, {1, 2, 0}, {1, 3, 0}}, 0});
     Driver().ClearTrace();
     LocationComponent& again = MakeGym();
     StepFrame();
@@ -217,7 +218,9 @@ TEST_F(LocationTest, TheCurrentAndNextLevelFollowTheSavedBuilds) {
 
 TEST_F(LocationTest, TheWholePlanBuiltCompletesTheLocation) {
     LocationComponent& location = MakeGym();
-    Serializer::Save(FILE_ID, LocationSaveData{FILE_ID, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {1, 2, 0}, {1, 3, 0}, {2, 1, 0}}, 0});
+    Serializer::Save(
+        FILE_ID,
+        LocationSaveData{FILE_ID, {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {1, 2, 0}, {1, 3, 0}, {2, 1, 0}}, 0});
     StepFrame();
     EXPECT_FALSE(location.IsCanBuildLastLevel());
     EXPECT_EQ(Saves::LocationBuildComplete().Value(), 1);

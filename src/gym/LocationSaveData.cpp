@@ -10,8 +10,8 @@ bool LocationSaveData::Has(int level, int entityId) const {
 
 void LocationSaveData::Register() {
     EntitySaveData::Register();
-    Engine::RecordType<LocationSaveData>::Register("Jolvo.LocationSaveData",
-                                                   {Engine::Field("Id", &LocationSaveData::Id),
-                                                    Engine::Field("Data", &LocationSaveData::Data),
-                                                    Engine::Field("cost", &LocationSaveData::cost)});
+    Engine::RecordType<LocationSaveData>::Register(
+        "Jolvo.LocationSaveData",
+        {Engine::Field("Id", &LocationSaveData::Id), Engine::Field("Data", &LocationSaveData::Data),
+         Engine::Field("cost", &LocationSaveData::cost)});
 }

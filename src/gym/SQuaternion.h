@@ -12,7 +12,7 @@ struct SQuaternion {
     SQuaternion() = default;
     constexpr SQuaternion(float x, float y, float z, float w) : x(x), y(y), z(z), w(w) {}
     SQuaternion(const Engine::Quaternion& q) : x(q.x), y(q.y), z(q.z), w(q.w) {}  // NOLINT
-    operator Engine::Quaternion() const { return {x, y, z, w}; }                   // NOLINT
+    operator Engine::Quaternion() const { return {x, y, z, w}; }                  // NOLINT
 
     friend bool operator==(const SQuaternion&, const SQuaternion&) = default;
 

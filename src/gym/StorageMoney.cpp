@@ -9,7 +9,8 @@ using Modules::Saves::Saves;
 
 void StorageMoney::Start() {
     _moneyStorage = float(Saves::DollarStorageCurrency().Value());
-    _storedChanged = Saves::DollarStorageCurrency().OnChanged.Subscribe([this](int v) { OnStoredChanged(v); });
+    _storedChanged =
+        Saves::DollarStorageCurrency().OnChanged.Subscribe([this](int v) { OnStoredChanged(v); });
     _currentPackageMoney = PackagesFor(int(_moneyStorage));
     Place(_currentPackageMoney);
 }
@@ -25,15 +26,18 @@ int StorageMoney::PackagesFor(int stored) const {
 
 void StorageMoney::Place(int count) {
     if (!_positionInstance)
-        if (Engine::GameObject* spawn = Engine::GameObject::Find(SPAWN_POINT)) _positionInstance = &spawn->GetTransform();
+        if (Engine::GameObject* spawn = Engine::GameObject::Find(SPAWN_POINT))
+            _positionInstance = &spawn->GetTransform();
     Engine::Transform* spawn = _positionInstance.Get();
     if (!spawn) return;
     spawn->SetRotation(Engine::Quaternion::Identity());
     for (int i = 0; i < count && _currentHeight < _heightStorage; ++i) {
-        const Engine::Vector3 at = spawn->Position() + Engine::Vector3{_positionOffset.x * float(_currenThickness),
-                                                                      _positionOffset.y * float(_currentHeight),
-                                                                      _positionOffset.z * float(_currentWeight)};
-        if (Engine::GameObject* package = Engine::Instantiate(_pfMoney, at, Engine::Quaternion::Identity(), spawn))
+        const Engine::Vector3 at =
+            spawn->Position() + Engine::Vector3{_positionOffset.x * float(_currenThickness),
+                                                _positionOffset.y * float(_currentHeight),
+                                                _positionOffset.z * float(_currentWeight)};
+        if (Engine::GameObject* package =
+                Engine::Instantiate(_pfMoney, at, Engine::Quaternion::Identity(), spawn))
             _moneyPackages.push_back(package);
         if (++_currentWeight >= int(_widthStaorage.x)) {
             _currentWeight = 0;

@@ -25,7 +25,7 @@ public:
     // Set in the scene.
     int _moneyOnePackageMoney = 0;
     int _heightStorage = 0;
-    Engine::Vector2 _widthStaorage;    // packages per row, rows per layer
+    Engine::Vector2 _widthStaorage;   // packages per row, rows per layer
     Engine::Vector3 _positionOffset;  // spacing along x, y, z
     std::string _pfMoney;             // the package template
     Engine::Ref<Engine::Transform> _positionInstance;

@@ -506,7 +506,8 @@ GameObject* BuildDollarPack(Engine::Scene& scene) {
     TriggerBox(*root, values._packSize).SetCenter({0.0f, values._packSize.y / 2.0f, 0.0f});
     auto& pack = root->AddComponent<Dolars_FX>();
     pack.tmp = &WorldLabel(*root, "Label", {0.0f, 0.6f, 0.0f});
-    for (auto [name, effect] : {std::pair{"PlayerFX", &pack.dollarPlayerFX}, {"AssistentFX", &pack.dollarAssistentFX}}) {
+    for (auto [name, effect] :
+         {std::pair{"PlayerFX", &pack.dollarPlayerFX}, {"AssistentFX", &pack.dollarAssistentFX}}) {
         auto* fx = Child(*root, name, false);
         fx->AddComponent<Engine::ParticleSystem>();
         *effect = fx;

@@ -29,8 +29,8 @@
 #include "engine/testing/LogCapture.h"
 #include "gym/BuildingComponent.h"
 #include "gym/BunchOfMoneyStorage.h"
-#include "gym/Dolars_FX.h"
 #include "gym/ControllerGuest.h"
+#include "gym/Dolars_FX.h"
 #include "gym/GameHandleMeta.h"
 #include "gym/MetaGameController.h"
 #include "gym/UILocation.h"
@@ -319,7 +319,8 @@ TEST_F(ShippedGymTest, AFirstVisitPricesThePlanAndStandsOnlyTheReception) {
     for (const char* name : {"Zone_1", "Zone_2", "Zone_3", "Bike_1", "Treadmill_1", "Barbell_1", "Boxing_1",
                              "Dumbell_1", "Trampoline_1"})
         EXPECT_EQ(state(name), Jolvek::Builnding::State::Active) << name;
-    EXPECT_EQ(_log.CountAtLeast(Engine::LogLevel::Error), 0) << "the shipped plan names the scene's buildings";
+    EXPECT_EQ(_log.CountAtLeast(Engine::LogLevel::Error), 0)
+        << "the shipped plan names the scene's buildings";
     EXPECT_FALSE(Modules::Saves::Serializer::IsFileExist("Location_02"));
 }
 
