@@ -6,6 +6,7 @@
 // money adds packages; less removes them all. The gym player's body entering
 // it takes the stored dollars, which become 0. A package value of 0 or less
 // lays out nothing (logged).
+#include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
