@@ -1,8 +1,8 @@
 #pragma once
 // The gym's event hub: static events, and a scene component that opens and
 // closes the gym's panels (through its UILocation) when they are asked for.
-// So far the events that the arena entry, the energy pool and the rating zone
-// raise and hear.
+// So far the events that the arena entry, the energy pool, the rating zone,
+// the machines and the gym model raise and hear.
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -16,6 +16,11 @@ public:
     static inline Engine::Event<bool> OnUnlockMiniGame;
     // Raised by the developer energy button with its amount.
     static inline Engine::Event<int> OnDebugUpdateEnergy;
+    // Raised by the developer time button: a training under way lasts 10 seconds.
+    static inline Engine::Event<> OnDebugUpTime;
+    // Raised by the developer command that makes every saved training ready at once.
+    static inline Engine::Event<> OnActivetadeAllTraining;
+
     // A gym panel is asked for (the rating zone when the player walks in) / the last one closes.
     static inline Engine::Event<PanelLocation> OnOpenPanelLocation;
     static inline Engine::Event<> OnClosePanelLocation;

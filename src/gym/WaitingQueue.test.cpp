@@ -173,6 +173,47 @@ TEST_F(WaitingQueueTest, TheWaterQueueMovesUpOneGuestAfterAnother) {
     EXPECT_EQ(queue->GuestAIBottleList()[2]->GetGuestPosition(), (Vector3{0.0f, 0.0f, 11.0f}));
 }
 
+TEST_F(WaitingQueueTest, TheWaterQueueEndsItsMoveUpWhenNoGuestIsLeftToMove) {
+    struct Case {
+        const char* what;
+        int seated;   // guests seated before they are taken (the rest still walk to the entrance)
+        int walking;  // guests taken while still walking: they get no move
+        bool leave;   // every guest leaves the water queue before the moves are due
+        bool endsAtOnce;
+    };
+    const Case cases[] = {
+        {"nobody can move", 0, 2, false, true},
+        {"the last guest cannot move", 1, 2, false, false},
+        {"the water queue empties while it moves up", 2, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        auto queue = MakeQueue(4, 3);
+        std::vector<std::shared_ptr<ControllerGuest>> guests;
+        for (int i = 0; i < c.seated; ++i) {
+            guests.push_back(MakeGuest(1.0f + float(i)));
+            queue->AddGuest(guests.back());
+        }
+        StepSeconds(10.0f);
+        for (int i = 0; i < c.walking; ++i) {
+            guests.push_back(MakeGuest(50.0f));
+            queue->AddGuest(guests.back());
+        }
+        for (size_t i = 0; i < guests.size(); ++i) queue->GetFirstInQueue();
+        ASSERT_EQ(queue->GuestAIBottleList().size(), guests.size()) << c.what;
+        int done = 0;
+        queue->RelocateBottleAllGuest([&] { ++done; });
+        if (c.leave)
+            for (const auto& guest : guests) {
+                queue->ClearGuestBottle();
+                queue->ClearGuestQueue(*guest);
+            }
+        EXPECT_EQ(queue->IsRelocate(), !c.endsAtOnce) << c.what;
+        StepSeconds(0.5f * float(guests.size()) + 0.2f);
+        EXPECT_FALSE(queue->IsRelocate()) << c.what << ": the water machine takes guests again";
+        EXPECT_EQ(done, 1) << c.what;
+    }
+}
+
 TEST_F(WaitingQueueTest, AFullQueueRefusesGuests) {
     struct Case {
         int seated, water, holders;

@@ -18,8 +18,10 @@
 #include "engine/anim/Primitive.h"
 #include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/assets/Assets.h"
+#include "engine/camera/SmoothPath.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
+#include "engine/fx/ParticleSystem.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -32,7 +34,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextMesh.h"
 #include "gym/AuPair.h"
+#include "gym/BuildingComponent.h"
+#include "gym/BunchOfMoney.h"
 #include "gym/BunchOfMoneyStorage.h"
 #include "gym/ControllerGuest.h"
 #include "gym/DashboardTrigger.h"
@@ -42,6 +47,7 @@
 #include "gym/GuestClothesMeta.h"
 #include "gym/LocationComponent.h"
 #include "gym/LocationEvents.h"
+#include "gym/MetaGameController.h"
 #include "gym/PlayerMetaController.h"
 #include "gym/Sofa.h"
 #include "gym/UILocation.h"
@@ -70,6 +76,14 @@ Engine::Animator& AddTriggerAnimator(GameObject& go, const char* name,
     auto& animator = go.AddComponent<Engine::Animator>();
     animator.SetRuntimeAnimatorController(TriggersController(name, triggers));
     return animator;
+}
+
+// A trigger volume (a box) on the object.
+Engine::BoxCollider& TriggerBox(GameObject& go, Engine::Vector3 size) {
+    auto& box = go.AddComponent<Engine::BoxCollider>();
+    box.SetSize(size);
+    box.SetIsTrigger(true);
+    return box;
 }
 
 Engine::Button& AddButton(GameObject& parent, const char* name, Vector2 position) {
@@ -160,9 +174,7 @@ void BuildArenaZone(Engine::Scene& scene, const LocationSceneSettings& values, B
     zone._activeAnimator = &AddTriggerAnimator(*root, "MiniGameZone", {"Open"});
 
     GameObject* volume = child("BattleTrigger");
-    auto& box = volume->AddComponent<Engine::BoxCollider>();
-    box.SetSize(values._zoneSize);
-    box.SetIsTrigger(true);
+    TriggerBox(*volume, values._zoneSize);
     auto& trigger = volume->AddComponent<BattleInfoTrigger>();
     trigger._battlePanel = &panel;
     trigger._miniGameZone = &zone;
@@ -201,6 +213,148 @@ T& AddAt(Engine::Scene& scene, const char* name, Engine::Vector3 position) {
     return Point(scene, name, position).GetGameObject().template AddComponent<T>();
 }
 
+GameObject* Child(GameObject& parent, const char* name, bool active = true) {
+    auto* go = GameObject::CreateChild(name, parent.GetTransform());
+    go->SetActive(active);
+    return go;
+}
+
+Engine::TextMesh& WorldLabel(GameObject& parent, const char* name, Engine::Vector3 offset,
+                             bool active = true) {
+    auto* go = Child(parent, name, active);
+    go->GetTransform().SetLocalPosition(offset);
+    return go->AddComponent<Engine::TextMesh>();
+}
+
+// The water machine: one model per entry of `_waterMachineModels` with its
+// bottle slots, the "count/capacity" label, the MAX label, the tutorial hint
+// and the area where bottles are handed over.
+WaterMachine& BuildWaterMachine(Engine::Scene& scene, const LocationSceneSettings& values) {
+    auto& machine = AddAt<WaterMachine>(scene, "WaterMachine", values._waterMachinePosition);
+    GameObject& root = machine.GetGameObject();
+    for (int slots : values._waterMachineModels) {
+        WaterMachineInfo model;
+        model.Fridge = Child(root, ("Cooler_" + std::to_string(slots)).c_str(), false);
+        for (int i = 0; i < std::clamp(slots, 0, 100); ++i)
+            model.WaterBottleList.push_back(
+                Child(*model.Fridge, ("Bottle_" + std::to_string(i)).c_str(), false));
+        machine._fridgeList.push_back(std::move(model));
+    }
+    machine._numberBottleInMachine = &WorldLabel(root, "BottleCount", {0.0f, 2.5f, 0.0f});
+    auto* max = Child(root, "MaxLabel", false);
+    max->GetTransform().SetLocalPosition({0.0f, 3.2f, 0.0f});
+    max->AddComponent<Engine::TextMesh>().SetText("MAX");
+    machine._animatorTextMax = &AddTriggerAnimator(*max, "WaterMachineMax", {WaterMachine::MAX_TRIGGER});
+    machine._tutorialFinger = Child(root, "TutorialFinger", false);
+    machine._tutorialFx = Child(root, "TutorialFx", false);
+    auto& area = TriggerBox(*Child(root, "Area"), {3.0f, 2.0f, 3.0f});
+    machine._area = &area.GetGameObject();
+    machine._areaCollider = &area;
+    return machine;
+}
+
+// The fridge: its own trigger volume (the area) and the tutorial hint.
+Fridge& BuildFridge(Engine::Scene& scene, const LocationSceneSettings& values) {
+    auto& fridge = AddAt<Fridge>(scene, "Fridge", values._fridgePosition);
+    GameObject& root = fridge.GetGameObject();
+    fridge._areaCollider = &TriggerBox(root, {3.0f, 2.0f, 3.0f});
+    fridge._area = Child(root, "AreaMarker");
+    fridge._tutorialFinger = Child(root, "TutorialFinger", false);
+    fridge._tutorialFx = Child(root, "TutorialFx", false);
+    return fridge;
+}
+
+// A zone or machine: its trigger volume, its view (the looks' animator, the
+// built model's animator, the build's particles), its lock, price and level
+// labels, floor quads and tutorial hint; a machine also has the guest's seat,
+// the training's progress bar, its money pile and the path a guest walks from
+// the water machine's wait point to the seat.
+Jolvek::BuildingComponent& BuildBuilding(Engine::Scene& scene, const LocationBuildingSettings& entry,
+                                         Engine::Vector3 walkFrom, GameHandleMeta& meta) {
+    auto* root = GameObject::Create(entry._name, &scene);
+    root->GetTransform().SetPosition(entry._position);
+    TriggerBox(*root, entry._size);
+    auto& view = root->AddComponent<Jolvek::Builnding>();
+    view.anim = &AddTriggerAnimator(*root, "Building",
+                                    {Jolvek::Builnding::TRIGGER_INACTIVE, Jolvek::Builnding::TRIGGER_ACTIVE,
+                                     Jolvek::Builnding::TRIGGER_OPEN, Jolvek::Builnding::TRIGGER_READY});
+    GameObject* built = Child(*root, "Built", false);
+    view.AnimBuilding = &AddTriggerAnimator(
+        *built, "BuiltModel", {Jolvek::Builnding::TRIGGER_OPEN, Jolvek::Builnding::TRIGGER_READY});
+    auto& fx = Child(*root, "BuildFX")->AddComponent<Engine::ParticleSystem>();
+    fx.SetPlayOnAwake(false);
+    view.builndingFX = &fx;
+
+    auto& b = root->AddComponent<Jolvek::BuildingComponent>();
+    b._id = entry._id;
+    b._name = entry._name;
+    b._isZone = entry._isZone;
+    b._isTutorialBuild = entry._isTutorialBuild;
+    b._animationName = entry._animationName;
+    b._lockBuilding = Child(*root, "Lock", false);
+    b._unlockBuilding = Child(*root, "Unlock", false);
+    b._lines.push_back(Child(*root, "Outline", false));
+    b._disableObject.push_back(Child(*root, "Unbuilt"));
+    b._activeObject.push_back(built);
+    b._worldTutorial = Child(*root, "TutorialHint", false);
+    b._activeQuad = Child(*root, "QuadAffordable", false);
+    b._deactiveQuad = Child(*root, "QuadUnaffordable", false);
+    b._deactiveQuadTutorial = Child(*root, "QuadLocked");
+    b._textBuildOpen = &WorldLabel(*root, "LevelLabel", {0.0f, 0.2f, 0.0f}, false);
+    b._textBuildDeactive = &WorldLabel(*root, "PriceLabelGrey", {0.0f, 0.2f, 0.5f}, false);
+    auto* canvas = CreateUI("PriceCanvas", root->GetTransform());
+    canvas->AddComponent<Engine::Canvas>().SetRenderMode(Engine::RenderMode::WorldSpace);
+    b._textBuild = &Label(*canvas, "Price", {60.0f, 0.0f});
+    b._coinSpriteRenderer =
+        &Place(*canvas, "CurrencyIcon", {-120.0f, 0.0f}, {80.0f, 80.0f})->AddComponent<Engine::Image>();
+    if (entry._isZone) {
+        b._textBuildZone = &WorldLabel(*root, "ZonePriceLabel", {0.0f, 0.2f, -0.5f});
+        b._hammerImage =
+            &Place(*canvas, "HammerIcon", {-120.0f, -90.0f}, {80.0f, 80.0f})->AddComponent<Engine::Image>();
+        return b;
+    }
+
+    GameObject* seat = Child(*root, "GuestSeat");
+    seat->GetTransform().SetLocalPosition({0.0f, 0.0f, -0.8f});
+    AddTriggerAnimator(*seat, "GuestSeat",
+                       {Jolvek::BuildingComponent::SEAT_PLAY, Jolvek::BuildingComponent::SEAT_IDLE});
+    b._guestBuilding = &seat->GetTransform();
+    b._disableObjectTraining.push_back(Child(*root, "IdleLook"));
+    auto* bar = CreateUI("TrainingProgress", root->GetTransform());
+    bar->AddComponent<Engine::Canvas>().SetRenderMode(Engine::RenderMode::WorldSpace);
+    bar->GetTransform().SetLocalPosition({0.0f, 2.5f, 0.0f});
+    auto& progress = bar->AddComponent<Jolvek::WorldBuildingUI>();
+    progress._isLookAtCamera = true;
+    auto& fill = Place(*bar, "Fill", {0.0f, 0.0f}, {300.0f, 40.0f})->AddComponent<Engine::Image>();
+    fill.SetImageType(Engine::Image::Type::Filled);
+    progress._progressBar = &fill;
+    progress._textProgress = &Label(*bar, "Seconds", {0.0f, 60.0f});
+    bar->SetActive(false);
+    b._worldTrainingProgressBar = &progress;
+    b._packMoney = &Child(*root, "MoneyPile")->AddComponent<BunchOfMoney>();
+    b._guestClearTrainerPartical = &Child(*root, "MoneyFX", false)->AddComponent<Engine::ParticleSystem>();
+    b._guestClearTrainerPartical->SetPlayOnAwake(false);
+
+    auto& path = Child(*root, "GuestPath")->AddComponent<Engine::SmoothPath>();
+    path.GetTransform().SetPosition({});
+    path.SetWaypoints({{walkFrom}, {seat->GetTransform().Position()}});
+    meta._trainerDollyPositionList.push_back({&path, &b});
+    return b;
+}
+
+// Every zone and machine of the settings; zones open one after another among
+// all zones of the gym.
+void BuildBuildings(Engine::Scene& scene, const LocationSceneSettings& values, GameHandleMeta& meta,
+                    Jolvek::LocationComponent& location) {
+    std::vector<Engine::Ref<Jolvek::BuildingComponent>> zones;
+    for (const LocationBuildingSettings& entry : values._buildings) {
+        auto& b = BuildBuilding(scene, entry, values._waterMachinePointWait, meta);
+        location._buildingComponents.push_back(&b);
+        if (b.IsZone()) zones.push_back(&b);
+    }
+    for (const auto& zone : zones) zone->_cloneBuilding = zones;
+}
+
 // The gym's guest layout and the objects the gym manager hands to its
 // simulation: the camera for taps, the assistant with its tap area on the
 // layer "GuestUI", the water machine with its spots and points, the fridge,
@@ -219,8 +373,8 @@ void BuildGuestLayout(Engine::Scene& scene, const LocationSceneSettings& values,
     tapArea->AddComponent<Engine::BoxCollider>().SetSize({1.5f, 2.5f, 1.5f});
     meta._auPair = &auPair;
 
-    meta._waterMachine = &AddAt<WaterMachine>(scene, "WaterMachine", values._waterMachinePosition);
-    meta._fridge = &AddAt<Fridge>(scene, "Fridge", values._fridgePosition);
+    meta._waterMachine = &BuildWaterMachine(scene, values);
+    meta._fridge = &BuildFridge(scene, values);
     meta._storage = &AddAt<BunchOfMoneyStorage>(scene, "BunchOfMoneyStorage", {});
     for (size_t i = 0; i < values._waterSpots.size(); ++i)
         meta._waitingQueueBottleTransforms.push_back(
@@ -373,10 +527,18 @@ void BuildLocation(Engine::Scene& scene) {
     BuildArenaZone(scene, values, panel);
     BuildRatingZone(scene, values, *canvas);
 
+    auto& controller = GameObject::Create("MetaGameController", &scene)->AddComponent<MetaGameController>();
+    auto* fade = Place(*canvas, "FadeImage", {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    Stretch(*fade);
+    controller._fadeImage = &fade->AddComponent<Engine::Image>();
+    fade->SetActive(false);
+
     BuildGuestLayout(scene, values, meta);
     // The location starts the gym's simulation on its first frame.
-    GameObject::Create("LocationComponent", &scene)->AddComponent<Jolvek::LocationComponent>()._gameMeta =
-        &meta;
+    auto& location =
+        GameObject::Create("LocationComponent", &scene)->AddComponent<Jolvek::LocationComponent>();
+    location._gameMeta = &meta;
+    BuildBuildings(scene, values, meta, location);
 }
 
 }  // namespace Jolvo::Scenes

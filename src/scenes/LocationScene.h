@@ -1,9 +1,10 @@
 #pragma once
 // The gym scene (build index 2, "Location"), loaded on top of the game scene.
 // So far it holds the gym's manager with the guests' layout (the location
-// starts its simulation on its first frame), the energy pool, the gym player
-// the arena zone with its battle card and the rating zone with its league
-// board; the buildings come later.
+// starts its simulation on its first frame), the energy pool, the gym player,
+// the arena zone with its battle card, the rating zone with its league board,
+// the water machine, the fridge, and the zones and machines (priced and
+// restored once the location's plan exists).
 #include <vector>
 
 #include "duels/BattleInfoScene.h"

@@ -1,9 +1,11 @@
 // The shipped gym scene: the arena zone's trigger shows the battle card and the
 // rating zone's the league board while the gym player stands in them, the
 // card's battles come from content, the gym's manager starts the guests, hires
-// on a tap and saves the leaving time, and the shipped guests walk to the
-// entrance, idle seated in the sofa area and walk to the exit over the gym's
-// floor.
+// on a tap and saves the leaving time, the shipped guests walk to the entrance,
+// idle seated in the sofa area and walk to the exit over the gym's floor, the
+// tutorial's first zone and machine are built by stepping on them, the water
+// machine shows the count it starts with, and a guest waiting with its bottle
+// trains on a machine just built.
 #include "scenes/LocationScene.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +25,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/LogCapture.h"
+#include "gym/BuildingComponent.h"
 #include "gym/ControllerGuest.h"
 #include "gym/GameHandleMeta.h"
+#include "gym/MetaGameController.h"
 #include "gym/UILocation.h"
 #include "scenes/Scenes.h"
 
@@ -151,15 +155,79 @@ TEST_F(ShippedGymTest, TheGymStartsItsGuestsHiresOnATapAndSavesTheLeavingTime) {
     EXPECT_TRUE(Modules::Saves::Serializer::IsFileExist(GameHandleMeta::DATA_SESSION_END));
 }
 
+TEST_F(ShippedGymTest, TheTutorialsZoneAndMachineAreBuiltByWalkingOntoThem) {
+    Saves::BuildTutorialNew().SetValue(2);
+    Saves::DollarCurrency().SetValue(0);
+    Saves::HardCurrency().SetValue(500);
+    Engine::SceneManager::LoadScene(Jolvo::Scenes::GAME_BUILD_INDEX);
+    StepFrame();
+    Engine::SceneManager::LoadScene(Jolvo::Scenes::LOCATION_BUILD_INDEX, Engine::LoadSceneMode::Additive);
+    StepFrames(2);
+    auto building = [](const char* name) {
+        return Engine::GameObject::Find(name)->GetComponent<Jolvek::BuildingComponent>();
+    };
+    std::vector<Jolvek::BuildingComponent*> all;
+    for (const char* name : {"Zone_1", "Zone_2", "Zone_3", "Bike_1", "Treadmill_1", "Barbell_1", "Boxing_1",
+                             "Dumbell_1", "Trampoline_1"}) {
+        all.push_back(building(name));
+        ASSERT_TRUE(all.back() && all.back()->Builnding()) << name;
+        all.back()->Active(all.back()->IsZone() ? 100 : 50, 1, 60.0f, 10.0f,
+                           all.back()->IsZone() ? TypeCurrency::Hammer : TypeCurrency::Dollar);
+    }
+    EXPECT_EQ(GameHandleMeta::Instance()->_trainerDollyPositionList.size(), 6u) << "one path per machine";
+    Jolvek::BuildingComponent& zone = *building("Zone_1");
+    Jolvek::BuildingComponent& bike = *building("Bike_1");
+    EXPECT_TRUE(zone.Colider()->Enabled()) << "the tutorial's zone opens first";
+    EXPECT_FALSE(building("Zone_2")->Colider()->Enabled());
+    EXPECT_FALSE(building("Treadmill_1")->Colider()->Enabled()) << "other spots wait for the tutorial";
+
+    std::vector<std::string> offers;
+    auto heard = MetaGameController::Instance()->OnBuildMeta.Subscribe(
+        [&](const std::string& name) { offers.push_back(name); });
+    auto* player = Engine::GameObject::Find("PlayerMeta");
+    player->GetTransform().SetPosition(zone.GetTransform().Position() + Engine::Vector3{0.0f, 0.0f, 1.0f});
+    StepFrames(3);
+    ASSERT_EQ(offers, std::vector<std::string>{"Zone_1"});
+    zone.Build();
+    EXPECT_EQ(Saves::BuildTutorialNew().Value(), 3);
+
+    player->GetTransform().SetPosition({0.0f, 0.0f, -6.0f});
+    StepFrames(3);
+    player->GetTransform().SetPosition(bike.GetTransform().Position());
+    StepFrames(3);
+    EXPECT_EQ(Saves::DollarCurrency().Value(), 50) << "the tutorial's machine is always affordable";
+    ASSERT_EQ(offers.back(), "Bike_1");
+    bike.Build();
+    EXPECT_EQ(Saves::BuildTutorialNew().Value(), 4);
+    EXPECT_TRUE(building("Treadmill_1")->Colider()->Enabled()) << "step 4 opens the other machines";
+    EXPECT_TRUE(building("Zone_2")->Colider()->Enabled()) << "and the zone after the built one";
+    EXPECT_FALSE(building("Zone_3")->Colider()->Enabled());
+    StepFrame();
+    std::vector<std::string> built;
+    for (const auto& line : Driver().TraceOf("gym"))
+        if (line["event"] == "build") built.push_back(line["building"]);
+    EXPECT_EQ(built, (std::vector<std::string>{"Zone_1", "Bike_1"}));
+
+    auto* label = Engine::GameObject::Find("WaterMachine/BottleCount")->GetComponent<Engine::TextMesh>();
+    const Jolvek::MetaConfig& config = *GameHandleMeta::Instance()->MetaConfig();
+    EXPECT_EQ(label->GetText(), WaterMachineController::LabelText(
+                                    config.BottleMachineStart(),
+                                    float(GameHandleMeta::Instance()->GetUpgradeCoolerCapacity(0))));
+}
+
 TEST_F(ShippedGymTest, GuestsQueueIdleOnTheSofaAndLeaveOverTheGymFloor) {
     EnterGym();
     StepSeconds(6.0f);
     ASSERT_TRUE(Engine::NavMesh::Area()) << "the gym's floor is loaded";
+    // Both guests are in the queue, seated or gone on to the water machine.
     const WaitingQueue& queue = *GameHandleMeta::Instance()->GetWaitingQueue();
-    ASSERT_EQ(queue.GuestAIList().size(), 2u);
-    const std::shared_ptr<ControllerGuest> guest = queue.GuestAIList()[0]->GetGuest();
+    WaitingQueue::Entries entries = queue.GuestAIList();
+    for (const auto* list : {&queue.GuestAIBottleList(), &queue.GuestAIBottleListOther()})
+        entries.insert(entries.end(), list->begin(), list->end());
+    ASSERT_EQ(entries.size(), 2u);
+    const std::shared_ptr<ControllerGuest> guest = entries[0]->GetGuest();
     Guest& body = *guest->GetGuest();
-    EXPECT_TRUE(queue.GuestAIList()[0]->IsWaitingInMiddleOfQueue()) << "arrived at the entrance";
+    EXPECT_TRUE(entries[0]->IsWaitingInMiddleOfQueue()) << "arrived at the entrance";
     EXPECT_NE(body._guestSkin->SharedMaterial(), nullptr) << "dressed from the clothing list";
 
     // Into the sofa area (around the seats) and out again.
@@ -181,6 +249,34 @@ TEST_F(ShippedGymTest, GuestsQueueIdleOnTheSofaAndLeaveOverTheGymFloor) {
     EXPECT_TRUE(left);
     StepFrame();
     EXPECT_EQ(guest->GetGuest(), nullptr) << "the guest has gone";
+}
+
+TEST_F(ShippedGymTest, AGuestWaitingWithItsBottleTrainsOnTheMachineJustBuiltAndLeaves) {
+    Saves::BuildTutorialNew().SetValue(10);
+    EnterGym();
+    StepFrame();
+    ASSERT_TRUE(GameHandleMeta::Instance()->BuildinsGYM())
+        << "the simulation starts on the location's first frame";
+    const BuildingMetaLocation& model = *GameHandleMeta::Instance()->BuildinsGYM();
+    Driver().StepUntil([&] { return model.WaitSpot().GetGuest() != nullptr; }, 3000);
+    const std::shared_ptr<ControllerGuest> guest = model.WaitSpot().GetGuest();
+    ASSERT_TRUE(guest) << "no machine is built: the first guest waits with its bottle";
+
+    auto& bike = *Engine::GameObject::Find("Bike_1")->GetComponent<Jolvek::BuildingComponent>();
+    bike.Active(50, 1, 5.0f, 10.0f, TypeCurrency::Dollar);
+    bike.Build();
+    const Facility* taken = nullptr;
+    for (const auto& machine : model.TrainingList())
+        if (machine->GetGuest() == guest) taken = machine.get();
+    ASSERT_TRUE(taken) << "it goes to the new machine at once";
+    EXPECT_EQ(static_cast<const Training*>(taken)->Building(), &bike);
+    Driver().StepUntil([&] { return !guest->GetGuest(); }, 3000);
+    EXPECT_EQ(guest->GetGuest(), nullptr) << "trained and gone through the exit";
+    std::vector<std::string> steps;
+    for (const auto& line : Driver().TraceOf("gym"))
+        if (line.value("guest", "") == "Guest_1" && line["event"] != "spawn") steps.push_back(line["event"]);
+    EXPECT_EQ(steps, (std::vector<std::string>{"toWater", "toBottle", "bottle", "waitMachine", "toMachine",
+                                               "train", "trained", "leave"}));
 }
 
 TEST_F(ShippedGymTest, OnlyArenaScenesMakeBattles) {

@@ -4,14 +4,16 @@
 // texts, where the gym player, the arena zone and the rating zone stand, and
 // the gym's layout for its guests (the camera, the guest template, the walkable
 // floor, where guests appear, queue and leave, the sofa area of the seats, the
-// water machine and its spots, the fridge, the assistant). A missing or damaged
-// file leaves these fallbacks (logged).
+// water machine with its models and its spots, the fridge, the assistant), and
+// its zones and training machines. A missing or damaged file leaves these
+// fallbacks (logged).
 #include <string>
 #include <vector>
 
 #include "engine/assets/SettingsFields.h"
 #include "engine/device/LocalizedString.h"
 #include "engine/math/Vector3.h"
+#include "gym/AnimationPlayTraining.h"
 
 namespace Jolvo::Scenes {
 
@@ -25,6 +27,28 @@ struct LocationBattleSettings {
         ENGINE_SETTINGS_FIELD(f, _nameScene);
         ENGINE_SETTINGS_FIELD(f, _battleName);
         ENGINE_SETTINGS_FIELD(f, _coastBattle);
+    }
+};
+
+// One zone of floor or training machine. Zones open in the order of their
+// ids; a machine's guests train `_animationName` on a seat in front of it.
+struct LocationBuildingSettings {
+    std::string _name = "Zone_1";
+    int _id = 1;
+    bool _isZone = true;
+    bool _isTutorialBuild = false;
+    AnimationPlayTraining _animationName = AnimationPlayTraining::Bike;
+    Engine::Vector3 _position{};
+    Engine::Vector3 _size{4.0f, 2.0f, 4.0f};
+
+    void DeclareFields(Engine::SettingsFields& f) {
+        ENGINE_SETTINGS_FIELD(f, _name);
+        ENGINE_SETTINGS_FIELD(f, _id);
+        ENGINE_SETTINGS_FIELD(f, _isZone);
+        ENGINE_SETTINGS_FIELD(f, _isTutorialBuild);
+        ENGINE_SETTINGS_FIELD(f, _animationName);
+        ENGINE_SETTINGS_FIELD(f, _position);
+        ENGINE_SETTINGS_FIELD(f, _size);
     }
 };
 
@@ -56,6 +80,8 @@ struct LocationSceneSettings {
     Engine::Vector3 _sofaPosition{-6.0f, 0.0f, -2.5f};
     Engine::Vector3 _sofaSize{1.5f, 2.0f, 5.0f};
     Engine::Vector3 _waterMachinePosition{4.0f, 0.0f, -4.0f};
+    // The water machine's models by their bottle slots, smallest first.
+    std::vector<int> _waterMachineModels{6, 12, 24};
     // The spots in front of the water machine, front spot first.
     std::vector<Engine::Vector3> _waterSpots{{3.0f, 0.0f, -4.0f}, {1.5f, 0.0f, -4.0f}};
     Engine::Vector3 _waterMachinePoint{3.5f, 0.0f, -3.5f};
@@ -63,6 +89,9 @@ struct LocationSceneSettings {
     Engine::Vector3 _fridgePosition{7.0f, 0.0f, -8.0f};
     Engine::Vector3 _waterPoint{6.0f, 0.0f, -8.0f};
     Engine::Vector3 _auPairPosition{7.0f, 0.0f, 0.0f};
+    std::vector<LocationBuildingSettings> _buildings{
+        {"Zone_1", 1, true, true, AnimationPlayTraining::Bike, {0.0f, 0.0f, 0.0f}, {6.0f, 2.0f, 6.0f}},
+        {"Bike_1", 1, false, true, AnimationPlayTraining::Bike, {-1.5f, 0.0f, 0.0f}, {1.5f, 2.0f, 1.5f}}};
 
     void DeclareFields(Engine::SettingsFields& f) {
         ENGINE_SETTINGS_FIELD(f, _energyStart);
@@ -87,12 +116,14 @@ struct LocationSceneSettings {
         ENGINE_SETTINGS_FIELD(f, _sofaPosition);
         ENGINE_SETTINGS_FIELD(f, _sofaSize);
         ENGINE_SETTINGS_FIELD(f, _waterMachinePosition);
+        ENGINE_SETTINGS_FIELD(f, _waterMachineModels);
         ENGINE_SETTINGS_FIELD(f, _waterSpots);
         ENGINE_SETTINGS_FIELD(f, _waterMachinePoint);
         ENGINE_SETTINGS_FIELD(f, _waterMachinePointWait);
         ENGINE_SETTINGS_FIELD(f, _fridgePosition);
         ENGINE_SETTINGS_FIELD(f, _waterPoint);
         ENGINE_SETTINGS_FIELD(f, _auPairPosition);
+        ENGINE_SETTINGS_FIELD(f, _buildings);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "scenes/Panels.h"
+#include "scenes/TrySkinPanels.h"
 
 #include <algorithm>
 
@@ -124,6 +125,7 @@ GameObject* BuildStartPanel(Engine::Scene& scene) {
     auto& notification = store->AddComponent<Modules::Store::BadgeNotification>();
     notification._badge = badge;
     notification._storePageSettings.SetReference(Engine::AssetReference("Settings/StorePageSettings"));
+    AddTrySkinOffer(*root);
     return root;
 }
 
@@ -264,6 +266,7 @@ void RegisterPanelTemplates() {
     RegisterResultPanelTemplates();
     RegisterStorePanelTemplates();
     RegisterPrizePanelTemplates();
+    RegisterTrySkinPanelTemplates();
     RegisterUpgradePanelTemplates();
     RegisterDuelPanelTemplates();
 }
@@ -282,7 +285,8 @@ void BuildPanelStack(Engine::Scene& scene) {
                           {int(Modules::UI::PanelId::FinishUpgrades), FINISH_UPGRADES_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::FightJolvek), FIGHT_JOLVEK_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::Store), STORE_PANEL_TEMPLATE},
-                          {int(Modules::UI::PanelId::Prize), PRIZE_PANEL_TEMPLATE}};
+                          {int(Modules::UI::PanelId::Prize), PRIZE_PANEL_TEMPLATE},
+                          {int(Modules::UI::PanelId::TryNewSkinBuy), TRY_NEW_SKIN_BUY_PANEL_TEMPLATE}};
 }
 
 }  // namespace Jolvo::Scenes
