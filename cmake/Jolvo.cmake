@@ -9,9 +9,12 @@ set(JOLVO_ROOT ${CMAKE_SOURCE_DIR})
 # them took about half of a clean build's compile time. The format library is
 # left out: its targets define FMT_SHARED and a shared header must see the same
 # definitions in every source. The fuzz build (clang,
-# per-source coverage flags) parses them as usual.
+# per-source coverage flags) and the optimised builds parse them as usual.
+# Debug builds only: through a precompiled header GCC 12 reports the optimiser's
+# false warnings inside the standard headers (stringop-overflow) as the
+# project's own, and an optimised build with warnings as errors fails on them.
 option(JOLVO_PCH "Share precompiled standard, JSON and test headers" ON)
-if(JOLVO_FUZZ)
+if(JOLVO_FUZZ OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
   set(JOLVO_PCH OFF)
 endif()
 set(JOLVO_PCH_HEADERS
@@ -36,10 +39,11 @@ function(jolvo_compile_options target)
   if(JOLVO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  # clang 14 with UndefinedBehaviorSanitizer cannot compile some of the kit's
-  # coroutine code ("Cannot represent a difference across sections"); no fuzz
-  # target tests the kit, so in the fuzz build the kit keeps AddressSanitizer only.
-  if(JOLVO_FUZZ AND target MATCHES "^jolvo_kit_")
+  # clang 14 with UndefinedBehaviorSanitizer cannot compile some coroutine code
+  # of the kit, the gym and the rewards ("Cannot represent a difference across
+  # sections"); no fuzz target tests them, so in the fuzz build they keep
+  # AddressSanitizer only.
+  if(JOLVO_FUZZ AND target MATCHES "^jolvo_(kit_.*|gym|rewards)$")
     target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
   endif()
 endfunction()
