@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/saves/Saves.h"
+#include "services/EventsAnalytics.h"
+
 namespace Jolvek {
 namespace {
 
@@ -27,10 +30,24 @@ int LocationComponent::PeriodicArgument(int built) {
 }
 
 void LocationComponent::Start() {
+    for (const auto& building : _buildingComponents)
+        if (BuildingComponent* b = building.Get())
+            _buildingSubscriptions += b->OnBuildingBuildComplete.Subscribe(
+                [this](BuildingComponent& sender) { Building_OnBuildingBuildComplete(sender); });
     GameHandleMeta* meta = _gameMeta.Get();
     if (!meta) return;
     meta->Init();
     InitQueue();
+}
+
+void LocationComponent::Building_OnBuildingBuildComplete(BuildingComponent&) {
+    const int machines =
+        CountBuildings(_buildingComponents, [](const BuildingComponent& b, Builnding::State s) {
+            return !b.IsZone() && b.Name() != BuildingComponent::EMPTY_NAME && Builnding::IsBuilt(s);
+        });
+    if (EventsAnalytics* analytics = EventsAnalytics::Instance())
+        analytics->AnalyticsEventMetaSimulator(
+            machines - 1, _isCurrentAds ? Modules::Saves::Saves::LocationBuildCountAds().Value() - 1 : 0);
 }
 
 void LocationComponent::InitQueue() {

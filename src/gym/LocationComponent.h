@@ -1,10 +1,13 @@
 #pragma once
 // The gym location: its buildable objects and the start of the gym's
-// simulation. So far, on its first frame, it starts the gym manager (Init) and
-// the guest spawning from the number of built objects; the build plan, its
-// save file and the builds themselves come with the location's own behaviour.
+// simulation. So far, on its first frame, it listens to its machines' builds
+// (each one reported to analytics as "simulator_built"), then starts the gym
+// manager (Init) and the guest spawning from the number of built objects; the
+// build plan, its save file and the builds themselves come with the location's
+// own behaviour.
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "gym/BuildingComponent.h"
@@ -29,7 +32,17 @@ public:
     // The curve's argument for n built objects: one less, at least 0.
     static int PeriodicArgument(int built);
 
+    // A machine was built: the count of built machines (Open, Ready or Busy,
+    // zones and "Empty" placeholders left out) minus one, and for a build paid
+    // with videos the saved videos per build minus one, else 0.
+    void Building_OnBuildingBuildComplete(BuildingComponent& sender);
+
     void Start() override;
+
+private:
+    // The last build was paid with rewarded videos.
+    bool _isCurrentAds = false;
+    Engine::Subscriptions _buildingSubscriptions;
 };
 
 }  // namespace Jolvek
