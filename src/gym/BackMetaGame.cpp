@@ -4,6 +4,7 @@
 #include "core/saves/Saves.h"
 #include "engine/core/Time.h"
 #include "gym/ExitMetaGame.h"
+#include "gym/GameHandleMeta.h"
 #include "gym/MetaGameController.h"
 
 using Modules::Saves::Saves;
@@ -21,6 +22,7 @@ void BackMetaGame::OnClick() {
     if (MetaGameController* controller = MetaGameController::Instance(); controller && !controller->TryBeginLeaving())
         return;
     _isExit = true;
+    GameHandleMeta::TraceGym("exit", {{"by", GetGameObject().Name()}});
     ExitMetaGame::SaveAndReportVisit();
     LoadSceneGame();
     if (Saves::BuildTutorialNew().Value() == 4) Saves::BuildTutorialNew().SetValue(5);

@@ -96,6 +96,7 @@ void ExitMetaGame::ExitGame() {
     if (MetaGameController* controller = MetaGameController::Instance(); controller && !controller->TryBeginLeaving())
         return;
     _isExit = true;
+    GameHandleMeta::TraceGym("exit", {{"by", GetGameObject().Name()}});
     SaveAndReportVisit();
     _playerMetaController = nullptr;
     if (Saves::BuildTutorialNew().Value() <= 5) Saves::BuildTutorialNew().SetValue(5);

@@ -104,6 +104,13 @@ bool PlayerMetaController::AnimatorReady() const {
     return !animations || animations->IsAnimatorReady();
 }
 
+void PlayerMetaController::TraceWalk(bool walking) {
+    if (walking == _walking) return;
+    _walking = walking;
+    const Engine::Vector3 at = GetTransform().Position();
+    GameHandleMeta::TraceGym(walking ? "walk" : "stand", {{"x", at.x}, {"z", at.z}});
+}
+
 void PlayerMetaController::PlayState(AnimationState state) {
     if (PlayerAnimations* animations = _playerAnimations.Get()) animations->PlayAnimation(state);
     _playerMetaState = state;
@@ -122,6 +129,7 @@ void PlayerMetaController::FixedUpdate() {
     const float x = stick.x, y = stick.y;
     const float squared = x * x + y * y;
     const bool released = squared < 1e-10f || std::sqrt(squared) < config.WalkMagnitude();
+    TraceWalk(!released);
     if (released) {
         _timeTutorial = now;
         _speedPlayer = 0.0f;
@@ -179,6 +187,7 @@ void PlayerMetaController::ToRotateMovingForward(Engine::Vector3 direction) {
 }
 
 void PlayerMetaController::OnTakeBottle(int count) {
+    GameHandleMeta::TraceGym("carry", {{"bottles", count}});
     if (Jolvek::PlayerView* view = _playerView.Get()) view->UpdateUI(std::to_string(count));
     if (count <= 0) {
         _currentIdleState = AnimationState::Idle;

@@ -103,6 +103,7 @@ private:
     void OnTakeBottle(int count);
     void OnFullInventory();
     bool AnimatorReady() const;
+    void TraceWalk(bool walking);
 
     std::vector<Engine::Ref<Engine::GameObject>> _bottleList;
     Engine::Ref<Engine::Rigidbody> _rigidbody;
@@ -116,6 +117,7 @@ private:
     float _timeTutorial = 0.0f;
     float _timeTutorialMove = 0.0f;
     float _speedPlayer = 0.0f;
+    bool _walking = false;
     AnimationState _currentIdleState = AnimationState::Idle;
     AnimationState _currentRunState = AnimationState::Run;
     Engine::Subscription _bottlesReady;
