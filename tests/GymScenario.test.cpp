@@ -38,7 +38,8 @@ TEST(GymScenario, TheDemoVisitsTheGymFromTheStartPanelAndComesBack) {
     for (const auto& line : ReadTrace(options.traceFile)) {
         const std::string kind = line.value("kind", ""), name = line.value("name", ""),
                           event = line.value("event", "");
-        if (kind == "ui" && event == "click" && line.value("path", "").find("OpenLocationButton") != std::string::npos)
+        if (kind == "ui" && event == "click" &&
+            line.value("path", "").find("OpenLocationButton") != std::string::npos)
             tapped = true;
         if (!tapped) continue;
         const double time = line.value("time", 0.0);
@@ -57,9 +58,9 @@ TEST(GymScenario, TheDemoVisitsTheGymFromTheStartPanelAndComesBack) {
     ASSERT_TRUE(tapped) << out.str();
     EXPECT_GT(entered, 107.5);
     EXPECT_EQ(story, (std::vector<std::string>{"step 1", "scene loaded", "scene activated", "OnOpenMeta",
-                                               "panel Location", "gym walk", "step 2", "gym stand", "gym exit",
-                                               "OnCloseMetaGame", "OnCloseMeta", "panel StartPanel",
-                                               "scene unloaded"}))
+                                               "panel Location", "gym walk", "step 2", "gym stand",
+                                               "gym exit", "OnCloseMetaGame", "OnCloseMeta",
+                                               "panel StartPanel", "scene unloaded"}))
         << out.str();
     EXPECT_LT(standAt, walkFrom - 1.0);  // the stick walked the player toward the bottom of the screen
 }

@@ -19,7 +19,8 @@ void BackMetaGame::OnClick() {
     _clicked = true;
     _clickBlockEndTime = now + CLICK_BLOCK;
     if (_isExit) return;
-    if (MetaGameController* controller = MetaGameController::Instance(); controller && !controller->TryBeginLeaving())
+    if (MetaGameController* controller = MetaGameController::Instance();
+        controller && !controller->TryBeginLeaving())
         return;
     _isExit = true;
     GameHandleMeta::TraceGym("exit", {{"by", GetGameObject().Name()}});

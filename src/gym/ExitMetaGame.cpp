@@ -13,7 +13,8 @@
 using Modules::Saves::Saves;
 
 void ExitMetaGame::Start() {
-    _tutorialStep = Saves::BuildTutorialNew().OnChanged.Subscribe([this](int step) { ApplyTutorialStep(step); });
+    _tutorialStep =
+        Saves::BuildTutorialNew().OnChanged.Subscribe([this](int step) { ApplyTutorialStep(step); });
     ApplyTutorialStep(Saves::BuildTutorialNew().Value());
 }
 
@@ -93,7 +94,8 @@ void ExitMetaGame::Update() {
 void ExitMetaGame::ExitGame() {
     if (_isExit) return;
     if (ExitMetaGame* other = _exitMetaGame.Get(); other && other->IsExit()) return;
-    if (MetaGameController* controller = MetaGameController::Instance(); controller && !controller->TryBeginLeaving())
+    if (MetaGameController* controller = MetaGameController::Instance();
+        controller && !controller->TryBeginLeaving())
         return;
     _isExit = true;
     GameHandleMeta::TraceGym("exit", {{"by", GetGameObject().Name()}});
@@ -111,8 +113,8 @@ void ExitMetaGame::SaveAndReportVisit() {
         meta->CloseGame();
     }
     if (EventsAnalytics* analytics = EventsAnalytics::Instance(); analytics && meta)
-        analytics->AnalyticsEventMetaExit(meta->IsUnlock(), meta->GetStateBuildingAnalytics(), meta->IsUpgrade(),
-                                          meta->IsCollectMoney(), meta->IsCoolerUpload());
+        analytics->AnalyticsEventMetaExit(meta->IsUnlock(), meta->GetStateBuildingAnalytics(),
+                                          meta->IsUpgrade(), meta->IsCollectMoney(), meta->IsCoolerUpload());
 }
 
 void ExitMetaGame::UnloadGym(SceneName scene) {

@@ -21,8 +21,11 @@ float SecondsPerBottleNow() {
 
 }  // namespace
 
-InventoryMeta::InventoryMeta(const PlayerMetaConfig& config, std::vector<Engine::Ref<Engine::GameObject>> bottleList)
-    : _inventorySystem(0.0f, 0.0f, 0.0f), _bottleWithMyself(config.BottleWithMyself()), _bottleList(std::move(bottleList)) {
+InventoryMeta::InventoryMeta(const PlayerMetaConfig& config,
+                             std::vector<Engine::Ref<Engine::GameObject>> bottleList)
+    : _inventorySystem(0.0f, 0.0f, 0.0f),
+      _bottleWithMyself(config.BottleWithMyself()),
+      _bottleList(std::move(bottleList)) {
     _inventorySystem.SeetMax(CapacityNow());
     _durationTakeBottle = SecondsPerBottleNow();
     _subscriptions += Saves::LevelUpgradePlayerForBottle().OnChanged.Subscribe(

@@ -26,9 +26,11 @@ void LocationController::OpenMeta() {
 
 void LocationController::CloseMeta() {
     MetaGameController::SetRunnerActive(true);
-    if (Saves::ForceRewardedAds().Value() == 0) AdvertisingAdapter::TryShowInterstitial(INTERSTITIAL_PLACEMENT);
+    if (Saves::ForceRewardedAds().Value() == 0)
+        AdvertisingAdapter::TryShowInterstitial(INTERSTITIAL_PLACEMENT);
     GameEvents::OnCloseMeta.Invoke();
-    if (LocationComponent* location = _locationComponent.Get()) Engine::Object::Destroy(&location->GetGameObject());
+    if (LocationComponent* location = _locationComponent.Get())
+        Engine::Object::Destroy(&location->GetGameObject());
     if (Modules::UI::UI* ui = Modules::UI::UI::Instance()) ui->Open(int(Modules::UI::PanelId::StartPanel));
     Engine::Object::Destroy(&GetGameObject());
 }

@@ -5,8 +5,8 @@
 #include "core/flow/LevelManager.h"
 #include "core/ui/PanelId.h"
 #include "core/ui/UI.h"
-#include "engine/math/Mathf.h"
 #include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Wait.h"
 

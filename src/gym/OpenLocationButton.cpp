@@ -43,13 +43,15 @@ void OpenLocationButton::UpdateUI() {
         if (Engine::GameObject* glass = _fxGlass.Get()) glass->SetActive(false);
         SetSprite(1);
         if (Engine::Text* label = _labelBtn.Get())
-            label->SetText(Engine::StringFormat::Format(_requirementLocalized.ToString(), std::to_string(metaLevel + 1)));
+            label->SetText(Engine::StringFormat::Format(_requirementLocalized.ToString(),
+                                                        std::to_string(metaLevel + 1)));
         return;
     }
     const bool firstVisit = Saves::BuildTutorialNew().Value() == 0;
     const float alpha = firstVisit ? 0.0f : 1.0f;
     if (firstVisit) {
-        Engine::GameObject* hint = Saves::OptionalMetaTutor().Value() ? _metaTutorOptional.Get() : _metaTutorOld.Get();
+        Engine::GameObject* hint =
+            Saves::OptionalMetaTutor().Value() ? _metaTutorOptional.Get() : _metaTutorOld.Get();
         if (hint) hint->SetActive(true);
         EventsMetaTutorial::ReportStepComplete(EventsMetaTutorial::STEP0_GO_TO_GYM);
         Engine::Timers::After(

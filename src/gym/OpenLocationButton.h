@@ -18,10 +18,10 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/scene/Timers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/scene/Timers.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 

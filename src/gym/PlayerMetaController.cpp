@@ -25,13 +25,16 @@ using Modules::Saves::Saves;
 namespace {
 
 bool Opposite(PlayerMetaDirection a, PlayerMetaDirection b) {
-    auto pair = [&](PlayerMetaDirection p, PlayerMetaDirection q) { return (a == p && b == q) || (a == q && b == p); };
+    auto pair = [&](PlayerMetaDirection p, PlayerMetaDirection q) {
+        return (a == p && b == q) || (a == q && b == p);
+    };
     return pair(PlayerMetaDirection::Left, PlayerMetaDirection::Right) ||
            pair(PlayerMetaDirection::Top, PlayerMetaDirection::Bottom);
 }
 
 void DeactivateMoveTutorial() {
-    if (MetaGameController* controller = MetaGameController::Instance()) controller->OnDeactiveMoveTutorial.Invoke();
+    if (MetaGameController* controller = MetaGameController::Instance())
+        controller->OnDeactiveMoveTutorial.Invoke();
 }
 
 }  // namespace
@@ -63,7 +66,8 @@ const Jolvek::PlayerMetaConfig& PlayerMetaController::Config() const {
 
 void PlayerMetaController::Awake() {
     if (SetupMetaPlayerSkin* skin = _skinBottles.Get())
-        _bottlesReady = skin->BottlesReady().Subscribe([this](Engine::GameObject* first) { BottlesReady(first); });
+        _bottlesReady =
+            skin->BottlesReady().Subscribe([this](Engine::GameObject* first) { BottlesReady(first); });
     _rigidbody = GetGameObject().GetComponent<Engine::Rigidbody>();
     _characterController = GetGameObject().GetComponent<Engine::CharacterController>();
     _playerView = GetGameObject().GetComponent<Jolvek::PlayerView>();
@@ -75,7 +79,8 @@ void PlayerMetaController::Start() {
     _currentIdleState = AnimationState::Idle;
     _currentRunState = AnimationState::Run;
     Jolvek::PlayerView* view = _playerView.Get();
-    _progressBarSystem = std::make_unique<Jolvek::ProgressBarSystem>(view ? view->GetProgressBar() : nullptr, &Config());
+    _progressBarSystem =
+        std::make_unique<Jolvek::ProgressBarSystem>(view ? view->GetProgressBar() : nullptr, &Config());
     _progressAdministrationBarSystem = std::make_unique<Jolvek::ProgressBarAdministrationSystem>(
         view ? view->GetProgressBarAdministration() : nullptr, Config().DurationAdministration());
     if (!_inventoryMeta && !_skinBottles && _bottlesFirst) BottlesReady(_bottlesFirst.Get());
@@ -167,7 +172,8 @@ void PlayerMetaController::SwitchStateRun(PlayerMetaDirection direction) {
 }
 
 void PlayerMetaController::Movement(Engine::Vector3 direction) {
-    if (Engine::GameObject* camera = _cameraStart.Get(); camera && camera->ActiveSelf()) camera->SetActive(false);
+    if (Engine::GameObject* camera = _cameraStart.Get(); camera && camera->ActiveSelf())
+        camera->SetActive(false);
     _speedPlayer += (Config().SpeedPlayer() - _speedPlayer) * Engine::Mathf::Clamp01(_speedUp);
     const Engine::Vector3 step = direction * (_speedPlayer * Engine::Time::FixedDeltaTime());
     if (Engine::CharacterController* controller = _characterController.Get())
@@ -192,7 +198,8 @@ void PlayerMetaController::OnTakeBottle(int count) {
     if (count <= 0) {
         _currentIdleState = AnimationState::Idle;
         _currentRunState = AnimationState::Run;
-        PlayState(_playerMetaState == AnimationState::Idle_Bottle ? AnimationState::Idle : AnimationState::Run);
+        PlayState(_playerMetaState == AnimationState::Idle_Bottle ? AnimationState::Idle
+                                                                  : AnimationState::Run);
     } else {
         _currentIdleState = AnimationState::Idle_Bottle;
         _currentRunState = AnimationState::Run_Bottle;

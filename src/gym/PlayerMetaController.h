@@ -68,7 +68,8 @@ public:
     // the chain ends (a shorter template gives a shorter stack; none for null).
     static std::vector<Engine::GameObject*> BottleChain(Engine::GameObject* bottlesFirst);
     // The dominant direction of a stick vector; `current` when either axis is exactly 0.
-    static Jolvek::PlayerMetaDirection DominantDirection(float x, float y, Jolvek::PlayerMetaDirection current);
+    static Jolvek::PlayerMetaDirection DominantDirection(float x, float y,
+                                                         Jolvek::PlayerMetaDirection current);
 
     // Builds the carried stack and the inventory.
     void BottlesReady(Engine::GameObject* bottlesFirst);

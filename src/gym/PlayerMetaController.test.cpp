@@ -60,7 +60,8 @@ TEST(PlayerMetaDirectionTest, TheDominantAxisPicksTheDirectionAndAnAxisKeepsTheL
                           Case{-0.8f, 0.3f, D::None, D::Left}, Case{-0.3f, 0.8f, D::None, D::Top},
                           Case{0.5f, 0.5f, D::None, D::Top}, Case{1.0f, 0.0f, D::Left, D::Left},
                           Case{0.0f, -1.0f, D::Top, D::Top}})
-        EXPECT_EQ(PlayerMetaController::DominantDirection(c.x, c.y, c.current), c.picked) << c.x << "," << c.y;
+        EXPECT_EQ(PlayerMetaController::DominantDirection(c.x, c.y, c.current), c.picked)
+            << c.x << "," << c.y;
 }
 
 class BottleHandOverTest : public Modules::Saves::SavesTestStore {};
@@ -69,7 +70,7 @@ TEST_F(BottleHandOverTest, TheMachineTakesWhatFitsAndTheRestIsLost) {
     struct Case {
         int capacity, inMachine;
         bool markedFull;
-        int putIn;       // bottles offered to the machine
+        int putIn;  // bottles offered to the machine
         int keptByPlayer;
     };
     // Carrying 4 (the fallback capacity without the gym's manager).
@@ -89,7 +90,8 @@ TEST_F(BottleHandOverTest, TheMachineTakesWhatFitsAndTheRestIsLost) {
             [&](const WaterMachine::OnWaterBottleEventArgs& e) { offered = e.Bottle; });
         controller.PutBottles(machine);
         EXPECT_EQ(offered, c.putIn) << c.inMachine << " " << c.markedFull;
-        EXPECT_EQ(controller.Inventory()->GetBottlesCount(), c.keptByPlayer) << c.inMachine << " " << c.markedFull;
+        EXPECT_EQ(controller.Inventory()->GetBottlesCount(), c.keptByPlayer)
+            << c.inMachine << " " << c.markedFull;
     }
 }
 

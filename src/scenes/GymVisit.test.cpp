@@ -24,8 +24,8 @@
 #include "engine/ui/OnScreenStick.h"
 #include "engine/ui/Text.h"
 #include "gym/BackMetaGame.h"
-#include "gym/GameHandleMeta.h"
 #include "gym/ExitMetaGame.h"
+#include "gym/GameHandleMeta.h"
 #include "gym/OpenLocationButton.h"
 #include "gym/PlayerMetaController.h"
 #include "gym/WaterMachine.h"
@@ -74,9 +74,10 @@ protected:
     // Whether each runner object is active, and the runner's input on.
     static std::vector<bool> Runner() {
         auto* manager = JolvoManager::GameManager::Instance();
-        return {manager->DirectionLight()->ActiveSelf(), manager->PlayerHandler()->GetGameObject().ActiveSelf(),
-                LevelManager::Instance()->CurrentLevel()->ActiveSelf(),
-                manager->CameraFollow()->GetGameObject().ActiveSelf(), manager->TouchSettings()->IsMovePlayer()};
+        return {
+            manager->DirectionLight()->ActiveSelf(), manager->PlayerHandler()->GetGameObject().ActiveSelf(),
+            LevelManager::Instance()->CurrentLevel()->ActiveSelf(),
+            manager->CameraFollow()->GetGameObject().ActiveSelf(), manager->TouchSettings()->IsMovePlayer()};
     }
     static PlayerMetaController& Player() {
         return *Engine::GameObject::Find("PlayerMeta")->GetComponent<PlayerMetaController>();

@@ -61,7 +61,8 @@ void AddGymButton(GameObject& startPanel) {
     gym._fingerImage = hint("Finger", false);
     if (Engine::Transform* pumping = startPanel.GetTransform().Find("Pumping"))
         for (const char* name : {"UpgradeStartUnits", "UpgradeFinishWell"})
-            if (Engine::Transform* row = pumping->Find(name)) gym._upgradeSkills.emplace_back(GroupOn(&row->GetGameObject()));
+            if (Engine::Transform* row = pumping->Find(name))
+                gym._upgradeSkills.emplace_back(GroupOn(&row->GetGameObject()));
     if (Engine::Transform* badge = startPanel.GetTransform().Find("StoreButton/Badge"))
         gym._shopBadge = GroupOn(&badge->GetGameObject());
     auto& loader = go->AddComponent<MyUtilites::LoadAsyncScene>();

@@ -75,7 +75,8 @@ GameObject& BuildGymPlayer(Engine::Scene& scene, const LocationSceneSettings& va
     view._progreeBarImage = &Bar(*bars, "FridgeBar", {0.0f, 0.0f});
     view._progreesBar = &view._progreeBarImage->GetTransform().Parent()->GetGameObject();
     view._progreeBarAdministarionImage = &Bar(*bars, "ReceptionBar", {0.0f, -40.0f});
-    view._progreesBarAdministration = &view._progreeBarAdministarionImage->GetTransform().Parent()->GetGameObject();
+    view._progreesBarAdministration =
+        &view._progreeBarAdministarionImage->GetTransform().Parent()->GetGameObject();
     auto* max = Place(*bars, "MaxBar", {0.0f, 100.0f}, {120.0f, 50.0f});
     max->AddComponent<Engine::Image>().SetRaycastTarget(false);
     max->SetActive(false);
@@ -93,9 +94,9 @@ void BuildGymExits(Engine::Scene& scene, const LocationSceneSettings& values, Ga
         box.SetIsTrigger(true);
         auto& door = go->AddComponent<ExitMetaGame>();
         door._animator = &go->AddComponent<Engine::Animator>();
-        door._animator->SetRuntimeAnimatorController(
-            TriggersController("ExitDoor", {Engine::EnumValueName(AnimationState::Open),
-                                            Engine::EnumValueName(AnimationState::Idle)}));
+        door._animator->SetRuntimeAnimatorController(TriggersController(
+            "ExitDoor",
+            {Engine::EnumValueName(AnimationState::Open), Engine::EnumValueName(AnimationState::Idle)}));
         door._glowDoor = Child(*go, "Glow", false);
         door._tutorialFinger = Child(*go, "Finger", false);
         door._deactiveDoor = {Child(*go, "TutorialDoor", false)};
