@@ -294,7 +294,7 @@ void LocationComponent::Building_OnBuildingBuildComplete(BuildingComponent& send
     });
     if (EventsAnalytics* analytics = EventsAnalytics::Instance())
         analytics->AnalyticsEventMetaSimulator(
-            count, _isCurrentAds ? Saves::LocationBuildCountAds().Value() - 1 : 0);
+            count - 1, _isCurrentAds ? Saves::LocationBuildCountAds().Value() - 1 : 0);
     if (count > TUTORIAL_MINI_GAME_BUILT && Saves::BuildTutorialMiniGame().Value() == 0)
         Saves::BuildTutorialMiniGame().SetValue(1);
 }

@@ -8,7 +8,8 @@
 // saved builds (Completed: Ready, without events; a first visit, or a missing
 // or damaged file, restores the plan's first entry of its first level and
 // writes nothing), starts the gym manager and the guests by the number of
-// built machines, and listens to the build spots' hooks. A paid build
+// built machines, and listens to its machines' builds (each one reported to
+// analytics as "simulator_built") and to the build spots' hooks. A paid build
 // (SelectEntity, then BuildEntities from the build button) builds the
 // entry's objects with their events, hides what the level hides, refreshes
 // the spawning, appends the build to the file and, 1.8 s later, offers the
@@ -29,6 +30,7 @@
 #include <vector>
 
 #include "core/settings/Location.h"
+#include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -70,7 +72,11 @@ public:
     // The build button's handlers.
     void SelectEntity(int id, const LocationLevel& level);
     void BuildEntities(bool isFullBuild, bool isAds);
-    // Every machine's handler: a machine was built.
+    // Every machine's handler: a machine was built. Reports "simulator_built"
+    // with the count of built machines (Open, Ready or Busy, zones and "Empty"
+    // placeholders left out) minus one, and for a build paid with videos the
+    // saved videos per build minus one, else 0; with more than six built
+    // machines it opens the arena's tutorial.
     void Building_OnBuildingBuildComplete(BuildingComponent& sender);
 
     // The entry burst: from the machines standing free (Open or Ready, zones left out).

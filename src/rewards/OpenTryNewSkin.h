@@ -13,7 +13,7 @@
 #include "runner/skins/PlayerCharactersAllSkinsSettings.h"
 #include "store/StoreItemSettings.h"
 
-class GameSettings;
+struct GameSettings;
 class TrySkinLogic;
 
 class OpenTryNewSkin : public Engine::Behaviour {

@@ -57,6 +57,7 @@
 #include "runner/skins/PlayerCharactersAllSkinsSettings.h"
 #include "scenes/ArenaRatingBoard.h"
 #include "scenes/GameLayers.h"
+#include "scenes/LocationPlayer.h"
 #include "scenes/UiBuilders.h"
 
 namespace Jolvo::Scenes {
@@ -553,16 +554,12 @@ void BuildLocation(Engine::Scene& scene) {
     loader._isAutoInit = false;
     loader._mode = Engine::LoadSceneMode::Single;
 
-    // The gym player: a kinematic body that the zone's trigger sees.
-    auto* player = GameObject::Create("PlayerMeta", &scene);
-    player->GetTransform().SetPosition(values._playerPosition);
-    player->AddComponent<PlayerMetaController>();
-    player->AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
-    player->AddComponent<Engine::SphereCollider>().SetRadius(0.5f);
-
     auto* canvas = GameObject::CreateWith<Engine::RectTransform>("LocationCanvas", &scene);
     canvas->AddComponent<Engine::Canvas>();
     meta._canvas.push_back(&canvas->AddComponent<Engine::CanvasGroup>());
+    // The gym player, walked with the stick; the zones' triggers see its controller.
+    BuildGymPlayer(scene, values, *canvas);
+    BuildGymExits(scene, values, *canvas);
     EnergyCounter& energy = BuildEnergyCounter(*canvas, values);
     BattlePanel& panel = BuildBattleCard(*canvas, values, energy, loader);
     BuildArenaZone(scene, values, panel);

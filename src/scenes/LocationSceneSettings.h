@@ -1,7 +1,8 @@
 #pragma once
 // The values the gym scene's builder sets (content: Scenes/Location): the
 // energy of a first start, the arena battles of the battle card, the card's
-// texts, where the gym player, the arena zone and the rating zone stand, and
+// texts, where the gym player, the arena zone, the rating zone and the exit
+// doors stand, the on-screen stick's range, and
 // the gym's layout for its guests (the camera, the guest template, the walkable
 // floor, where guests appear, queue and leave, the sofa area of the seats, the
 // water machine with its models and its spots, the fridge, the assistant), the
@@ -65,6 +66,11 @@ struct LocationSceneSettings {
     // The rating zone: standing in it opens the league board.
     Engine::Vector3 _ratingZonePosition{-4.0f, 0.0f, 6.0f};
     Engine::Vector3 _ratingZoneSize{3.0f, 2.0f, 3.0f};
+    // The two exit doors (linked to each other) and the size of their doorways.
+    std::vector<Engine::Vector3> _exitDoors{{-1.0f, 0.0f, -10.0f}, {1.0f, 0.0f, -10.0f}};
+    Engine::Vector3 _exitDoorSize{1.5f, 2.0f, 1.5f};
+    // Canvas units of a full deflection of the on-screen stick.
+    float _stickRange = 100.0f;
     Engine::Vector3 _cameraPosition{0.0f, 14.0f, -16.0f};
     Engine::Vector3 _cameraRotation{45.0f, 0.0f, 0.0f};  // Euler angles, degrees
     std::string _guestTemplate = "Gym/Guest";
@@ -110,6 +116,9 @@ struct LocationSceneSettings {
         ENGINE_SETTINGS_FIELD(f, _zoneSize);
         ENGINE_SETTINGS_FIELD(f, _ratingZonePosition);
         ENGINE_SETTINGS_FIELD(f, _ratingZoneSize);
+        ENGINE_SETTINGS_FIELD(f, _exitDoors);
+        ENGINE_SETTINGS_FIELD(f, _exitDoorSize);
+        ENGINE_SETTINGS_FIELD(f, _stickRange);
         ENGINE_SETTINGS_FIELD(f, _cameraPosition);
         ENGINE_SETTINGS_FIELD(f, _cameraRotation);
         ENGINE_SETTINGS_FIELD(f, _guestTemplate);
