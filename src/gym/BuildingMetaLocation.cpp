@@ -79,6 +79,11 @@ BuildingMetaLocation::BuildingMetaLocation(WaitingQueue& waitingQueue,
     }
 
     LoadOfflineMoneyForTraining();
+    // The packs lying since the last visit (the storage loaded them when it was created).
+    if (BunchOfMoneyStorage* money = _storage.Get()) {
+        money->Init();
+        money->ToCheckDollarGround();
+    }
 
     // Built after the offline pass, which changes the count the machine starts from.
     _waterMachineController = std::make_unique<WaterMachineController>(metaConfig, waterMachine);

@@ -15,6 +15,7 @@
 #include "duels/MiniGameZone.h"
 #include "duels/SkinChangeFight.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/MeshRenderer.h"
 #include "engine/anim/Primitive.h"
 #include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/assets/Assets.h"
@@ -41,6 +42,7 @@
 #include "gym/BunchOfMoneyStorage.h"
 #include "gym/ControllerGuest.h"
 #include "gym/DashboardTrigger.h"
+#include "gym/Dolars_FX.h"
 #include "gym/Fridge.h"
 #include "gym/GameHandleMeta.h"
 #include "gym/Guest.h"
@@ -265,13 +267,33 @@ Fridge& BuildFridge(Engine::Scene& scene, const LocationSceneSettings& values) {
     return fridge;
 }
 
+// A machine's money pile: where a new pack appears (its hips, above the
+// machine's floor) and the floor zone its packs land on (a unit quad, hidden
+// on the first frame, scaled to the settings' side).
+BunchOfMoney& BuildMoneyPile(GameObject& machine, const LocationSceneSettings& values) {
+    auto* pile = Child(machine, "MoneyPile");
+    auto& money = pile->AddComponent<BunchOfMoney>();
+    money.dollarsTemplate = DOLLAR_PACK_TEMPLATE;
+    auto* hips = Child(*pile, "Hips");
+    hips->GetTransform().SetLocalPosition({0.0f, 1.2f, 0.0f});
+    money._hips = &hips->GetTransform();
+    auto* zone = Child(machine, "MoneyZone");
+    zone->GetTransform().SetLocalPosition(values._moneyZoneOffset);
+    const float side = std::clamp(values._moneyZoneSize, 0.1f, 10.0f);
+    zone->GetTransform().SetLocalScale({side, 1.0f, side});
+    zone->AddComponent<Engine::MeshRenderer>().SetSharedMesh(
+        Engine::Primitive::MakeMesh(Engine::PrimitiveType::Plane, {1.0f, 1.0f, 1.0f}));
+    money.zone = &zone->GetTransform();
+    return money;
+}
+
 // A zone or machine: its trigger volume, its view (the looks' animator, the
 // built model's animator, the build's particles), its lock, price and level
 // labels, floor quads and tutorial hint; a machine also has the guest's seat,
 // the training's progress bar, its money pile and the path a guest walks from
 // the water machine's wait point to the seat.
-Jolvek::BuildingComponent& BuildBuilding(Engine::Scene& scene, const LocationBuildingSettings& entry,
-                                         Engine::Vector3 walkFrom, GameHandleMeta& meta) {
+Jolvek::BuildingComponent& BuildBuilding(Engine::Scene& scene, const LocationSceneSettings& values,
+                                         const LocationBuildingSettings& entry, GameHandleMeta& meta) {
     auto* root = GameObject::Create(entry._name, &scene);
     root->GetTransform().SetPosition(entry._position);
     TriggerBox(*root, entry._size);
@@ -332,13 +354,13 @@ Jolvek::BuildingComponent& BuildBuilding(Engine::Scene& scene, const LocationBui
     progress._textProgress = &Label(*bar, "Seconds", {0.0f, 60.0f});
     bar->SetActive(false);
     b._worldTrainingProgressBar = &progress;
-    b._packMoney = &Child(*root, "MoneyPile")->AddComponent<BunchOfMoney>();
+    b._packMoney = &BuildMoneyPile(*root, values);
     b._guestClearTrainerPartical = &Child(*root, "MoneyFX", false)->AddComponent<Engine::ParticleSystem>();
     b._guestClearTrainerPartical->SetPlayOnAwake(false);
 
     auto& path = Child(*root, "GuestPath")->AddComponent<Engine::SmoothPath>();
     path.GetTransform().SetPosition({});
-    path.SetWaypoints({{walkFrom}, {seat->GetTransform().Position()}});
+    path.SetWaypoints({{values._waterMachinePointWait}, {seat->GetTransform().Position()}});
     meta._trainerDollyPositionList.push_back({&path, &b});
     return b;
 }
@@ -349,7 +371,7 @@ void BuildBuildings(Engine::Scene& scene, const LocationSceneSettings& values, G
                     Jolvek::LocationComponent& location) {
     std::vector<Engine::Ref<Jolvek::BuildingComponent>> zones;
     for (const LocationBuildingSettings& entry : values._buildings) {
-        auto& b = BuildBuilding(scene, entry, values._waterMachinePointWait, meta);
+        auto& b = BuildBuilding(scene, values, entry, meta);
         location._buildingComponents.push_back(&b);
         if (b.IsZone()) zones.push_back(&b);
     }
@@ -377,6 +399,7 @@ void BuildGuestLayout(Engine::Scene& scene, const LocationSceneSettings& values,
     meta._waterMachine = &BuildWaterMachine(scene, values);
     meta._fridge = &BuildFridge(scene, values);
     meta._storage = &AddAt<BunchOfMoneyStorage>(scene, "BunchOfMoneyStorage", {});
+    meta._storage->_pfMoney = DOLLAR_PACK_TEMPLATE;
     for (size_t i = 0; i < values._waterSpots.size(); ++i)
         meta._waitingQueueBottleTransforms.push_back(
             &Point(scene, ("WaterSpot_" + std::to_string(i)).c_str(), values._waterSpots[i]));
@@ -476,10 +499,28 @@ GameObject* BuildGuest(Engine::Scene& scene) {
     return root;
 }
 
+// A money pack: a trigger volume the gym player or an assistant collects it
+// by, its label, and the two collection effects (player, assistant).
+GameObject* BuildDollarPack(Engine::Scene& scene) {
+    const LocationSceneSettings values = Values();
+    auto* root = GameObject::Create("DollarPack", &scene);
+    TriggerBox(*root, values._packSize).SetCenter({0.0f, values._packSize.y / 2.0f, 0.0f});
+    auto& pack = root->AddComponent<Dolars_FX>();
+    pack.tmp = &WorldLabel(*root, "Label", {0.0f, 0.6f, 0.0f});
+    for (auto [name, effect] :
+         {std::pair{"PlayerFX", &pack.dollarPlayerFX}, {"AssistentFX", &pack.dollarAssistentFX}}) {
+        auto* fx = Child(*root, name, false);
+        fx->AddComponent<Engine::ParticleSystem>();
+        *effect = fx;
+    }
+    return root;
+}
+
 }  // namespace
 
 void RegisterLocationTemplates() {
     Engine::Templates::Register(GUEST_TEMPLATE, BuildGuest);
+    Engine::Templates::Register(DOLLAR_PACK_TEMPLATE, BuildDollarPack);
 }
 
 std::vector<BattleInfoScene> BattleList(const LocationSceneSettings& values) {

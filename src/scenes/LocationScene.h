@@ -20,9 +20,10 @@ constexpr int LOCATION_BUILD_INDEX = 2;
 constexpr const char* LOCATION_SCENE_NAME = "Location";
 constexpr const char* LOCATION_SCENE_SETTINGS = "Scenes/Location";
 constexpr const char* GUEST_TEMPLATE = "Gym/Guest";
+constexpr const char* DOLLAR_PACK_TEMPLATE = "Gym/DollarPack";
 
 void BuildLocation(Engine::Scene& scene);
-// The gym's object templates (the guest).
+// The gym's object templates (the guest, the money pack).
 void RegisterLocationTemplates();
 // The card's battles from the settings: an entry whose scene is not an arena
 // scene (3 or 4) is logged and left out; a negative cost counts as 0.

@@ -5,7 +5,9 @@
 // idle seated in the sofa area and walk to the exit over the gym's floor, the
 // tutorial's first zone and machine are built by stepping on them, the water
 // machine shows the count it starts with, and a guest waiting with its bottle
-// trains on a machine just built.
+// trains on a machine just built, pays a pack beside it that the gym player
+// collects; a first visit prices the plan, stands only the reception and lays
+// out the packs left lying.
 #include "scenes/LocationScene.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +28,9 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/LogCapture.h"
 #include "gym/BuildingComponent.h"
+#include "gym/BunchOfMoneyStorage.h"
 #include "gym/ControllerGuest.h"
+#include "gym/Dolars_FX.h"
 #include "gym/GameHandleMeta.h"
 #include "gym/MetaGameController.h"
 #include "gym/UILocation.h"
@@ -277,6 +281,47 @@ TEST_F(ShippedGymTest, AGuestWaitingWithItsBottleTrainsOnTheMachineJustBuiltAndL
         if (line.value("guest", "") == "Guest_1" && line["event"] != "spawn") steps.push_back(line["event"]);
     EXPECT_EQ(steps, (std::vector<std::string>{"toWater", "toBottle", "bottle", "waitMachine", "toMachine",
                                                "train", "trained", "leave"}));
+
+    // The training paid a pack beside the bike; the gym player walks onto it and collects it.
+    std::vector<Dolars_FX*> packs = Engine::GameObject::FindObjectsOfType<Dolars_FX>();
+    ASSERT_EQ(packs.size(), 1u);
+    Dolars_FX& pack = *packs[0];
+    EXPECT_LT((pack.GetTransform().Position() - bike.GetTransform().Position()).Magnitude(), 3.0f);
+    ASSERT_NE(BunchOfMoneyStorage::Instance()->GetSaveData(), nullptr);
+    EXPECT_EQ(BunchOfMoneyStorage::Instance()->GetSaveData()->DollarDataList.size(), 1u);
+    const int dollars = Saves::DollarCurrency().Value();
+    const int income = int(GameHandleMeta::Instance()->GetIncomeLocation());
+    Engine::GameObject::Find("PlayerMeta")->GetTransform().SetPosition(pack.GetTransform().Position());
+    StepFrames(3);
+    EXPECT_EQ(Saves::DollarCurrency().Value(), dollars + income);
+    EXPECT_TRUE(BunchOfMoneyStorage::Instance()->GetSaveData()->DollarDataList.empty());
+}
+
+TEST_F(ShippedGymTest, AFirstVisitPricesThePlanAndStandsOnlyTheReception) {
+    SaveDollarsDatas::Register();
+    DollarData lying;
+    lying.guid = "left-last-time";
+    lying.idTraining = 1;
+    lying.positionDollar = Engine::Vector3{-0.5f, 0.1f, -1.8f};
+    lying.rotationDollar = Engine::Quaternion::Identity();
+    lying.Cost = 45;
+    Modules::Saves::Serializer::Save(BunchOfMoneyStorage::DATA_DOLLAR_SAVE, SaveDollarsDatas{{lying}});
+    EnterGym();
+    StepFrame();
+    const std::vector<Dolars_FX*> packs = Engine::GameObject::FindObjectsOfType<Dolars_FX>();
+    ASSERT_EQ(packs.size(), 1u) << "the pack left lying is there again";
+    EXPECT_EQ(packs[0]->Guid, "left-last-time");
+    EXPECT_EQ(packs[0]->Income, 45);
+    auto state = [](const char* name) {
+        return Engine::GameObject::Find(name)->GetComponent<Jolvek::BuildingComponent>()->Builnding()->state;
+    };
+    EXPECT_EQ(state("Reception"), Jolvek::Builnding::State::Ready);
+    for (const char* name : {"Zone_1", "Zone_2", "Zone_3", "Bike_1", "Treadmill_1", "Barbell_1", "Boxing_1",
+                             "Dumbell_1", "Trampoline_1"})
+        EXPECT_EQ(state(name), Jolvek::Builnding::State::Active) << name;
+    EXPECT_EQ(_log.CountAtLeast(Engine::LogLevel::Error), 0)
+        << "the shipped plan names the scene's buildings";
+    EXPECT_FALSE(Modules::Saves::Serializer::IsFileExist("Location_02"));
 }
 
 TEST_F(ShippedGymTest, OnlyArenaScenesMakeBattles) {

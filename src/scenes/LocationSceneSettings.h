@@ -5,9 +5,9 @@
 // doors stand, the on-screen stick's range, and
 // the gym's layout for its guests (the camera, the guest template, the walkable
 // floor, where guests appear, queue and leave, the sofa area of the seats, the
-// water machine with its models and its spots, the fridge, the assistant), and
-// its zones and training machines. A missing or damaged file leaves these
-// fallbacks (logged).
+// water machine with its models and its spots, the fridge, the assistant), the
+// machines' money zones and packs, and its zones and training machines. A
+// missing or damaged file leaves these fallbacks (logged).
 #include <string>
 #include <vector>
 
@@ -95,6 +95,11 @@ struct LocationSceneSettings {
     Engine::Vector3 _fridgePosition{7.0f, 0.0f, -8.0f};
     Engine::Vector3 _waterPoint{6.0f, 0.0f, -8.0f};
     Engine::Vector3 _auPairPosition{7.0f, 0.0f, 0.0f};
+    // A machine's money zone (the unit square its packs land on): its offset
+    // from the machine and its side; the trigger volume of one pack.
+    Engine::Vector3 _moneyZoneOffset{0.9f, 0.0f, -0.9f};
+    float _moneyZoneSize = 0.8f;
+    Engine::Vector3 _packSize{0.5f, 1.0f, 0.5f};
     std::vector<LocationBuildingSettings> _buildings{
         {"Zone_1", 1, true, true, AnimationPlayTraining::Bike, {0.0f, 0.0f, 0.0f}, {6.0f, 2.0f, 6.0f}},
         {"Bike_1", 1, false, true, AnimationPlayTraining::Bike, {-1.5f, 0.0f, 0.0f}, {1.5f, 2.0f, 1.5f}}};
@@ -132,6 +137,9 @@ struct LocationSceneSettings {
         ENGINE_SETTINGS_FIELD(f, _fridgePosition);
         ENGINE_SETTINGS_FIELD(f, _waterPoint);
         ENGINE_SETTINGS_FIELD(f, _auPairPosition);
+        ENGINE_SETTINGS_FIELD(f, _moneyZoneOffset);
+        ENGINE_SETTINGS_FIELD(f, _moneyZoneSize);
+        ENGINE_SETTINGS_FIELD(f, _packSize);
         ENGINE_SETTINGS_FIELD(f, _buildings);
     }
 };
