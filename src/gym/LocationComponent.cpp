@@ -51,14 +51,7 @@ int LocationComponent::PeriodicArgument(int built) {
 }
 
 int LocationComponent::CheckCurrency(const EntityData& entry) {
-    switch (entry._typeCurrency) {
-        case TypeCurrency::Dollar:
-            return Saves::DollarCurrency().Value();
-        case TypeCurrency::Hammer:
-            return Saves::HardCurrency().Value();
-        default:
-            return Saves::SoftCurrency().Value();
-    }
+    return BuildButtonComponent::CheckCurrency(entry._typeCurrency);
 }
 
 void LocationComponent::SetLocation(Location location) {
@@ -133,14 +126,17 @@ void LocationComponent::Start() {
 }
 
 void LocationComponent::PriceLevel(const LocationLevel& level) {
+    for (const EntityData& entry : level._entityData) PriceEntry(entry);
+}
+
+void LocationComponent::PriceEntry(const EntityData& entry) {
     const GameHandleMeta* meta = _gameMeta.Get();
     const float busy = meta ? meta->GetSpeedTimeBusy() : 0.0f;
     const Jolvek::MetaConfig* config = meta ? meta->MetaConfig() : nullptr;
     const float money = config ? config->MoneyCompleted() : Jolvek::MetaConfig{}.MoneyCompleted();
-    for (const EntityData& entry : level._entityData)
-        for (const Entity& entity : entry._entities)
-            if (BuildingComponent* b = FindBuilding(entity._name))
-                b->Active(entry._cost, entry._levelOpen, busy, money, entry._typeCurrency);
+    for (const Entity& entity : entry._entities)
+        if (BuildingComponent* b = FindBuilding(entity._name))
+            b->Active(entry._cost, entry._levelOpen, busy, money, entry._typeCurrency);
 }
 
 void LocationComponent::LoadSave() {
@@ -320,13 +316,51 @@ void LocationComponent::UpdatePeriodic() {
 }
 
 void LocationComponent::BuildMetaBuilding(const std::string& nameBuilding) {
-    (void)nameBuilding;
     ++_countEventMeta;
+    CheckObjectBuilding(nameBuilding, false);
 }
 
 void LocationComponent::BuildMetaBuildingAds(const std::string& nameBuilding) {
-    (void)nameBuilding;
     ++_countEventMeta;
+    CheckObjectBuilding(nameBuilding, true);
+}
+
+void LocationComponent::CheckObjectBuilding(const std::string& nameBuilding, bool isAds) {
+    const int levels = int(_location._levels.size());
+    for (int i = 0; i < levels; ++i) {
+        const LocationLevel* level = _location.FindLevel(i);
+        if (!level) continue;
+        for (const EntityData& entry : level->_entityData)
+            if (entry._name == nameBuilding) {
+                // Copies: configuring the button may not keep references into the plan.
+                GenerateButtons(EntityData(entry), LocationLevel(*level), isAds);
+                return;
+            }
+    }
+}
+
+void LocationComponent::GenerateButtons(const EntityData& entityData, const LocationLevel& level,
+                                        bool isAds) {
+    BuildButtonComponent* button = _buildButton.Get();
+    if (!button) return;
+    _buttonEvents.Clear();
+    const int amount = CheckCurrency(entityData);
+    const int shown = std::min(amount, entityData._cost);
+    button->SetDataBuild(entityData);
+    button->SetLocationLevel(level);
+    button->SetCost(entityData._cost);
+    button->SetId(entityData._id);
+    button->UpdateSkinButton(entityData._isZone, isAds);
+    PriceEntry(entityData);
+    button->OnButtonActivated(isAds);
+    _buttonEvents += button->OnSelected.Subscribe(
+        [this](int id, const LocationLevel& selected) { SelectEntity(id, selected); });
+    _buttonEvents += button->OnBuild.Subscribe([this](bool full, bool ads) { BuildEntities(full, ads); });
+    button->GetGameObject().SetActive(true);
+    button->ToChekedBuy(shown, isAds);
+    button->SetPremium(false);
+    if (Engine::Animator* animator = button->_animator.Get())
+        animator->SetTrigger(BuildButtonComponent::TRIGGER_OPEN);
 }
 
 void LocationComponent::BuildMetaExitBuilding(const std::string& nameBuilding) {

@@ -104,6 +104,11 @@ public:
     void BuildMetaBuilding(const std::string& nameBuilding);
     void BuildMetaBuildingAds(const std::string& nameBuilding);
     void BuildMetaExitBuilding(const std::string& nameBuilding);
+    // The first entry named so, searched in the first level numbered 0, then
+    // 1, ... up to the number of levels less one, configures the build button
+    // (nothing for no entry).
+    void CheckObjectBuilding(const std::string& nameBuilding, bool isAds);
+    void GenerateButtons(const EntityData& entityData, const LocationLevel& level, bool isAds);
     int CountEventMeta() const { return _countEventMeta; }
 
     // Takes the plan, loads the save, hides the button and updates after 0.1 s (no caller in the game).
@@ -126,6 +131,7 @@ public:
 private:
     BuildingComponent* FindBuilding(const std::string& name) const;
     void PriceLevel(const LocationLevel& level);
+    void PriceEntry(const EntityData& entry);
     void LoadSave();
     void RestoreEntry(const EntityData& entry, int level);
     void ApplyHide(const LocationLevel& level);

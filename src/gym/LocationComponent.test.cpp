@@ -1,7 +1,8 @@
 // The gym location: pricing the plan and starting the guests by the number of
 // built machines, a build saved and the gym rebuilt from the file, a damaged
-// file starting an empty gym, the plan's current and next level, and the
-// developer switches that act only in development builds.
+// file starting an empty gym, the plan's current and next level, the
+// developer switches that act only in development builds, and the build
+// offer on the shared build button (its currency, its videos, its price label).
 #include "gym/LocationComponent.h"
 
 #include <gtest/gtest.h>
@@ -16,9 +17,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "gym/GymTestContent.h"
 
 using Engine::GameObject;
+using Jolvek::BuildButtonComponent;
 using Jolvek::BuildingComponent;
 using Jolvek::LocationComponent;
 using Modules::Saves::Saves;
@@ -268,3 +272,155 @@ TEST_F(LocationTest, EntryKeysJoinTheNumbersAsText) {
 }
 
 }  // namespace
+
+// The build offer: the shared build button configured for the spot the player stands on.
+class BuildOfferTest : public LocationTest {
+protected:
+    // The button as the scene gives it: the button, its price and video-count labels.
+    BuildButtonComponent& AddButton(LocationComponent& location) {
+        auto* go = GameObject::Create("BuildButton", _scene);
+        go->AddComponent<Engine::Button>();
+        auto& button = go->AddComponent<BuildButtonComponent>();
+        button._text = &GameObject::CreateChild("Price", go->GetTransform())->AddComponent<Engine::Text>();
+        button._adsCountText =
+            &GameObject::CreateChild("AdsCount", go->GetTransform())->AddComponent<Engine::Text>();
+        location._buildButton = &button;
+        return button;
+    }
+    static void Tap(BuildButtonComponent& button) { button.ButtonBuy()->OnClick().Invoke(); }
+    static std::string AdsCount(BuildButtonComponent& button) { return button._adsCountText->GetText(); }
+    static void SetMoney(int dollars, int hammers, int coins) {
+        Saves::DollarCurrency().SetValue(dollars);
+        Saves::HardCurrency().SetValue(hammers);
+        Saves::SoftCurrency().SetValue(coins);
+    }
+    static int Money() {
+        return Saves::DollarCurrency().Value() + Saves::HardCurrency().Value() +
+               Saves::SoftCurrency().Value();
+    }
+};
+
+TEST_F(BuildOfferTest, TheOfferTestsTheEntrysOwnCurrencyAndATapPaysInIt) {
+    struct Case {
+        const char* what;
+        const char* spot;
+        bool isAds;  // the spot's hook: an offer of the video path
+        int dollars, hammers, coins;
+        int changeHammersTo;  // another currency changing while the offer shows (-1: none)
+        bool builds;
+        int dollarsAfter, hammersAfter, coinsAfter;
+    };
+    Saves::ForceRewardedAds().SetValue(1);
+    const Case cases[] = {
+        {"dollars cover a machine", "Bike", false, 50, 0, 0, -1, true, 0, 0, 0},
+        {"hammers cover a zone", "Zone", false, 0, 40, 0, -1, true, 0, 10, 0},
+        {"coins cover a machine", "Barbell", false, 0, 0, 300, -1, true, 0, 0, 50},
+        {"coins short, dollars plenty", "Barbell", false, 1000, 0, 100, -1, false, 1000, 0, 100},
+        {"dollars short: videos", "Bike", true, 10, 0, 0, -1, true, 10, 0, 0},
+        {"coins short, hammers rise past the price", "Barbell", false, 0, 0, 100, 1000, false, 0, 1000, 100},
+    };
+    for (const Case& c : cases) {
+        SetMoney(c.dollars, c.hammers, c.coins);
+        Serializer::Delete(FILE_ID);
+        LocationComponent& location = MakeGym();
+        BuildButtonComponent& button = AddButton(location);
+        StepFrame();
+        if (c.isAds)
+            location.BuildMetaBuildingAds(c.spot);
+        else
+            location.BuildMetaBuilding(c.spot);
+        EXPECT_TRUE(button.GetGameObject().ActiveSelf()) << c.what;
+        if (c.changeHammersTo >= 0) Saves::HardCurrency().SetValue(c.changeHammersTo);
+        Tap(button);
+        EXPECT_EQ(StateOf(c.spot) == State::Open, c.builds) << c.what;
+        EXPECT_EQ(Saves::DollarCurrency().Value(), c.dollarsAfter) << c.what;
+        EXPECT_EQ(Saves::HardCurrency().Value(), c.hammersAfter) << c.what;
+        EXPECT_EQ(Saves::SoftCurrency().Value(), c.coinsAfter) << c.what;
+        auto saved = Serializer::Load<LocationSaveData>(FILE_ID);
+        EXPECT_EQ(saved != nullptr && saved->Data.size() == 2, c.builds) << c.what << ": the build is saved";
+        if (c.builds) {
+            EXPECT_FALSE(button.GetGameObject().ActiveSelf()) << c.what << ": hidden after it";
+        }
+        Leave();
+    }
+}
+
+TEST_F(BuildOfferTest, ATapNoLongerCoveredPaysAndBuildsNothing) {
+    SetMoney(0, 40, 0);
+    LocationComponent& location = MakeGym();
+    BuildButtonComponent& button = AddButton(location);
+    StepFrame();
+    location.BuildMetaBuilding("Zone");
+    Saves::HardCurrency().SetValue(10);  // spent elsewhere; a zone has no video path, the look stays
+    Tap(button);
+    EXPECT_EQ(Saves::HardCurrency().Value(), 10);
+    EXPECT_EQ(StateOf("Zone"), State::Active);
+    EXPECT_FALSE(Serializer::IsFileExist(FILE_ID));
+    EXPECT_FALSE(button.IsBuild());
+
+    // A dollar spot whose price is no longer covered switches to the videos.
+    Saves::DollarCurrency().SetValue(50);
+    location.BuildMetaBuilding("Bike");
+    StepFrame();  // the button's first frame: it listens to the currencies from then on
+    EXPECT_FALSE(button.IsAdsLook());
+    Saves::DollarCurrency().SetValue(20);
+    EXPECT_TRUE(button.IsAdsLook());
+    Saves::DollarCurrency().SetValue(60);
+    EXPECT_FALSE(button.IsAdsLook()) << "covered again: the affordable look";
+    location.BuildMetaExitBuilding("Bike");
+    location.BuildMetaExitBuilding("Zone");
+    EXPECT_FALSE(button.GetGameObject().ActiveSelf()) << "off the last spot";
+}
+
+TEST_F(BuildOfferTest, VideoBuildsCountTheirVideosAndTheCountersExpireADayLater) {
+    Saves::ForceRewardedAds().SetValue(1);
+    SetMoney(0, 0, 0);
+    LocationComponent& location = MakeGym();
+    BuildButtonComponent& button = AddButton(location);
+    StepFrame();
+    // Two builds of one video each; the first saves its time.
+    for (const char* spot : {"Bike", "Treadmill"}) {
+        location.BuildMetaBuildingAds(spot);
+        EXPECT_EQ(AdsCount(button), "0/1") << spot;
+        Tap(button);
+        EXPECT_EQ(StateOf(spot), State::Open) << spot;
+        EXPECT_TRUE(Serializer::IsFileExist(BuildButtonComponent::DATA_ADS));
+    }
+    EXPECT_EQ(Saves::LocationBuildCountTwoAds().Value(), 2);
+    // The third asks two videos, the next one three.
+    location.BuildMetaBuildingAds("Bench");
+    EXPECT_EQ(AdsCount(button), "0/2");
+    Tap(button);
+    EXPECT_EQ(AdsCount(button), "1/2");
+    EXPECT_EQ(StateOf("Bench"), State::Active);
+    Tap(button);
+    EXPECT_EQ(StateOf("Bench"), State::Open);
+    location.BuildMetaBuildingAds("Bench");
+    EXPECT_EQ(AdsCount(button), "0/3");
+    EXPECT_EQ(Money(), 0) << "videos cost no currency";
+
+    // A button created within the day keeps the counters; one a day later resets them.
+    for (const double hours : {23.0, 1.5}) {
+        Clock().Advance(hours * 3600.0);
+        AddButton(location);
+        EXPECT_EQ(Saves::LocationBuildCountAds().Value(), hours == 23.0 ? 3 : 2) << hours;
+        EXPECT_EQ(Saves::LocationBuildCountTwoAds().Value(), hours == 23.0 ? 2 : 0) << hours;
+        EXPECT_EQ(Serializer::IsFileExist(BuildButtonComponent::DATA_ADS), hours == 23.0) << hours;
+    }
+}
+
+TEST_F(BuildOfferTest, ThePriceLabelPadsTheTermByItsLength) {
+    struct Case {
+        const char* term;
+        int cost;
+        const char* label;
+    };
+    LocationComponent& location = MakeGym();
+    BuildButtonComponent& button = AddButton(location);
+    for (const Case& c :
+         {Case{"GO", 5, "GO     5"}, Case{"ABC", 12, "ABC     12"}, Case{"BUILD", 10, "BUILD   10"},
+          Case{"ABCDEF", 12, "ABCDEF   12"}, Case{"UNLOCK", 100, "UNLOCK  100"}}) {
+        button.SetCost(c.cost);
+        EXPECT_EQ(button.ActionWithCostString(c.term), c.label) << c.term;
+    }
+}

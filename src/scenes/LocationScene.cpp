@@ -58,6 +58,7 @@
 #include "scenes/ArenaRatingBoard.h"
 #include "scenes/GameLayers.h"
 #include "scenes/LocationPlayer.h"
+#include "scenes/LocationUpgrades.h"
 #include "scenes/UiBuilders.h"
 
 namespace Jolvo::Scenes {
@@ -189,7 +190,7 @@ void BuildArenaZone(Engine::Scene& scene, const LocationSceneSettings& values, B
 
 // The rating zone and the gym panel it opens: the league board, closed until
 // the gym player walks in (the gym's interface and event hub open and close it).
-void BuildRatingZone(Engine::Scene& scene, const LocationSceneSettings& values, GameObject& canvas) {
+UILocation& BuildRatingZone(Engine::Scene& scene, const LocationSceneSettings& values, GameObject& canvas) {
     auto* panel = Place(canvas, "RaitingPanel", {0.0f, 0.0f}, {1080.0f, 1920.0f});
     BuildArenaRatingBoard(*panel);
     panel->SetActive(false);
@@ -203,6 +204,7 @@ void BuildRatingZone(Engine::Scene& scene, const LocationSceneSettings& values, 
     box.SetSize(values._ratingZoneSize);
     box.SetIsTrigger(true);
     zone->AddComponent<DashboardTrigger>();
+    return ui;
 }
 
 Engine::Transform& Point(Engine::Scene& scene, const char* name, Engine::Vector3 position) {
@@ -563,7 +565,9 @@ void BuildLocation(Engine::Scene& scene) {
     EnergyCounter& energy = BuildEnergyCounter(*canvas, values);
     BattlePanel& panel = BuildBattleCard(*canvas, values, energy, loader);
     BuildArenaZone(scene, values, panel);
-    BuildRatingZone(scene, values, *canvas);
+    UILocation& ui = BuildRatingZone(scene, values, *canvas);
+    BuildUpgradeDesk(scene, values, *canvas, ui);
+    BuildUpgradeZones(scene, values);
 
     auto& controller = GameObject::Create("MetaGameController", &scene)->AddComponent<MetaGameController>();
     auto* fade = Place(*canvas, "FadeImage", {0.0f, 0.0f}, {1080.0f, 1920.0f});
@@ -576,6 +580,7 @@ void BuildLocation(Engine::Scene& scene) {
     auto& location =
         GameObject::Create("LocationComponent", &scene)->AddComponent<Jolvek::LocationComponent>();
     location._gameMeta = &meta;
+    location._buildButton = &BuildBuildButton(*canvas);
     BuildBuildings(scene, values, meta, location);
 }
 

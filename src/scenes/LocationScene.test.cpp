@@ -7,7 +7,8 @@
 // machine shows the count it starts with, and a guest waiting with its bottle
 // trains on a machine just built, pays a pack beside it that the gym player
 // collects; a first visit prices the plan, stands only the reception and lays
-// out the packs left lying.
+// out the packs left lying; the reception desk opens the administration panel
+// and the damage zone its row.
 #include "scenes/LocationScene.h"
 
 #include <gtest/gtest.h>
@@ -27,13 +28,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/LogCapture.h"
+#include "engine/ui/Button.h"
 #include "gym/BuildingComponent.h"
 #include "gym/BunchOfMoneyStorage.h"
 #include "gym/ControllerGuest.h"
 #include "gym/Dolars_FX.h"
 #include "gym/GameHandleMeta.h"
+#include "gym/LocationEvents.h"
 #include "gym/MetaGameController.h"
 #include "gym/UILocation.h"
+#include "gym/UpgradeDamagePlayerMeta.h"
 #include "scenes/Scenes.h"
 
 using Modules::Saves::Saves;
@@ -339,3 +343,56 @@ TEST_F(ShippedGymTest, OnlyArenaScenesMakeBattles) {
 }
 
 }  // namespace
+
+TEST_F(ShippedGymTest, TheDeskOpensTheUpgradesAndTheZonesShowTheirRows) {
+    Saves::BuildTutorialNew().SetValue(10);
+    Saves::DollarCurrency().SetValue(100000);
+    EnterGym();
+    StepFrames(2);
+    auto* ui = Engine::GameObject::FindObjectOfType<UILocation>();
+    ASSERT_NE(ui, nullptr);
+    Engine::GameObject* panel = ui->_canvasPanels[size_t(PanelLocation::Administration)].Get();
+    auto* player = Engine::GameObject::Find("PlayerMeta");
+    auto* desk = Engine::GameObject::Find("ReceptionInfo");
+    ASSERT_TRUE(panel && player && desk);
+    Engine::Transform* button =
+        Engine::GameObject::Find("LocationCanvas")->GetTransform().Find("BuildButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->GetGameObject().ActiveSelf()) << "hidden at start";
+    EXPECT_FALSE(panel->ActiveSelf());
+
+    // Standing at the desk for its 3 s opens the panel; its rows buy with dollars.
+    int effects = 0;
+    auto effect = LocationEvents::OnCloseAdministratorPanelLocation.Subscribe([&] { ++effects; });
+    player->GetTransform().SetPosition(desk->GetTransform().Position());
+    StepSeconds(2.5f);
+    EXPECT_FALSE(panel->ActiveSelf());
+    StepSeconds(1.0f);
+    ASSERT_TRUE(panel->ActiveSelf());
+    Engine::GameObject::Find("LocationCanvas/AdministrationPanel/Income/Buy")
+        ->GetComponent<Engine::Button>()
+        ->Press();
+    EXPECT_EQ(Saves::LevelUpgradeIncomeLocation().Value(), 2);
+    EXPECT_LT(Saves::DollarCurrency().Value(), 100000);
+    EXPECT_EQ(effects, 0);
+    Engine::GameObject::Find("LocationCanvas/AdministrationPanel/Close")
+        ->GetComponent<Engine::Button>()
+        ->Press();
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_EQ(effects, 1) << "the level-up effect as the panel closes";
+
+    // The damage zone pops its row up; its purchase signals at once.
+    auto* zone = Engine::GameObject::Find("DamageZone");
+    ASSERT_NE(zone, nullptr);
+    player->GetTransform().SetPosition(zone->GetTransform().Position());
+    StepFrames(3);
+    auto* row = zone->GetComponentInChildren<UpgradeDamagePlayerMeta>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->CurrentState(), "Show");
+    row->_buyBtn->Press();
+    EXPECT_EQ(Saves::LevelUpgradeDamageLocation().Value(), 2);
+    EXPECT_EQ(effects, 2);
+    player->GetTransform().SetPosition({0.0f, 0.0f, -6.0f});
+    StepFrames(3);
+    EXPECT_EQ(row->CurrentState(), "Hide");
+}

@@ -6,7 +6,8 @@
 // the gym's layout for its guests (the camera, the guest template, the walkable
 // floor, where guests appear, queue and leave, the sofa area of the seats, the
 // water machine with its models and its spots, the fridge, the assistant), the
-// machines' money zones and packs, and its zones and training machines. A
+// machines' money zones and packs, the reception desk and the damage and health
+// zones, and its zones and training machines. A
 // missing or damaged file leaves these fallbacks (logged).
 #include <string>
 #include <vector>
@@ -100,6 +101,13 @@ struct LocationSceneSettings {
     Engine::Vector3 _moneyZoneOffset{0.9f, 0.0f, -0.9f};
     float _moneyZoneSize = 0.8f;
     Engine::Vector3 _packSize{0.5f, 1.0f, 0.5f};
+    // The reception desk's zone (standing in it opens the administration
+    // panel) and the arena damage and health zones with their upgrade rows.
+    Engine::Vector3 _receptionPosition{-3.0f, 0.0f, -7.0f};
+    Engine::Vector3 _receptionSize{2.0f, 2.0f, 2.0f};
+    Engine::Vector3 _damageZonePosition{8.0f, 0.0f, 3.0f};
+    Engine::Vector3 _healthZonePosition{8.0f, 0.0f, 6.0f};
+    Engine::Vector3 _upgradeZoneSize{2.0f, 2.0f, 2.0f};
     std::vector<LocationBuildingSettings> _buildings{
         {"Zone_1", 1, true, true, AnimationPlayTraining::Bike, {0.0f, 0.0f, 0.0f}, {6.0f, 2.0f, 6.0f}},
         {"Bike_1", 1, false, true, AnimationPlayTraining::Bike, {-1.5f, 0.0f, 0.0f}, {1.5f, 2.0f, 1.5f}}};
@@ -140,6 +148,11 @@ struct LocationSceneSettings {
         ENGINE_SETTINGS_FIELD(f, _moneyZoneOffset);
         ENGINE_SETTINGS_FIELD(f, _moneyZoneSize);
         ENGINE_SETTINGS_FIELD(f, _packSize);
+        ENGINE_SETTINGS_FIELD(f, _receptionPosition);
+        ENGINE_SETTINGS_FIELD(f, _receptionSize);
+        ENGINE_SETTINGS_FIELD(f, _damageZonePosition);
+        ENGINE_SETTINGS_FIELD(f, _healthZonePosition);
+        ENGINE_SETTINGS_FIELD(f, _upgradeZoneSize);
         ENGINE_SETTINGS_FIELD(f, _buildings);
     }
 };
