@@ -58,6 +58,7 @@
 #include "scenes/ArenaRatingBoard.h"
 #include "scenes/GameLayers.h"
 #include "scenes/LocationPlayer.h"
+#include "scenes/LocationTutorial.h"
 #include "scenes/UiBuilders.h"
 
 namespace Jolvo::Scenes {
@@ -577,6 +578,7 @@ void BuildLocation(Engine::Scene& scene) {
         GameObject::Create("LocationComponent", &scene)->AddComponent<Jolvek::LocationComponent>();
     location._gameMeta = &meta;
     BuildBuildings(scene, values, meta, location);
+    BuildGymTutorial(scene, values._tutorial, *canvas, meta, location);
 }
 
 }  // namespace Jolvo::Scenes

@@ -7,7 +7,8 @@
 // machine shows the count it starts with, and a guest waiting with its bottle
 // trains on a machine just built, pays a pack beside it that the gym player
 // collects; a first visit prices the plan, stands only the reception and lays
-// out the packs left lying.
+// out the packs left lying; the tutorial's pointer and arena shot are wired
+// to the gym's objects.
 #include "scenes/LocationScene.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +30,13 @@
 #include "engine/testing/LogCapture.h"
 #include "gym/BuildingComponent.h"
 #include "gym/BunchOfMoneyStorage.h"
+#include "gym/CameraTutorialMeta.h"
 #include "gym/ControllerGuest.h"
 #include "gym/Dolars_FX.h"
 #include "gym/GameHandleMeta.h"
 #include "gym/MetaGameController.h"
 #include "gym/UILocation.h"
+#include "gym/Window_QuestPointer.h"
 #include "scenes/Scenes.h"
 
 using Modules::Saves::Saves;
@@ -336,6 +339,46 @@ TEST_F(ShippedGymTest, OnlyArenaScenesMakeBattles) {
     EXPECT_EQ(battles[0].BattleName.mTerm, "A");
     EXPECT_EQ(battles[1].NameScene, SceneName::MiniGameFightPalmV2);
     EXPECT_EQ(battles[1].CoastBattle, 0);
+}
+
+// The shipped tutorial objects: the pointer aims at the tutorial zone at step
+// 2, and a gym that reached the arena step shows the arena zone's shot, opens
+// the zone after it and points at it.
+TEST_F(ShippedGymTest, TheTutorialsPointerAndArenaShot) {
+    Saves::BuildTutorialNew().SetValue(2);
+    EnterGym();
+    StepFrames(2);
+    auto* pointer =
+        Engine::GameObject::Find("LocationCanvas/QuestPointer")->GetComponent<Window_QuestPointer>();
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_TRUE(pointer->IsShown());
+    EXPECT_EQ(pointer->CurrentTarget(), &Engine::GameObject::Find("Zone_1")->GetTransform());
+    EXPECT_EQ(pointer->targetExitGame.Get(), &Engine::GameObject::Find("ExitDoor_1")->GetTransform());
+    EXPECT_EQ(pointer->_targetBattlePoint.Get(), &Engine::GameObject::Find("MiniGameZone")->GetTransform());
+    Engine::SceneManager::UnloadSceneAsync(Jolvo::Scenes::LOCATION_BUILD_INDEX);
+    StepFrames(2);
+
+    Saves::BuildTutorialNew().SetValue(10);
+    Saves::BuyAssistance().SetValue(1);
+    Saves::BuildTutorialMiniGame().SetValue(1);
+    Engine::SceneManager::LoadScene(Jolvo::Scenes::LOCATION_BUILD_INDEX, Engine::LoadSceneMode::Additive);
+    StepFrames(2);
+    auto* cameras = Engine::GameObject::FindObjectOfType<CameraTutorialMeta>();
+    ASSERT_NE(cameras, nullptr);
+    Engine::GameObject* shot = cameras->_cameraMiniGame.Get();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->Name(), "TutorialCameraMiniGame");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(shot->ActiveSelf()) << "the arena shot starts 0.4 s after the first frame";
+    EXPECT_EQ(Saves::BuildTutorialMiniGame().Value(), 1);
+    StepSeconds(1.6f);
+    EXPECT_EQ(Saves::BuildTutorialMiniGame().Value(), 2) << "the arena zone opens at the end of the shot";
+    EXPECT_TRUE(shot->ActiveSelf()) << "its camera stays a little longer";
+    StepSeconds(0.6f);
+    EXPECT_FALSE(shot->ActiveSelf());
+    pointer = Engine::GameObject::Find("LocationCanvas/QuestPointer")->GetComponent<Window_QuestPointer>();
+    EXPECT_TRUE(pointer->IsShown());
+    EXPECT_EQ(pointer->CurrentTarget(), &Engine::GameObject::Find("MiniGameZone")->GetTransform());
 }
 
 }  // namespace

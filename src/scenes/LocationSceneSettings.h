@@ -6,7 +6,8 @@
 // the gym's layout for its guests (the camera, the guest template, the walkable
 // floor, where guests appear, queue and leave, the sofa area of the seats, the
 // water machine with its models and its spots, the fridge, the assistant), the
-// machines' money zones and packs, and its zones and training machines. A
+// machines' money zones and packs, its zones and training machines, and the
+// tutorial's camera shots, pointer and move hint. A
 // missing or damaged file leaves these fallbacks (logged).
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/device/LocalizedString.h"
 #include "engine/math/Vector3.h"
 #include "gym/AnimationPlayTraining.h"
+#include "scenes/LocationTutorialSettings.h"
 
 namespace Jolvo::Scenes {
 
@@ -103,6 +105,8 @@ struct LocationSceneSettings {
     std::vector<LocationBuildingSettings> _buildings{
         {"Zone_1", 1, true, true, AnimationPlayTraining::Bike, {0.0f, 0.0f, 0.0f}, {6.0f, 2.0f, 6.0f}},
         {"Bike_1", 1, false, true, AnimationPlayTraining::Bike, {-1.5f, 0.0f, 0.0f}, {1.5f, 2.0f, 1.5f}}};
+    // The tutorial's camera shots, pointer and move hint.
+    LocationTutorialSettings _tutorial;
 
     void DeclareFields(Engine::SettingsFields& f) {
         ENGINE_SETTINGS_FIELD(f, _energyStart);
@@ -141,6 +145,7 @@ struct LocationSceneSettings {
         ENGINE_SETTINGS_FIELD(f, _moneyZoneSize);
         ENGINE_SETTINGS_FIELD(f, _packSize);
         ENGINE_SETTINGS_FIELD(f, _buildings);
+        ENGINE_SETTINGS_FIELD(f, _tutorial);
     }
 };
 
