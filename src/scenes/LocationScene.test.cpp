@@ -8,12 +8,13 @@
 // trains on a machine just built, pays a pack beside it that the gym player
 // collects; a first visit prices the plan, stands only the reception and lays
 // out the packs left lying; the tutorial's pointer and arena shot are wired
-// to the gym's objects.
+// to the gym's objects, and each tutorial step's owner moves its step.
 #include "scenes/LocationScene.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,16 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/LogCapture.h"
+#include "gym/BackMetaGame.h"
 #include "gym/BuildingComponent.h"
 #include "gym/BunchOfMoneyStorage.h"
 #include "gym/CameraTutorialMeta.h"
 #include "gym/ControllerGuest.h"
 #include "gym/Dolars_FX.h"
 #include "gym/GameHandleMeta.h"
+#include "gym/LocationEvents.h"
 #include "gym/MetaGameController.h"
+#include "gym/PlayerMetaController.h"
 #include "gym/UILocation.h"
 #include "gym/Window_QuestPointer.h"
 #include "scenes/Scenes.h"
@@ -379,6 +383,60 @@ TEST_F(ShippedGymTest, TheTutorialsPointerAndArenaShot) {
     pointer = Engine::GameObject::Find("LocationCanvas/QuestPointer")->GetComponent<Window_QuestPointer>();
     EXPECT_TRUE(pointer->IsShown());
     EXPECT_EQ(pointer->CurrentTarget(), &Engine::GameObject::Find("MiniGameZone")->GetTransform());
+}
+
+// Each tutorial step's owner in the shipped gym: the step it acts at and the step it leaves.
+TEST_F(ShippedGymTest, TheTutorialsStepOwnersInTheGym) {
+    auto building = [](const char* name) {
+        return Engine::GameObject::Find(name)->GetComponent<Jolvek::BuildingComponent>();
+    };
+    auto deliver = [] {
+        auto* player = Engine::GameObject::Find("PlayerMeta")->GetComponent<PlayerMetaController>();
+        ASSERT_NE(player->Inventory(), nullptr);
+        player->Inventory()->ReturnBottle(2);
+        player->PutBottles(*GameHandleMeta::Instance()->_waterMachine);
+    };
+    struct Row {
+        const char* name;
+        int main, arena;
+        std::function<void()> act;
+        int mainAfter, arenaAfter;
+    };
+    const std::vector<Row> rows = {
+        {"a visit at the water machine step starts again at the fridge", 7, 0, [] {}, 6, 0},
+        {"a visit at the fridge step stays there", 6, 0, [] {}, 6, 0},
+        {"the first zone built", 2, 0, [&] { building("Zone_1")->Build(); }, 3, 0},
+        {"a zone built before the walk is done", 1, 0, [&] { building("Zone_1")->Build(); }, 3, 0},
+        {"the first machine built", 3, 0, [&] { building("Bike_1")->Build(); }, 4, 0},
+        {"the back button at the leaving step", 4, 0,
+         [] { Engine::GameObject::FindObjectOfType<BackMetaGame>()->OnClick(); }, 5, 0},
+        {"the back button before it", 3, 0,
+         [] { Engine::GameObject::FindObjectOfType<BackMetaGame>()->OnClick(); }, 3, 0},
+        {"bottles brought at the water machine step move one step only", 6, 0,
+         [&] {
+             Saves::BuildTutorialNew().SetValue(7);  // the first bottle taken in this visit
+             deliver();
+         },
+         8, 0},
+        {"bottles brought once more", 8, 0, deliver, 9, 0},
+        {"bottles brought at the reception step", 9, 0, deliver, 9, 0},
+        {"the arena shot's end opens the arena zone", 10, 1,
+         [] { LocationEvents::OnUnlockMiniGame.Invoke(true); }, 10, 2},
+        {"the hook later leaves the arena step", 10, 3, [] { LocationEvents::OnUnlockMiniGame.Invoke(true); },
+         10, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Saves::BuildTutorialNew().SetValue(row.main);
+        Saves::BuildTutorialMiniGame().SetValue(row.arena);
+        Saves::BuyAssistance().SetValue(1);
+        EnterGym();
+        StepFrames(2);
+        row.act();
+        StepFrame();
+        EXPECT_EQ(Saves::BuildTutorialNew().Value(), row.mainAfter);
+        EXPECT_EQ(Saves::BuildTutorialMiniGame().Value(), row.arenaAfter);
+    }
 }
 
 }  // namespace
