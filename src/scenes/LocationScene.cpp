@@ -58,6 +58,7 @@
 #include "scenes/ArenaRatingBoard.h"
 #include "scenes/GameLayers.h"
 #include "scenes/LocationPlayer.h"
+#include "scenes/LocationTutorial.h"
 #include "scenes/LocationUpgrades.h"
 #include "scenes/UiBuilders.h"
 
@@ -582,6 +583,7 @@ void BuildLocation(Engine::Scene& scene) {
     location._gameMeta = &meta;
     location._buildButton = &BuildBuildButton(*canvas);
     BuildBuildings(scene, values, meta, location);
+    BuildGymTutorial(scene, values._tutorial, *canvas, meta, location);
 }
 
 }  // namespace Jolvo::Scenes

@@ -8,12 +8,14 @@
 // trains on a machine just built, pays a pack beside it that the gym player
 // collects; a first visit prices the plan, stands only the reception and lays
 // out the packs left lying; the reception desk opens the administration panel
-// and the damage zone its row.
+// and the damage zone its row; the tutorial's pointer and arena shot are wired
+// to the gym's objects, and each tutorial step's owner moves its step.
 #include "scenes/LocationScene.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,15 +31,19 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/Button.h"
+#include "gym/BackMetaGame.h"
 #include "gym/BuildingComponent.h"
 #include "gym/BunchOfMoneyStorage.h"
+#include "gym/CameraTutorialMeta.h"
 #include "gym/ControllerGuest.h"
 #include "gym/Dolars_FX.h"
 #include "gym/GameHandleMeta.h"
 #include "gym/LocationEvents.h"
 #include "gym/MetaGameController.h"
+#include "gym/PlayerMetaController.h"
 #include "gym/UILocation.h"
 #include "gym/UpgradeDamagePlayerMeta.h"
+#include "gym/Window_QuestPointer.h"
 #include "scenes/Scenes.h"
 
 using Modules::Saves::Saves;
@@ -340,6 +346,100 @@ TEST_F(ShippedGymTest, OnlyArenaScenesMakeBattles) {
     EXPECT_EQ(battles[0].BattleName.mTerm, "A");
     EXPECT_EQ(battles[1].NameScene, SceneName::MiniGameFightPalmV2);
     EXPECT_EQ(battles[1].CoastBattle, 0);
+}
+
+// The shipped tutorial objects: the pointer aims at the tutorial zone at step
+// 2, and a gym that reached the arena step shows the arena zone's shot, opens
+// the zone after it and points at it.
+TEST_F(ShippedGymTest, TheTutorialsPointerAndArenaShot) {
+    Saves::BuildTutorialNew().SetValue(2);
+    EnterGym();
+    StepFrames(2);
+    auto* pointer =
+        Engine::GameObject::Find("LocationCanvas/QuestPointer")->GetComponent<Window_QuestPointer>();
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_TRUE(pointer->IsShown());
+    EXPECT_EQ(pointer->CurrentTarget(), &Engine::GameObject::Find("Zone_1")->GetTransform());
+    EXPECT_EQ(pointer->targetExitGame.Get(), &Engine::GameObject::Find("ExitDoor_1")->GetTransform());
+    EXPECT_EQ(pointer->_targetBattlePoint.Get(), &Engine::GameObject::Find("MiniGameZone")->GetTransform());
+    Engine::SceneManager::UnloadSceneAsync(Jolvo::Scenes::LOCATION_BUILD_INDEX);
+    StepFrames(2);
+
+    Saves::BuildTutorialNew().SetValue(10);
+    Saves::BuyAssistance().SetValue(1);
+    Saves::BuildTutorialMiniGame().SetValue(1);
+    Engine::SceneManager::LoadScene(Jolvo::Scenes::LOCATION_BUILD_INDEX, Engine::LoadSceneMode::Additive);
+    StepFrames(2);
+    auto* cameras = Engine::GameObject::FindObjectOfType<CameraTutorialMeta>();
+    ASSERT_NE(cameras, nullptr);
+    Engine::GameObject* shot = cameras->_cameraMiniGame.Get();
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->Name(), "TutorialCameraMiniGame");
+    StepSeconds(0.5f);
+    EXPECT_TRUE(shot->ActiveSelf()) << "the arena shot starts 0.4 s after the first frame";
+    EXPECT_EQ(Saves::BuildTutorialMiniGame().Value(), 1);
+    StepSeconds(1.6f);
+    EXPECT_EQ(Saves::BuildTutorialMiniGame().Value(), 2) << "the arena zone opens at the end of the shot";
+    EXPECT_TRUE(shot->ActiveSelf()) << "its camera stays a little longer";
+    StepSeconds(0.6f);
+    EXPECT_FALSE(shot->ActiveSelf());
+    pointer = Engine::GameObject::Find("LocationCanvas/QuestPointer")->GetComponent<Window_QuestPointer>();
+    EXPECT_TRUE(pointer->IsShown());
+    EXPECT_EQ(pointer->CurrentTarget(), &Engine::GameObject::Find("MiniGameZone")->GetTransform());
+}
+
+// Each tutorial step's owner in the shipped gym: the step it acts at and the step it leaves.
+TEST_F(ShippedGymTest, TheTutorialsStepOwnersInTheGym) {
+    auto building = [](const char* name) {
+        return Engine::GameObject::Find(name)->GetComponent<Jolvek::BuildingComponent>();
+    };
+    auto deliver = [] {
+        auto* player = Engine::GameObject::Find("PlayerMeta")->GetComponent<PlayerMetaController>();
+        ASSERT_NE(player->Inventory(), nullptr);
+        player->Inventory()->ReturnBottle(2);
+        player->PutBottles(*GameHandleMeta::Instance()->_waterMachine);
+    };
+    struct Row {
+        const char* name;
+        int main, arena;
+        std::function<void()> act;
+        int mainAfter, arenaAfter;
+    };
+    const std::vector<Row> rows = {
+        {"a visit at the water machine step starts again at the fridge", 7, 0, [] {}, 6, 0},
+        {"a visit at the fridge step stays there", 6, 0, [] {}, 6, 0},
+        {"the first zone built", 2, 0, [&] { building("Zone_1")->Build(); }, 3, 0},
+        {"a zone built before the walk is done", 1, 0, [&] { building("Zone_1")->Build(); }, 3, 0},
+        {"the first machine built", 3, 0, [&] { building("Bike_1")->Build(); }, 4, 0},
+        {"the back button at the leaving step", 4, 0,
+         [] { Engine::GameObject::FindObjectOfType<BackMetaGame>()->OnClick(); }, 5, 0},
+        {"the back button before it", 3, 0,
+         [] { Engine::GameObject::FindObjectOfType<BackMetaGame>()->OnClick(); }, 3, 0},
+        {"bottles brought at the water machine step move one step only", 6, 0,
+         [&] {
+             Saves::BuildTutorialNew().SetValue(7);  // the first bottle taken in this visit
+             deliver();
+         },
+         8, 0},
+        {"bottles brought once more", 8, 0, deliver, 9, 0},
+        {"bottles brought at the reception step", 9, 0, deliver, 9, 0},
+        {"the arena shot's end opens the arena zone", 10, 1,
+         [] { LocationEvents::OnUnlockMiniGame.Invoke(true); }, 10, 2},
+        {"the hook later leaves the arena step", 10, 3, [] { LocationEvents::OnUnlockMiniGame.Invoke(true); },
+         10, 3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Saves::BuildTutorialNew().SetValue(row.main);
+        Saves::BuildTutorialMiniGame().SetValue(row.arena);
+        Saves::BuyAssistance().SetValue(1);
+        EnterGym();
+        StepFrames(2);
+        row.act();
+        StepFrame();
+        EXPECT_EQ(Saves::BuildTutorialNew().Value(), row.mainAfter);
+        EXPECT_EQ(Saves::BuildTutorialMiniGame().Value(), row.arenaAfter);
+    }
 }
 
 }  // namespace

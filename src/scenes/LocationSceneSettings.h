@@ -7,7 +7,8 @@
 // floor, where guests appear, queue and leave, the sofa area of the seats, the
 // water machine with its models and its spots, the fridge, the assistant), the
 // machines' money zones and packs, the reception desk and the damage and health
-// zones, and its zones and training machines. A
+// zones, its zones and training machines, and the tutorial's camera shots,
+// pointer and move hint. A
 // missing or damaged file leaves these fallbacks (logged).
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/device/LocalizedString.h"
 #include "engine/math/Vector3.h"
 #include "gym/AnimationPlayTraining.h"
+#include "scenes/LocationTutorialSettings.h"
 
 namespace Jolvo::Scenes {
 
@@ -111,6 +113,8 @@ struct LocationSceneSettings {
     std::vector<LocationBuildingSettings> _buildings{
         {"Zone_1", 1, true, true, AnimationPlayTraining::Bike, {0.0f, 0.0f, 0.0f}, {6.0f, 2.0f, 6.0f}},
         {"Bike_1", 1, false, true, AnimationPlayTraining::Bike, {-1.5f, 0.0f, 0.0f}, {1.5f, 2.0f, 1.5f}}};
+    // The tutorial's camera shots, pointer and move hint.
+    LocationTutorialSettings _tutorial;
 
     void DeclareFields(Engine::SettingsFields& f) {
         ENGINE_SETTINGS_FIELD(f, _energyStart);
@@ -154,6 +158,7 @@ struct LocationSceneSettings {
         ENGINE_SETTINGS_FIELD(f, _healthZonePosition);
         ENGINE_SETTINGS_FIELD(f, _upgradeZoneSize);
         ENGINE_SETTINGS_FIELD(f, _buildings);
+        ENGINE_SETTINGS_FIELD(f, _tutorial);
     }
 };
 
