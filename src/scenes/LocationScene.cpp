@@ -36,7 +36,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMesh.h"
-#include "gym/AuPair.h"
 #include "gym/BuildingComponent.h"
 #include "gym/BunchOfMoney.h"
 #include "gym/BunchOfMoneyStorage.h"
@@ -57,6 +56,7 @@
 #include "runner/skins/PlayerCharactersAllSkinsSettings.h"
 #include "scenes/ArenaRatingBoard.h"
 #include "scenes/GameLayers.h"
+#include "scenes/LocationAssistant.h"
 #include "scenes/LocationPlayer.h"
 #include "scenes/UiBuilders.h"
 
@@ -189,7 +189,7 @@ void BuildArenaZone(Engine::Scene& scene, const LocationSceneSettings& values, B
 
 // The rating zone and the gym panel it opens: the league board, closed until
 // the gym player walks in (the gym's interface and event hub open and close it).
-void BuildRatingZone(Engine::Scene& scene, const LocationSceneSettings& values, GameObject& canvas) {
+UILocation& BuildRatingZone(Engine::Scene& scene, const LocationSceneSettings& values, GameObject& canvas) {
     auto* panel = Place(canvas, "RaitingPanel", {0.0f, 0.0f}, {1080.0f, 1920.0f});
     BuildArenaRatingBoard(*panel);
     panel->SetActive(false);
@@ -203,6 +203,7 @@ void BuildRatingZone(Engine::Scene& scene, const LocationSceneSettings& values, 
     box.SetSize(values._ratingZoneSize);
     box.SetIsTrigger(true);
     zone->AddComponent<DashboardTrigger>();
+    return ui;
 }
 
 Engine::Transform& Point(Engine::Scene& scene, const char* name, Engine::Vector3 position) {
@@ -379,8 +380,7 @@ void BuildBuildings(Engine::Scene& scene, const LocationSceneSettings& values, G
 }
 
 // The gym's guest layout and the objects the gym manager hands to its
-// simulation: the camera for taps, the assistant with its tap area on the
-// layer "GuestUI", the water machine with its spots and points, the fridge,
+// simulation: the camera for taps, the water machine with its spots and points, the fridge,
 // the money store, the queue's seats and the points where guests appear,
 // enter and leave.
 void BuildGuestLayout(Engine::Scene& scene, const LocationSceneSettings& values, GameHandleMeta& meta) {
@@ -389,12 +389,6 @@ void BuildGuestLayout(Engine::Scene& scene, const LocationSceneSettings& values,
     auto& camera = Point(scene, "GymCamera", values._cameraPosition);
     camera.SetLocalEulerAngles(values._cameraRotation);
     meta._camera = &camera.GetGameObject().AddComponent<Engine::Camera>();
-
-    auto& auPair = AddAt<AuPair>(scene, "AuPair", values._auPairPosition);
-    auto* tapArea = GameObject::CreateChild("HireArea", auPair.GetGameObject().GetTransform());
-    tapArea->SetLayer(GameLayers::GUEST_UI);
-    tapArea->AddComponent<Engine::BoxCollider>().SetSize({1.5f, 2.5f, 1.5f});
-    meta._auPair = &auPair;
 
     meta._waterMachine = &BuildWaterMachine(scene, values);
     meta._fridge = &BuildFridge(scene, values);
@@ -563,7 +557,7 @@ void BuildLocation(Engine::Scene& scene) {
     EnergyCounter& energy = BuildEnergyCounter(*canvas, values);
     BattlePanel& panel = BuildBattleCard(*canvas, values, energy, loader);
     BuildArenaZone(scene, values, panel);
-    BuildRatingZone(scene, values, *canvas);
+    UILocation& ui = BuildRatingZone(scene, values, *canvas);
 
     auto& controller = GameObject::Create("MetaGameController", &scene)->AddComponent<MetaGameController>();
     auto* fade = Place(*canvas, "FadeImage", {0.0f, 0.0f}, {1080.0f, 1920.0f});
@@ -572,6 +566,8 @@ void BuildLocation(Engine::Scene& scene) {
     fade->SetActive(false);
 
     BuildGuestLayout(scene, values, meta);
+    // The assistant (tapped on the layer "GuestUI"), its desk, panels and hint.
+    meta._auPair = &BuildAssistant(scene, values, *canvas, ui);
     // The location starts the gym's simulation on its first frame.
     auto& location =
         GameObject::Create("LocationComponent", &scene)->AddComponent<Jolvek::LocationComponent>();

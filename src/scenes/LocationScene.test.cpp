@@ -124,6 +124,8 @@ TEST_F(ShippedGymTest, TheLeagueBoardIsOpenWhileTheGymPlayerStandsInTheRatingZon
 }
 
 TEST_F(ShippedGymTest, TheGymStartsItsGuestsHiresOnATapAndSavesTheLeavingTime) {
+    // Past the tutorial, where the assistant's hire widget shows.
+    Saves::BuildTutorialNew().SetValue(9);
     EnterGym();
     StepSeconds(2.5f);
     // No machine is built yet: the entry burst is two guests, one a second.
@@ -150,7 +152,9 @@ TEST_F(ShippedGymTest, TheGymStartsItsGuestsHiresOnATapAndSavesTheLeavingTime) {
     StepFrame();
     Engine::Input::PointerUp(0);
     StepFrame();
-    EXPECT_TRUE(meta->_auPair->IsAds());
+    // The first hire is free: granted at once.
+    EXPECT_TRUE(meta->_auPair->IsBuy());
+    EXPECT_EQ(Saves::BuyAssistance().Value(), 1);
 
     EXPECT_FALSE(Modules::Saves::Serializer::IsFileExist(GameHandleMeta::DATA_SESSION_END));
     Engine::SceneManager::UnloadSceneAsync(Jolvo::Scenes::LOCATION_BUILD_INDEX);
