@@ -14,8 +14,8 @@
 
 #include "core/ui/IDataConsumer.h"
 #include "engine/fx/ParticleSystem.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/Text.h"
