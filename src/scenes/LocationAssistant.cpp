@@ -145,7 +145,7 @@ BuyAssistancePanel& BuildHirePanel(GameObject& canvas) {
     panel._rewardedAdsAbilityControl = &control;
     auto& badge = hire->AddComponent<FirstFreeAssistance>();
     badge._free = Place(*hire, "Free", {160.0f, 60.0f}, {120.0f, 60.0f});
-    Label(*badge._free.Get(), "Label", {0.0f, 0.0f}, "FREE");
+    Label(*badge._free.Get(), "Label", {0.0f, 0.0f}, "Free");
     badge._regular = Place(*hire, "Regular", {160.0f, 60.0f}, {120.0f, 60.0f});
     return panel;
 }
