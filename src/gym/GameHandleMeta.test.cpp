@@ -176,7 +176,8 @@ TEST_F(GymManagerTest, AShortTapOnTheAssistantAsksForAHire) {
         StepFrames(c.framesHeld, 0.05f);
         Engine::Input::PointerUp(0);
         StepFrame(0.05f);
-        EXPECT_EQ(auPair.IsAds(), c.hires) << c.what;
+        // The first hire is free: it is granted at once.
+        EXPECT_EQ(auPair.IsAds() || auPair.IsBuy(), c.hires) << c.what;
         Engine::Object::Destroy(&auPair.GetGameObject());
         StepFrame();
     }

@@ -36,7 +36,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/TextMesh.h"
-#include "gym/AuPair.h"
 #include "gym/BuildingComponent.h"
 #include "gym/BunchOfMoney.h"
 #include "gym/BunchOfMoneyStorage.h"
@@ -57,6 +56,7 @@
 #include "runner/skins/PlayerCharactersAllSkinsSettings.h"
 #include "scenes/ArenaRatingBoard.h"
 #include "scenes/GameLayers.h"
+#include "scenes/LocationAssistant.h"
 #include "scenes/LocationPlayer.h"
 #include "scenes/LocationTutorial.h"
 #include "scenes/LocationUpgrades.h"
@@ -382,8 +382,7 @@ void BuildBuildings(Engine::Scene& scene, const LocationSceneSettings& values, G
 }
 
 // The gym's guest layout and the objects the gym manager hands to its
-// simulation: the camera for taps, the assistant with its tap area on the
-// layer "GuestUI", the water machine with its spots and points, the fridge,
+// simulation: the camera for taps, the water machine with its spots and points, the fridge,
 // the money store, the queue's seats and the points where guests appear,
 // enter and leave.
 void BuildGuestLayout(Engine::Scene& scene, const LocationSceneSettings& values, GameHandleMeta& meta) {
@@ -392,12 +391,6 @@ void BuildGuestLayout(Engine::Scene& scene, const LocationSceneSettings& values,
     auto& camera = Point(scene, "GymCamera", values._cameraPosition);
     camera.SetLocalEulerAngles(values._cameraRotation);
     meta._camera = &camera.GetGameObject().AddComponent<Engine::Camera>();
-
-    auto& auPair = AddAt<AuPair>(scene, "AuPair", values._auPairPosition);
-    auto* tapArea = GameObject::CreateChild("HireArea", auPair.GetGameObject().GetTransform());
-    tapArea->SetLayer(GameLayers::GUEST_UI);
-    tapArea->AddComponent<Engine::BoxCollider>().SetSize({1.5f, 2.5f, 1.5f});
-    meta._auPair = &auPair;
 
     meta._waterMachine = &BuildWaterMachine(scene, values);
     meta._fridge = &BuildFridge(scene, values);
@@ -577,6 +570,8 @@ void BuildLocation(Engine::Scene& scene) {
     fade->SetActive(false);
 
     BuildGuestLayout(scene, values, meta);
+    // The assistant (tapped on the layer "GuestUI"), its desk, panels and hint.
+    meta._auPair = &BuildAssistant(scene, values, *canvas, ui);
     // The location starts the gym's simulation on its first frame.
     auto& location =
         GameObject::Create("LocationComponent", &scene)->AddComponent<Jolvek::LocationComponent>();

@@ -27,13 +27,17 @@
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/Button.h"
+#include "gym/AssistancePanel.h"
+#include "gym/AuPair.h"
 #include "gym/BackMetaGame.h"
 #include "gym/BuildingComponent.h"
 #include "gym/BunchOfMoneyStorage.h"
+#include "gym/BuyAssistancePanel.h"
 #include "gym/CameraTutorialMeta.h"
 #include "gym/ControllerGuest.h"
 #include "gym/Dolars_FX.h"
@@ -44,6 +48,7 @@
 #include "gym/UILocation.h"
 #include "gym/UpgradeDamagePlayerMeta.h"
 #include "gym/Window_QuestPointer.h"
+#include "rewards/AddRewardedDolllarsButton.h"
 #include "scenes/Scenes.h"
 
 using Modules::Saves::Saves;
@@ -134,6 +139,8 @@ TEST_F(ShippedGymTest, TheLeagueBoardIsOpenWhileTheGymPlayerStandsInTheRatingZon
 }
 
 TEST_F(ShippedGymTest, TheGymStartsItsGuestsHiresOnATapAndSavesTheLeavingTime) {
+    // Past the tutorial, where the assistant's hire widget shows.
+    Saves::BuildTutorialNew().SetValue(9);
     EnterGym();
     StepSeconds(2.5f);
     // No machine is built yet: the entry burst is two guests, one a second.
@@ -160,13 +167,54 @@ TEST_F(ShippedGymTest, TheGymStartsItsGuestsHiresOnATapAndSavesTheLeavingTime) {
     StepFrame();
     Engine::Input::PointerUp(0);
     StepFrame();
-    EXPECT_TRUE(meta->_auPair->IsAds());
+    // The first hire is free: granted at once.
+    EXPECT_TRUE(meta->_auPair->IsBuy());
+    EXPECT_EQ(Saves::BuyAssistance().Value(), 1);
 
     EXPECT_FALSE(Modules::Saves::Serializer::IsFileExist(GameHandleMeta::DATA_SESSION_END));
     Engine::SceneManager::UnloadSceneAsync(Jolvo::Scenes::LOCATION_BUILD_INDEX);
     StepFrames(2);
     EXPECT_EQ(GameHandleMeta::Instance(), nullptr);
     EXPECT_TRUE(Modules::Saves::Serializer::IsFileExist(GameHandleMeta::DATA_SESSION_END));
+}
+
+TEST_F(ShippedGymTest, TheAssistantsDeskOffersTheHireAndTheOfflinePayoutOpensItsPanel) {
+    Saves::BuildTutorialNew().SetValue(9);
+    EnterGym();
+    StepFrames(3);
+    auto* panelObject = Engine::GameObject::Find("LocationCanvas/BuyAssistancePanel");
+    auto* desk = Engine::GameObject::Find("AssistantDesk");
+    auto* finger = Engine::GameObject::Find("AssistantFinger");
+    auto* player = Engine::GameObject::Find("PlayerMeta");
+    ASSERT_TRUE(panelObject && desk && finger && player);
+    BuyAssistancePanel& panel = *panelObject->GetComponent<BuyAssistancePanel>();
+    EXPECT_TRUE(finger->ActiveSelf());
+    EXPECT_EQ(panel.CurretnState(), "None");
+    EXPECT_EQ(panel._textTime->GetText(), "30 min");
+
+    player->GetTransform().SetPosition(desk->GetTransform().Position());
+    StepFrames(3);
+    EXPECT_EQ(panel.CurretnState(), "Show");
+    EXPECT_FALSE(finger->ActiveSelf());
+    panel.BtnHireNow()->OnClick().Invoke();
+    AuPair* auPair = GameHandleMeta::Instance()->_auPair.Get();
+    ASSERT_TRUE(auPair && auPair->IsBuy());
+    EXPECT_EQ(panel.CurretnState(), "Hide");
+    EXPECT_FALSE(desk->GetComponent<Engine::Collider>()->Enabled());
+    // It sets to work over the gym's floor.
+    const Engine::Vector3 start = auPair->GetTransform().Position();
+    StepSeconds(1.0f);
+    EXPECT_GT(Engine::Vector3::Distance(auPair->GetTransform().Position(), start), 1.0f);
+    EXPECT_EQ(auPair->_assistanceTime->GetText(), "29:59");
+
+    // The offline payout opens the Assistance panel with the amount.
+    LocationEvents::OnActiveAssistancePanel.Invoke(500);
+    StepFrames(2);
+    auto* payout = Engine::GameObject::Find("LocationCanvas/AssistancePanel");
+    ASSERT_TRUE(payout && payout->ActiveSelf());
+    const AssistancePanel& assistance = *payout->GetComponent<AssistancePanel>();
+    EXPECT_EQ(assistance._textAsistanceGet->GetText(), "500");
+    EXPECT_EQ(assistance._addRewardedDolllars->RewardedHammersForButton(), 1500);
 }
 
 TEST_F(ShippedGymTest, TheTutorialsZoneAndMachineAreBuiltByWalkingOntoThem) {

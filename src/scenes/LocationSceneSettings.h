@@ -5,10 +5,10 @@
 // doors stand, the on-screen stick's range, and
 // the gym's layout for its guests (the camera, the guest template, the walkable
 // floor, where guests appear, queue and leave, the sofa area of the seats, the
-// water machine with its models and its spots, the fridge, the assistant), the
-// machines' money zones and packs, the reception desk and the damage and health
-// zones, its zones and training machines, and the tutorial's camera shots,
-// pointer and move hint. A
+// water machine with its models and its spots, the fridge, the assistant and
+// its corner), the machines' money zones and packs, the reception desk and the
+// damage and health zones, its zones and training machines, and the tutorial's
+// camera shots, pointer and move hint. A
 // missing or damaged file leaves these fallbacks (logged).
 #include <string>
 #include <vector>
@@ -97,7 +97,14 @@ struct LocationSceneSettings {
     Engine::Vector3 _waterMachinePointWait{2.5f, 0.0f, -2.0f};
     Engine::Vector3 _fridgePosition{7.0f, 0.0f, -8.0f};
     Engine::Vector3 _waterPoint{6.0f, 0.0f, -8.0f};
+    // The assistant's home at its desk, the desk's hire zone, its patrol points,
+    // the hire length's label (one placeholder: the minutes) and the multiplier
+    // of the payout panel's rewarded button.
     Engine::Vector3 _auPairPosition{7.0f, 0.0f, 0.0f};
+    Engine::Vector3 _auPairDeskSize{2.0f, 2.0f, 2.0f};
+    std::vector<Engine::Vector3> _auPairGoals{{6.0f, 0.0f, -1.0f}, {7.0f, 0.0f, 3.0f}};
+    Engine::LocalizedString _localizedHireMinutes{"{0} min"};
+    float _assistanceMultiplier = 3.0f;
     // A machine's money zone (the unit square its packs land on): its offset
     // from the machine and its side; the trigger volume of one pack.
     Engine::Vector3 _moneyZoneOffset{0.9f, 0.0f, -0.9f};
@@ -149,6 +156,10 @@ struct LocationSceneSettings {
         ENGINE_SETTINGS_FIELD(f, _fridgePosition);
         ENGINE_SETTINGS_FIELD(f, _waterPoint);
         ENGINE_SETTINGS_FIELD(f, _auPairPosition);
+        ENGINE_SETTINGS_FIELD(f, _auPairDeskSize);
+        ENGINE_SETTINGS_FIELD(f, _auPairGoals);
+        ENGINE_SETTINGS_FIELD(f, _localizedHireMinutes);
+        ENGINE_SETTINGS_FIELD(f, _assistanceMultiplier);
         ENGINE_SETTINGS_FIELD(f, _moneyZoneOffset);
         ENGINE_SETTINGS_FIELD(f, _moneyZoneSize);
         ENGINE_SETTINGS_FIELD(f, _packSize);
