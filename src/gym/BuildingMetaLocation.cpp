@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <set>
 
 #include "core/saves/Saves.h"
@@ -44,6 +45,22 @@ Engine::TimerOptions On(Engine::Scene* scene, const ControllerGuest& guest, cons
     return options;
 }
 
+// The money store's saves held for as long as it lives, then written once.
+class HeldDollarSaves {
+public:
+    explicit HeldDollarSaves(BunchOfMoneyStorage* storage) : _storage(storage) {
+        if (storage) storage->HoldSaves();
+    }
+    ~HeldDollarSaves() {
+        if (BunchOfMoneyStorage* storage = _storage.Get()) storage->ReleaseSaves();
+    }
+    HeldDollarSaves(const HeldDollarSaves&) = delete;
+    HeldDollarSaves& operator=(const HeldDollarSaves&) = delete;
+
+private:
+    Engine::Ref<BunchOfMoneyStorage> _storage;
+};
+
 }  // namespace
 
 BuildingMetaLocation::BuildingMetaLocation(WaitingQueue& waitingQueue,
@@ -74,6 +91,10 @@ BuildingMetaLocation::BuildingMetaLocation(WaitingQueue& waitingQueue,
     _countSaveBuilding = saved ? int(saved->facilityDataList.size()) : 0;
     Training::SaveDataTraining() = saved;
 
+    // What putting the saved guests back and the offline pass change in
+    // "DataTraining" and "DataDollar" is written once, when both are done.
+    std::optional<Training::SaveBatch> trainings(std::in_place);
+    std::optional<HeldDollarSaves> dollars(std::in_place, storage);
     for (const SmoothPathTranier& trainer : _trainers) {
         Jolvek::BuildingComponent* building = trainer.BuildingComponent.Get();
         auto training = std::make_shared<Training>(building, DATA_TRAINING_SAVE, exitPosition);
@@ -86,6 +107,8 @@ BuildingMetaLocation::BuildingMetaLocation(WaitingQueue& waitingQueue,
     }
 
     LoadOfflineMoneyForTraining();
+    dollars.reset();
+    trainings.reset();
     // The packs lying since the last visit (the storage loaded them when it was created).
     if (BunchOfMoneyStorage* money = _storage.Get()) {
         money->Init();
@@ -474,22 +497,6 @@ bool IsBuiltMachine(const Training& training) {
 void PayDrop(Training& training) {
     if (Jolvek::BuildingComponent* building = training.Building()) building->AddedMoney();
 }
-
-// The money store's saves held for as long as it lives, then written once.
-class HeldDollarSaves {
-public:
-    explicit HeldDollarSaves(BunchOfMoneyStorage* storage) : _storage(storage) {
-        if (storage) storage->HoldSaves();
-    }
-    ~HeldDollarSaves() {
-        if (BunchOfMoneyStorage* storage = _storage.Get()) storage->ReleaseSaves();
-    }
-    HeldDollarSaves(const HeldDollarSaves&) = delete;
-    HeldDollarSaves& operator=(const HeldDollarSaves&) = delete;
-
-private:
-    Engine::Ref<BunchOfMoneyStorage> _storage;
-};
 
 }  // namespace
 

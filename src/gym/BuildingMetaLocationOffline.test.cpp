@@ -65,6 +65,12 @@ protected:
         SaveDollarsDatas::Register();
         ASSERT_TRUE(Serializer::Save(BunchOfMoneyStorage::DATA_DOLLAR_SAVE, saved));
     }
+    // The gym's files gone, as before the first visit.
+    static void ForgetTheVisit() {
+        for (const char* file : {GameHandleMeta::DATA_SESSION_END, BuildingMetaLocation::DATA_TRAINING_SAVE,
+                                 BunchOfMoneyStorage::DATA_DOLLAR_SAVE, AuPairData::DATA_AUPAIR_SAVE})
+            Serializer::Delete(file);
+    }
     // The machines' entries: seconds since each began.
     static std::map<std::string, int> Entries() {
         std::map<std::string, int> out;
@@ -175,9 +181,7 @@ TEST_F(OfflineTest, TheTimeAwayTrainsWhileTimeAndBottlesLast) {
             EXPECT_FALSE(Serializer::IsFileExist(GameHandleMeta::DATA_SESSION_END));
         }
         UnloadGym();
-        for (const char* file : {GameHandleMeta::DATA_SESSION_END, BuildingMetaLocation::DATA_TRAINING_SAVE,
-                                 BunchOfMoneyStorage::DATA_DOLLAR_SAVE})
-            Serializer::Delete(file);
+        ForgetTheVisit();
         Driver().ClearTrace();
     }
 }
@@ -240,9 +244,7 @@ TEST_F(OfflineTest, AHireFillsTheWaterMachineAndPaysIntoTheAssistantsPayout) {
         ExpectOnePackPerRecord();
         EXPECT_TRUE(Serializer::IsFileExist(AuPairData::DATA_AUPAIR_SAVE)) << "the hire record stays";
         UnloadGym();
-        for (const char* file : {GameHandleMeta::DATA_SESSION_END, BuildingMetaLocation::DATA_TRAINING_SAVE,
-                                 BunchOfMoneyStorage::DATA_DOLLAR_SAVE, AuPairData::DATA_AUPAIR_SAVE})
-            Serializer::Delete(file);
+        ForgetTheVisit();
     }
 }
 
@@ -288,9 +290,7 @@ TEST_F(OfflineTest, AWeekAwayEndsInBoundedWork) {
         ASSERT_TRUE(pass);
         EXPECT_EQ((*pass)["trainings"], c.trainings);
         UnloadGym();
-        for (const char* file : {GameHandleMeta::DATA_SESSION_END, BuildingMetaLocation::DATA_TRAINING_SAVE,
-                                 BunchOfMoneyStorage::DATA_DOLLAR_SAVE})
-            Serializer::Delete(file);
+        ForgetTheVisit();
         Driver().ClearTrace();
     }
 }
