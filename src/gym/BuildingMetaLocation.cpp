@@ -577,8 +577,13 @@ void BuildingMetaLocation::OfflineWithAssistant(float away, const AuPairData& hi
         } else {
             const float left = OnCheckOfflineBusyNow(away, true, !keptFull);
             if (left > 0.0f) {
-                // Time and bottles are left: no payout panel.
-                if (Bottles() > 0.0f) return;
+                // Time and bottles are left: no payout panel, unless dollars
+                // are owed (the lying ones are in the payout now, their
+                // records gone: without the panel they would be lost).
+                if (Bottles() > 0.0f) {
+                    if (WholeOf(_moneyBuildingOffline) > 0) OpenAssistancePanel();
+                    return;
+                }
                 SetBottles(0.0f);
             }
         }

@@ -206,8 +206,9 @@ TEST_F(OfflineTest, AHireFillsTheWaterMachineAndPaysIntoTheAssistantsPayout) {
         std::optional<int> payout;  // none: the panel does not open
         float bottlesLeft;
         std::map<int, int> drops;
+        std::vector<int> lying = {15, 25};  // the dollars lying in the gym
     };
-    // Two dollars (15 and 25) lie in the gym, income 10, a hire lasts 1800 s.
+    // Income 10, a hire lasts 1800 s.
     const Case cases[] = {
         {"on duty, the time used up: the free machines earn nothing, the lying dollars are paid",
          600.0,
@@ -216,7 +217,15 @@ TEST_F(OfflineTest, AHireFillsTheWaterMachineAndPaysIntoTheAssistantsPayout) {
          40,
          10,
          {}},
-        {"on duty, time and bottles left: no panel", 600.0, 1000.0, {}, std::nullopt, 10, {}},
+        {"on duty, time and bottles left: no panel but for the dollars owed", 600.0, 1000.0, {}, 40, 10, {}},
+        {"on duty, time and bottles left, nothing owed: no panel",
+         600.0,
+         1000.0,
+         {},
+         std::nullopt,
+         10,
+         {},
+         {}},
         // The hire ran out after 1800 s of its window: M_2 pays into the payout
         // (one income, one bottle); M_1 goes on five times, each paying two
         // incomes into the payout while the window lasts, and a drop for its bottle.
@@ -232,7 +241,7 @@ TEST_F(OfflineTest, AHireFillsTheWaterMachineAndPaysIntoTheAssistantsPayout) {
         SCOPED_TRACE(c.what);
         LeftAgo(c.away);
         HiredAgo(c.away + c.hiredBeforeLeaving);
-        DollarsLying({15, 25});
+        if (!c.lying.empty()) DollarsLying(c.lying);
         if (!c.saved.empty()) TrainingSince(c.saved);
         _payout.reset();
         Enter(c.saved.empty() ? std::vector<std::string>{"M_1", "M_2", "M_3"}
