@@ -372,7 +372,12 @@ void BuildingComponent::GetMoney() {
 
 void BuildingComponent::AddedMoney() {
     Engine::Log::Info("Money Offline");
-    if (BunchOfMoney* money = _packMoney.Get()) money->Play(false);
+    // Prepared like a training's payment, so the pack is the machine's own and
+    // counts against its pile.
+    if (BunchOfMoney* money = _packMoney.Get()) {
+        money->Init(_id);
+        money->Play(false);
+    }
 }
 
 void BuildingComponent::Hide() {

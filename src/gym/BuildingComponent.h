@@ -141,6 +141,7 @@ public:
     int CurrentTime() const { return _currentTime; }
     void ClearGuest(bool isFX);
     void GetMoney();
+    // A payment earned while the gym was closed: one money drop without its effect.
     void AddedMoney();
 
     void Hide();

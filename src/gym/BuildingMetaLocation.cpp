@@ -1,7 +1,12 @@
 #include "gym/BuildingMetaLocation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
+#include <limits>
+#include <optional>
+#include <set>
 
 #include "core/saves/Saves.h"
 #include "core/saves/Serializer.h"
@@ -11,9 +16,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Timers.h"
+#include "gym/AuPairData.h"
+#include "gym/Dolars_FX.h"
 #include "gym/GameHandleMeta.h"
 #include "gym/Guest.h"
 #include "gym/LocationEvents.h"
+#include "gym/SessionData.h"
 #include "gym/WaitingQueue.h"
 
 using Modules::Saves::Saves;
@@ -36,6 +44,22 @@ Engine::TimerOptions On(Engine::Scene* scene, const ControllerGuest& guest, cons
     options.owner = guest.GetGuest() ? &guest.GetGuest()->GetGameObject() : nullptr;
     return options;
 }
+
+// The money store's saves held for as long as it lives, then written once.
+class HeldDollarSaves {
+public:
+    explicit HeldDollarSaves(BunchOfMoneyStorage* storage) : _storage(storage) {
+        if (storage) storage->HoldSaves();
+    }
+    ~HeldDollarSaves() {
+        if (BunchOfMoneyStorage* storage = _storage.Get()) storage->ReleaseSaves();
+    }
+    HeldDollarSaves(const HeldDollarSaves&) = delete;
+    HeldDollarSaves& operator=(const HeldDollarSaves&) = delete;
+
+private:
+    Engine::Ref<BunchOfMoneyStorage> _storage;
+};
 
 }  // namespace
 
@@ -67,6 +91,10 @@ BuildingMetaLocation::BuildingMetaLocation(WaitingQueue& waitingQueue,
     _countSaveBuilding = saved ? int(saved->facilityDataList.size()) : 0;
     Training::SaveDataTraining() = saved;
 
+    // What putting the saved guests back and the offline pass change in
+    // "DataTraining" and "DataDollar" is written once, when both are done.
+    std::optional<Training::SaveBatch> trainings(std::in_place);
+    std::optional<HeldDollarSaves> dollars(std::in_place, storage);
     for (const SmoothPathTranier& trainer : _trainers) {
         Jolvek::BuildingComponent* building = trainer.BuildingComponent.Get();
         auto training = std::make_shared<Training>(building, DATA_TRAINING_SAVE, exitPosition);
@@ -79,6 +107,8 @@ BuildingMetaLocation::BuildingMetaLocation(WaitingQueue& waitingQueue,
     }
 
     LoadOfflineMoneyForTraining();
+    dollars.reset();
+    trainings.reset();
     // The packs lying since the last visit (the storage loaded them when it was created).
     if (BunchOfMoneyStorage* money = _storage.Get()) {
         money->Init();
@@ -438,6 +468,252 @@ void BuildingMetaLocation::LoadFacilityGuest(Training& training, bool isDebug) {
             LeaveGym(g, b);
         }),
         *building, done);
+}
+
+// The time away ------------------------------------------------------------------
+
+namespace {
+
+// The absolute difference of two saved times in seconds, each read as UTC.
+float AbsSeconds(Engine::DateTime a, Engine::DateTime b) {
+    return float(std::fabs(SessionData::ToUtc(a).SecondsSince(SessionData::ToUtc(b))));
+}
+
+// trunc(value) as an int, held within +-INT_MAX (a clock far off, a huge payout).
+int WholeOf(float value) {
+    const double whole = std::trunc(double(value));
+    if (!(whole == whole)) return 0;
+    return int(
+        std::clamp(whole, -double(std::numeric_limits<int>::max()), double(std::numeric_limits<int>::max())));
+}
+
+bool IsBuiltMachine(const Training& training) {
+    const Jolvek::BuildingComponent* building = training.Building();
+    const Jolvek::Builnding* view = building ? building->Builnding() : nullptr;
+    return view && Jolvek::Builnding::IsBuilt(view->state);
+}
+
+// One money drop at the machine, without its effect.
+void PayDrop(Training& training) {
+    if (Jolvek::BuildingComponent* building = training.Building()) building->AddedMoney();
+}
+
+}  // namespace
+
+float BuildingMetaLocation::Busy() const {
+    if (const GameHandleMeta* meta = GameHandleMeta::Instance()) return meta->GetSpeedTimeBusy();
+    return _metaConfig
+               ? GameHandleMeta::TrainingSeconds(*_metaConfig, Saves::LevelUpgradeSpeedTraining().Value())
+               : 0.0f;
+}
+
+float BuildingMetaLocation::Income() const {
+    if (const GameHandleMeta* meta = GameHandleMeta::Instance()) return meta->GetIncomeLocation();
+    return _metaConfig ? GameHandleMeta::IncomeOf(*_metaConfig, Saves::LevelUpgradeIncomeLocation().Value())
+                       : 0.0f;
+}
+
+void BuildingMetaLocation::LoadOfflineMoneyForTraining() {
+    GameHandleMeta* meta = GameHandleMeta::Instance();
+    if (!meta || !_metaConfig) return;
+    const float away = meta->GetDifferentTimeLastSession();
+    if (away <= 0.0f) return;
+    bool anyBuilt = false;
+    for (const auto& facility : trainingList) {
+        const auto& training = static_cast<const Training&>(*facility);
+        if (IsBuiltMachine(training) && training.Building()->Name() != Jolvek::BuildingComponent::EMPTY_NAME)
+            anyBuilt = true;
+    }
+    if (!anyBuilt) return;
+
+    AuPairData::Register();
+    const std::shared_ptr<AuPairData> hire = Serializer::Load<AuPairData>(DATA_AUPAIR_SAVE);
+    const float bottlesBefore = Bottles();
+    _offlineTrainings = 0;
+    {
+        // Every machine's entry and every drop are written once, at the end.
+        const Training::SaveBatch trainings;
+        const HeldDollarSaves dollars(_storage.Get());
+        if (hire)
+            OfflineWithAssistant(away, *hire);
+        else
+            OfflineWithoutAssistant(away);
+    }
+    GameHandleMeta::TraceGym("offline", {{"away", away},
+                                         {"assistant", hire != nullptr},
+                                         {"trainings", _offlineTrainings},
+                                         {"bottles", bottlesBefore},
+                                         {"bottlesLeft", Bottles()},
+                                         {"payout", WholeOf(_moneyBuildingOffline)}});
+}
+
+void BuildingMetaLocation::OfflineWithAssistant(float away, const AuPairData& hire) {
+    GameHandleMeta* meta = GameHandleMeta::Instance();
+    const float hireSeconds = float(_metaConfig->TimeBuy()) * 60.0f;
+    const float age = AbsSeconds(Engine::Clock::UtcNow(), hire.TimeBusy);
+    const float gap = AbsSeconds(meta->GetDataSessionEnd(), hire.TimeBusy);
+    differentTimeLastSessionAur = 0.0f;
+    bool keptFull = false;
+    if (age > hireSeconds) {
+        // The hire ran out before now: the assistant filled the water machine.
+        SetBottles(float(meta->GetUpgradeCoolerCapacity(0)));
+        TakeDollars();
+        differentTimeLastSessionAur = hireSeconds;
+    } else {
+        TakeDollars();
+        if (std::fabs(std::trunc(gap)) > 30.0f) {
+            SetBottles(float(meta->GetUpgradeCoolerCapacity(0)));
+            keptFull = true;
+        }
+        differentTimeLastSessionAur = age;
+    }
+    if (!OfflineFreeMachines(away, true, keptFull)) {
+        OpenAssistancePanel();
+        return;
+    }
+    if (away > 0.0f) {
+        if (Bottles() <= 0.0f) {
+            SetBottles(0.0f);
+        } else {
+            const float left = OnCheckOfflineBusyNow(away, true, !keptFull);
+            if (left > 0.0f) {
+                // Time and bottles are left: no payout panel, unless dollars
+                // are owed (the lying ones are in the payout now, their
+                // records gone: without the panel they would be lost).
+                if (Bottles() > 0.0f) {
+                    if (WholeOf(_moneyBuildingOffline) > 0) OpenAssistancePanel();
+                    return;
+                }
+                SetBottles(0.0f);
+            }
+        }
+    }
+    OpenAssistancePanel();
+}
+
+void BuildingMetaLocation::OfflineWithoutAssistant(float away) {
+    if (Bottles() <= 0.0f) {
+        // An empty water machine: nothing trained; the leaving time goes.
+        if (GameHandleMeta* meta = GameHandleMeta::Instance()) meta->DeleteData();
+        return;
+    }
+    if (!OfflineFreeMachines(away, false, false)) return;
+    if (away <= 0.0f) return;
+    if (Bottles() > 0.0f) {
+        const float left = OnCheckOfflineBusyNow(away, false, true);
+        if (left <= 0.0f || Bottles() > 0.0f) return;
+    }
+    SetBottles(0.0f);
+}
+
+bool BuildingMetaLocation::OfflineFreeMachines(float& away, bool withAssistant, bool keptFull) {
+    for (const auto& facility : trainingList) {
+        if (!facility->IsEmpty()) continue;
+        auto& training = static_cast<Training&>(*facility);
+        const float busy = Busy();
+        away -= busy;
+        if (withAssistant) {
+            differentTimeLastSessionAur -= busy;
+            if (!keptFull) {
+                SetBottles(Bottles() - 1.0f);
+                if (differentTimeLastSessionAur > 0.0f)
+                    _moneyBuildingOffline += Income();
+                else
+                    PayDrop(training);
+            }
+        } else {
+            SetBottles(Bottles() - 1.0f);
+            PayDrop(training);
+        }
+        OfflineTrained(training, away);
+        if (Bottles() <= 0.0f) return false;
+    }
+    return true;
+}
+
+float BuildingMetaLocation::OnCheckOfflineBusyNow(float differentTimeLastSession, bool isNotAur,
+                                                  bool isBottleMiss) {
+    float away = differentTimeLastSession;
+    // Each round of the busy machines takes at least one training time, so the
+    // rounds are bounded by the time away (one round when trainings take no time).
+    const float firstBusy = Busy();
+    const double rounds = firstBusy > 0.0f ? std::ceil(double(away) / double(firstBusy)) + 1.0 : 1.0;
+    for (double round = 0.0; round < rounds; round += 1.0) {
+        bool visited = false;
+        for (const auto& facility : trainingList) {
+            auto& training = static_cast<Training&>(*facility);
+            if (facility->IsEmpty() || !IsBuiltMachine(training)) continue;
+            const float busy = Busy();
+            const float rest = busy - float(training.Building()->GetTimeBusyNow());
+            away -= rest;
+            if (away >= 0.0f) {
+                const float income = std::trunc(Income());
+                if (isNotAur) {
+                    if (differentTimeLastSessionAur > 0.0f) {
+                        differentTimeLastSessionAur -= rest;
+                        _moneyBuildingOffline += income;
+                    } else {
+                        PayDrop(training);
+                    }
+                }
+                // Counted once more in every case, as the game always has.
+                _moneyBuildingOffline += income;
+                if (isBottleMiss) {
+                    SetBottles(Bottles() - 1.0f);
+                    PayDrop(training);
+                }
+                away -= Busy();
+                OfflineTrained(training, away);
+            }
+            if (away <= 0.0f) return 0.0f;
+            if (Bottles() <= 0.0f) {
+                SetBottles(0.0f);
+                return 0.0f;
+            }
+            visited = true;
+        }
+        if (!visited || away <= 0.0f) return away;
+        isBottleMiss = true;
+    }
+    return away;
+}
+
+void BuildingMetaLocation::OfflineTrained(Training& training, float away) {
+    ++_offlineTrainings;
+    training.SaveData(std::abs(WholeOf(away)));
+    // Its saved guest, if it had one, was dealt with when the gym was built
+    // (put back, or cleared with its two drops): not a second time, which
+    // would put a second guest on the machine or pay that training again.
+}
+
+void BuildingMetaLocation::TakeDollars() {
+    BunchOfMoneyStorage* storage = _storage.Get();
+    SaveDollarsDatas* saved = storage ? storage->GetSaveData() : nullptr;
+    if (!saved) return;
+    std::set<std::string> taken;
+    for (const DollarData& dollar : saved->DollarDataList) {
+        _moneyBuildingOffline += float(dollar.Cost);
+        taken.insert(dollar.guid);
+    }
+    // Packs paid while the gym was being built lie already: they are in the
+    // payout now, so they must not be collected as well.
+    for (Dolars_FX* pack : Engine::GameObject::FindObjectsOfType<Dolars_FX>(true))
+        if (!pack->IsCollected() && taken.contains(pack->Guid)) pack->Discard();
+    saved->DollarDataList.clear();
+    storage->SaveData();
+}
+
+bool BuildingMetaLocation::CheckEndOffline(float differentTimeLastSession) {
+    if (differentTimeLastSession <= 0.0f) return true;
+    if (Bottles() <= 0.0f) {
+        SetBottles(0.0f);
+        return true;
+    }
+    return false;
+}
+
+void BuildingMetaLocation::OpenAssistancePanel() {
+    LocationEvents::OnActiveAssistancePanel.Invoke(WholeOf(_moneyBuildingOffline));
 }
 
 // Lists ------------------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
+#include "gym/AuPairData.h"
 #include "gym/BunchOfMoneyStorage.h"
 #include "gym/Facility.h"
 #include "gym/Fridge.h"
@@ -88,6 +89,26 @@ public:
     // cleared instead (two drops). With `isDebug` the guest vanishes at the end.
     void LoadFacilityGuest(Training& training, bool isDebug);
 
+    // The offline pass over the time away (run once, inside the construction):
+    // each free built machine trains one guest, then the busy ones go on, one
+    // guest per training time, while time and bottles last. Each finished
+    // training pays a money drop at its machine, or into the assistant's
+    // payout while a hire ran; the payout then opens the Assistance panel
+    // (LocationEvents::OnActiveAssistancePanel). Every simulated machine is
+    // recorded as busy, back-dated, in "DataTraining". The files it writes
+    // are written once, at its end.
+    void LoadOfflineMoneyForTraining();
+    // The busy built machines go on training within `differentTimeLastSession`
+    // seconds; the time left (0 when time or bottles ran out). `isNotAur`: a
+    // hire ran (pays into the payout while its window lasts); `isBottleMiss`:
+    // each training takes a bottle. Machines not built are left out.
+    float OnCheckOfflineBusyNow(float differentTimeLastSession, bool isNotAur, bool isBottleMiss);
+    // The dollars lying in the gym go into the payout: their records are
+    // emptied and saved, and packs already lying for them are taken away.
+    void TakeDollars();
+    // True when no time is left, or no bottle (the count then becomes 0).
+    bool CheckEndOffline(float differentTimeLastSession);
+
     // The first facility holding `guest` lets it go (ClearGuest(true)).
     static void ClearFacility(const FacilityList& list, const ControllerGuest* guest);
     // The first free facility, or null.
@@ -135,8 +156,22 @@ private:
     void OnRelocatePositionForWater(const GuestRelocatePositionForWaterArgs& e);
     void OnAddedBottleInWaterMachine();
     void OnActivetadeAllTraining();
-    // The offline pass over the time away; it comes with the offline progress.
-    void LoadOfflineMoneyForTraining() {}
+    // The two ways of the offline pass, with and without a hire record.
+    void OfflineWithAssistant(float away, const AuPairData& hire);
+    void OfflineWithoutAssistant(float away);
+    // The first pass: the free built machines each train one guest. False
+    // when the bottles ran out (the pass stops there).
+    bool OfflineFreeMachines(float& away, bool withAssistant, bool keptFull);
+    // A machine simulated: recorded as busy since |trunc(away)| seconds.
+    void OfflineTrained(Training& training, float away);
+    // The training time and the income of one training, as the formulas give them now.
+    float Busy() const;
+    float Income() const;
+    float Bottles() const { return _metaConfig ? _metaConfig->BottleMachineStart() : 0.0f; }
+    void SetBottles(float count) {
+        if (_metaConfig) _metaConfig->SetBottleMachineStart(count);
+    }
+    void OpenAssistancePanel();
     std::shared_ptr<Facility> FrontSpot() const;
     int SpotIndex(const Facility* spot) const;
     // `action` run later, only while the model lives and has not been disposed.
@@ -163,6 +198,8 @@ private:
     int _countSaveBuilding = 0;
     int _countcurrentSaveBuilding = 0;
     float differentTimeLastSessionAur = 0.0f;
+    // Trainings the offline pass simulated (for its trace line).
+    int _offlineTrainings = 0;
 
     std::vector<SmoothPathTranier> _trainers;
     std::vector<Engine::Vector3> _spots;

@@ -19,123 +19,15 @@
 #include "engine/scene/Templates.h"
 #include "gym/GameHandleMeta.h"
 #include "gym/Guest.h"
-#include "gym/GymTestContent.h"
+#include "gym/GymModelFixture.h"
 #include "gym/WaitingQueue.h"
 
 using Engine::GameObject;
 using Engine::Vector3;
 using Modules::Saves::Saves;
 using Modules::Saves::Serializer;
-using State = Jolvek::Builnding::State;
 
 namespace {
-
-constexpr float BUSY = 6.0f;
-
-class GymModelTest : public GymTestContent {
-protected:
-    void SetUp() override {
-        SetUpGym(R"({"_perSecondBreakGuest": 1000, "_waitingTakeAwayBottle": 1,
-            "_perSecondAfterTakeBottle": 0.5, "_perSecondQueueRelocateBottle": 0.5,
-            "_perSecondQueueRelocate": 0.5, "_timeMinBusy": 6, "_timeMaxBusy": 6, "_bottleMachineStart": 5,
-            "_coolerCapacityCount": 10, "_percentSmileGuest": 0, "_timeLoadEndGuest": [1, 1],
-            "_percentWorkStay": 60})");
-        Saves::BuildTutorialNew().SetValue(10);
-    }
-
-    // The gym: three seats along +x, three water spots along +z (front spot
-    // first), the bottle point beyond them, the wait point beside it, and the
-    // machines built, each with a path from the wait point to its seat.
-    // The manager gives the settings and the template of the guests put back
-    // on their machines; the queue and the model are the fixture's own, so no
-    // guest is spawned.
-    GameHandleMeta& MakeGym(std::vector<std::string> machines, bool built = true) {
-        auto& meta = GameObject::Create("GameHandleMeta")->AddComponent<GameHandleMeta>();
-        meta._metaConfig.SetReference(Engine::AssetReference("Settings/MetaConfig"));
-        for (int i = 0; i < 3; ++i)
-            meta._waitingQueueTransforms.push_back({Point("Seat", {2.0f * float(i + 1), 0.0f, 0.0f}),
-                                                    Point("SeatEnd", {2.0f * float(i + 1), 0.0f, 0.0f})});
-        for (int i = 0; i < 3; ++i)
-            meta._waitingQueueBottleTransforms.push_back(Point("Spot", {0.0f, 0.0f, 3.0f - float(i)}));
-        meta._EntrancePosition = Point("Entrance", {0.0f, 0.0f, 0.0f});
-        meta._waterMachinePoint = Point("BottlePoint", {0.0f, 0.0f, 4.0f});
-        meta._waterMachinePointWait = Point("WaitPoint", {2.0f, 0.0f, 4.0f});
-        meta._exitPosition = Point("Exit", {-4.0f, 0.0f, 0.0f});
-        meta._waterMachine = &GameObject::Create("WaterMachine")->AddComponent<WaterMachine>();
-        int id = 1;
-        for (const std::string& name : machines) {
-            auto* root = GameObject::Create(name);
-            root->GetTransform().SetPosition({4.0f + float(id), 0.0f, 6.0f});
-            auto& view = root->AddComponent<Jolvek::Builnding>();
-            auto& machine = root->AddComponent<Jolvek::BuildingComponent>();
-            machine._id = id++;
-            machine._guestBuilding = Point("GuestSeat", root->GetTransform().Position());
-            machine._packMoney = &GameObject::Create("MoneyPile")->AddComponent<BunchOfMoney>();
-            machine.Active(50, 1, BUSY, 10.0f, TypeCurrency::Dollar);
-            if (built) machine.Completed();
-            (void)view;
-            auto& path = GameObject::Create("GuestPath")->AddComponent<Engine::SmoothPath>();
-            path.SetWaypoints({{{2.0f, 0.0f, 4.0f}}, {root->GetTransform().Position()}});
-            meta._trainerDollyPositionList.push_back({&path, &machine});
-        }
-        meta.GuestTemplates = GUEST;
-        return meta;
-    }
-    BuildingMetaLocation& Build(GameHandleMeta& meta) {
-        std::vector<Vector3> spots;
-        for (const auto& spot : meta._waitingQueueBottleTransforms) spots.push_back(spot->Position());
-        _queue = std::make_unique<WaitingQueue>(meta.GetGameObject().GetScene(), meta._waitingQueueTransforms,
-                                                spots, meta._EntrancePosition.Get());
-        _model = std::make_unique<BuildingMetaLocation>(
-            *_queue, meta._trainerDollyPositionList, spots, meta._metaConfig.Get(), nullptr,
-            meta._waterMachine.Get(), nullptr, meta._exitPosition.Get(), meta._waterMachinePoint.Get(),
-            meta._waterMachinePointWait.Get());
-        return *_model;
-    }
-    static Engine::Transform* Point(const std::string& name, Vector3 at) {
-        auto* go = GameObject::Create(name);
-        go->GetTransform().SetPosition(at);
-        return &go->GetTransform();
-    }
-    // A guest standing just before the entrance, added to the queue.
-    std::shared_ptr<ControllerGuest> AddGuest(float distance = 1.0f) {
-        auto* go = GameObject::Create("Guest_" + std::to_string(++_guests));
-        go->GetTransform().SetPosition({0.0f, 0.0f, -distance});
-        auto& body = go->AddComponent<Guest>();
-        body._worldUIError = GameObject::CreateChild("WorldUIError", go->GetTransform());
-        body._worldUIError->SetActive(false);
-        body._worldUIBottle = GameObject::CreateChild("WorldUIBottle", go->GetTransform());
-        body._worldUIBottle->SetActive(false);
-        auto guest = std::make_shared<ControllerGuest>(body);
-        _queue->AddGuest(guest);
-        return guest;
-    }
-    // The routing steps of one guest, in order.
-    std::vector<std::string> StepsOf(const std::string& guest) {
-        std::vector<std::string> out;
-        for (const auto& line : Driver().TraceOf("gym"))
-            if (line.value("guest", "") == guest && line["event"] != "spawn") out.push_back(line["event"]);
-        return out;
-    }
-    static std::shared_ptr<SaveFacilityDatas> Saved() {
-        return Serializer::Load<SaveFacilityDatas>(BuildingMetaLocation::DATA_TRAINING_SAVE);
-    }
-    static Jolvek::BuildingComponent& Machine(const char* name) {
-        return *GameObject::Find(name)->GetComponent<Jolvek::BuildingComponent>();
-    }
-    // Everything of the gym destroyed, as when its scene is unloaded.
-    void UnloadGym() {
-        _model.reset();
-        _queue.reset();
-        for (GameObject* go : Engine::SceneManager::GetActiveScene()->GetRootGameObjects())
-            Engine::Object::Destroy(go);
-        StepFrame();
-    }
-
-    std::unique_ptr<WaitingQueue> _queue;
-    std::unique_ptr<BuildingMetaLocation> _model;
-    int _guests = 0;
-};
 
 TEST_F(GymModelTest, AGuestGoesFromTheQueueToABottleAMachineAndTheExitAndIsPaidFor) {
     GameHandleMeta& meta = MakeGym({"Bike_1"});
@@ -272,6 +164,8 @@ TEST_F(GymModelTest, BusyMachinesAreSavedAndPutBackWhenTheGymIsBuiltAgain) {
         EXPECT_EQ(Saved()->facilityDataList.size(), 1u) << "the file outlives the gym";
 
         Clock().Advance(c.away);
+        // Without the leaving time: the time away is reckoned in its own tests.
+        Serializer::Delete(GameHandleMeta::DATA_SESSION_END);
         const float elapsed =
             float(Engine::Clock::UtcNow().SecondsSince(Saved()->facilityDataList[0].TimeBusy));
         const float left = elapsed > BUSY ? 1.0f : BUSY - elapsed;
@@ -293,6 +187,7 @@ TEST_F(GymModelTest, BusyMachinesAreSavedAndPutBackWhenTheGymIsBuiltAgain) {
         EXPECT_TRUE(Saved()->facilityDataList.empty());
         UnloadGym();
         Serializer::Delete(BuildingMetaLocation::DATA_TRAINING_SAVE);
+        Serializer::Delete(GameHandleMeta::DATA_SESSION_END);
     }
 }
 

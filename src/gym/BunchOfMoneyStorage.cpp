@@ -36,10 +36,20 @@ void BunchOfMoneyStorage::LoadData() {
 }
 
 void BunchOfMoneyStorage::SaveData() {
+    if (_holdSaves > 0) {
+        _savePending = true;
+        return;
+    }
     SaveDollarsDatas::Register();
     if (!_saveData) _saveData = std::make_shared<SaveDollarsDatas>();
     if (!Serializer::Save(DATA_DOLLAR_SAVE, *_saveData))
         Engine::Log::Warningf("BunchOfMoneyStorage: {} not saved", DATA_DOLLAR_SAVE);
+}
+
+void BunchOfMoneyStorage::ReleaseSaves() {
+    if (_holdSaves <= 0 || --_holdSaves > 0 || !_savePending) return;
+    _savePending = false;
+    SaveData();
 }
 
 void BunchOfMoneyStorage::SetSaveData(SaveDollarsDatas data) {

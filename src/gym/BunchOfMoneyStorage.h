@@ -47,8 +47,11 @@ public:
     BunchOfMoneyInfo GetCountId(int idMoney) const;
     SaveDollarsDatas* GetSaveData() const { return _saveData.get(); }
     void SetSaveData(SaveDollarsDatas data);
-    // Writes the file (an empty record when none is loaded).
+    // Writes the file (an empty record when none is loaded); between
+    // HoldSaves() and ReleaseSaves() only once, at the release, when asked meanwhile.
     void SaveData();
+    void HoldSaves() { ++_holdSaves; }
+    void ReleaseSaves();
     // Reads the file; a missing or damaged one leaves no record.
     void LoadData();
     // Raises OnDollarGround when a pack is recorded.
@@ -61,4 +64,6 @@ public:
 private:
     std::vector<Engine::Ref<Dolars_FX>> _dollarFx;
     std::shared_ptr<SaveDollarsDatas> _saveData;
+    int _holdSaves = 0;
+    bool _savePending = false;
 };

@@ -46,6 +46,12 @@ void Dolars_FX::Collect(Engine::GameObject* effect, bool label) {
     GetGameObject().SetActive(false);
 }
 
+void Dolars_FX::Discard() {
+    _collected = true;
+    GetGameObject().SetActive(false);
+    Engine::Object::Destroy(&GetGameObject());
+}
+
 void Dolars_FX::AddedMoney() {
     EventsMetaProgress::ReportGetMoney(Income);
     GameHandleMeta* meta = GameHandleMeta::Instance();

@@ -34,6 +34,9 @@ public:
     // Credits one training's income and removes the pack's record.
     void AddedMoney();
     bool IsCollected() const { return _collected; }
+    // Takes the pack away unpaid (its dollars were paid out another way):
+    // it counts as collected, goes at once and is destroyed.
+    void Discard();
 
     void OnTriggerEnter(Engine::Collider& other) override;
     void LateUpdate() override;

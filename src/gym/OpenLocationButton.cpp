@@ -45,6 +45,7 @@ void OpenLocationButton::UpdateUI() {
         if (Engine::Text* label = _labelBtn.Get())
             label->SetText(Engine::StringFormat::Format(_requirementLocalized.ToString(),
                                                         std::to_string(metaLevel + 1)));
+        UpdateBadges();
         return;
     }
     const bool firstVisit = Saves::BuildTutorialNew().Value() == 0;
@@ -78,6 +79,11 @@ void OpenLocationButton::UpdateUI() {
     if (Engine::GameObject* glass = _fxGlass.Get()) glass->SetActive(true);
     SetSprite(0);
     if (Engine::Text* label = _labelBtn.Get()) label->SetText(_buildLocalized.ToString());
+    UpdateBadges();
+}
+
+void OpenLocationButton::UpdateBadges() {
+    if (LocationNotification* badges = _locationNotification.Get()) badges->Init(_isLocked);
 }
 
 void OpenLocationButton::OpenLocation() {

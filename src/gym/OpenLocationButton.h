@@ -6,7 +6,8 @@
 // the first visit it shows the first-visit hint (reporting "step0_go_to_gym"),
 // hides the tap-to-start hint, fades the shop badge and the upgrade buttons
 // out and shows its finger 0.7 s later. A tap loads the gym scene over the
-// game scene; a second tap does nothing until GameEvents.OnCloseMeta.
+// game scene; a second tap does nothing until GameEvents.OnCloseMeta. Each
+// update ends with its attention badges (LocationNotification), when it has them.
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "gym/LocationNotification.h"
 
 namespace Jolvek {
 
@@ -50,6 +52,7 @@ public:
     Engine::LocalizedString _buildLocalized;
     Engine::LocalizedString _requirementLocalized;  // one placeholder: the level to reach
     Engine::Ref<Engine::Button> _buttonLocation;
+    Engine::Ref<LocationNotification> _locationNotification;
 
     bool IsLocked() const { return _isLocked; }
     bool IsOpen() const { return _isOpen; }
@@ -63,6 +66,7 @@ public:
 
 private:
     void SetSprite(size_t index);
+    void UpdateBadges();
     Engine::TimerOptions Timer(const char* name) const;
 
     bool _isLocked = true;

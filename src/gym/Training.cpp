@@ -1,5 +1,7 @@
 #include "gym/Training.h"
 
+#include <utility>
+
 #include "core/saves/Serializer.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/GameObject.h"
@@ -50,8 +52,20 @@ void Training::ClearData() {
 }
 
 void Training::SaveRecord() {
+    if (_batches > 0) {
+        _pendingFile = _nameDataSave;
+        return;
+    }
     SaveFacilityDatas::Register();
     Serializer::Save(_nameDataSave, *_saveData);
+}
+
+Training::SaveBatch::~SaveBatch() {
+    if (--_batches > 0 || _pendingFile.empty()) return;
+    const std::string file = std::exchange(_pendingFile, std::string());
+    if (!_saveData) return;
+    SaveFacilityDatas::Register();
+    Serializer::Save(file, *_saveData);
 }
 
 void Training::Reload() {

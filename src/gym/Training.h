@@ -50,6 +50,16 @@ public:
     // The record of all machines (null until loaded or first saved).
     static std::shared_ptr<SaveFacilityDatas>& SaveDataTraining() { return _saveData; }
 
+    // While one lives, saves change the record in memory only; the last one
+    // to end writes the file once (when anything changed).
+    class SaveBatch {
+    public:
+        SaveBatch() { ++_batches; }
+        ~SaveBatch();
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+    };
+
 private:
     void Write(Engine::DateTime timeBusy);
     void SaveRecord();
@@ -61,4 +71,7 @@ private:
     std::optional<FacilityData> _facilityData;
     Engine::Ref<Engine::Transform> _exitPosition;
     static inline std::shared_ptr<SaveFacilityDatas> _saveData;
+    static inline int _batches = 0;
+    // The file a batch has still to write, empty when nothing changed.
+    static inline std::string _pendingFile;
 };

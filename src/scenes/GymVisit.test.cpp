@@ -26,6 +26,7 @@
 #include "gym/BackMetaGame.h"
 #include "gym/ExitMetaGame.h"
 #include "gym/GameHandleMeta.h"
+#include "gym/LocationNotification.h"
 #include "gym/OpenLocationButton.h"
 #include "gym/PlayerMetaController.h"
 #include "gym/WaterMachine.h"
@@ -112,6 +113,21 @@ TEST_F(GymVisitTest, TheGymButtonOpensByRunnerLevel) {
         if (!c.locked) {
             EXPECT_EQ(Saves::BuildTutorialNew().Value(), c.tutorialStep == 0 ? 1 : c.tutorialStep);
         }
+    }
+}
+
+TEST_F(GymVisitTest, TheGymButtonShowsItsBadgesFromTheSavedGym) {
+    // The tutorial waits for the player: badge 1 only, on an open button; none on a locked one.
+    for (int levelComplete : {7, 5}) {
+        Jolvek::OpenLocationButton* button = StartPanel(levelComplete, 2);
+        ASSERT_NE(button, nullptr);
+        Jolvek::LocationNotification* badges = button->_locationNotification.Get();
+        ASSERT_NE(badges, nullptr);
+        EXPECT_EQ(badges->_attention->ActiveSelf(), !button->IsLocked()) << levelComplete;
+        EXPECT_EQ(badges->_imageAttention->GetSprite(),
+                  button->IsLocked() ? nullptr : badges->_spriteRAttention[3])
+            << levelComplete;
+        EXPECT_FALSE(badges->_attentionTwo->ActiveSelf()) << levelComplete;
     }
 }
 

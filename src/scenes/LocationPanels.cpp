@@ -12,6 +12,7 @@
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "gym/LocationController.h"
+#include "gym/LocationNotification.h"
 #include "gym/OpenLocationButton.h"
 #include "scenes/UiBuilders.h"
 
@@ -65,6 +66,22 @@ void AddGymButton(GameObject& startPanel) {
                 gym._upgradeSkills.emplace_back(GroupOn(&row->GetGameObject()));
     if (Engine::Transform* badge = startPanel.GetTransform().Find("StoreButton/Badge"))
         gym._shopBadge = GroupOn(&badge->GetGameObject());
+    auto& badges = go->AddComponent<Jolvek::LocationNotification>();
+    badges._metaConfig.SetReference(Engine::AssetReference("Settings/MetaConfig"));
+    auto badge = [&](const char* name, float x) {
+        auto* child = Place(*go, name, {x, 130.0f}, {60.0f, 60.0f});
+        child->AddComponent<Engine::Image>().SetRaycastTarget(false);
+        child->SetActive(false);
+        return child;
+    };
+    badges._attention = badge("Attention", 90.0f);
+    badges._imageAttention = badges._attention->GetComponent<Engine::Image>();
+    badges._attentionTwo = badge("AttentionTwo", 30.0f);
+    badges._imageAttentionTwo = badges._attentionTwo->GetComponent<Engine::Image>();
+    // Entry 1 is shown by no rule.
+    for (const char* name : {"AttentionMark", "AttentionUnused", "AttentionMoney", "AttentionLevel"})
+        badges._spriteRAttention.push_back(Engine::Sprite::Create(name, Engine::Rect(0, 0, 60, 60)));
+    gym._locationNotification = &badges;
     auto& loader = go->AddComponent<MyUtilites::LoadAsyncScene>();
     loader._isAutoInit = false;
     loader._scene = int(SceneName::Location);
