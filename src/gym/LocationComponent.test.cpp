@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gym/GymTestContent.h"
+#include "services/EventsAnalytics.h"
 
 using Engine::GameObject;
 using Jolvek::BuildButtonComponent;
@@ -375,6 +376,7 @@ TEST_F(BuildOfferTest, ATapNoLongerCoveredPaysAndBuildsNothing) {
 TEST_F(BuildOfferTest, VideoBuildsCountTheirVideosAndTheCountersExpireADayLater) {
     Saves::ForceRewardedAds().SetValue(1);
     SetMoney(0, 0, 0);
+    GameObject::Create("EventsAnalytics", _scene)->AddComponent<EventsAnalytics>();
     LocationComponent& location = MakeGym();
     BuildButtonComponent& button = AddButton(location);
     StepFrame();
@@ -398,6 +400,12 @@ TEST_F(BuildOfferTest, VideoBuildsCountTheirVideosAndTheCountersExpireADayLater)
     location.BuildMetaBuildingAds("Bench");
     EXPECT_EQ(AdsCount(button), "0/3");
     EXPECT_EQ(Money(), 0) << "videos cost no currency";
+    // Each machine reports the videos that paid for it.
+    std::vector<int> videos;
+    for (const auto& line : Driver().TraceOf("analytics"))
+        if (line.value("name", "") == "simulator_built")
+            videos.push_back(line["params"].value("build_for_ads", -1));
+    EXPECT_EQ(videos, (std::vector<int>{1, 1, 2}));
 
     // A button created within the day keeps the counters; one a day later resets them.
     for (const double hours : {23.0, 1.5}) {

@@ -5,20 +5,36 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include "core/saves/SavesTestStore.h"
 #include "core/saves/Serializer.h"
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/testing/TempDirectory.h"
 #include "engine/ui/Button.h"
 #include "engine/vendor/AnalyticsSdks.h"
 #include "engine/vendor/AppMetrica.h"
 #include "engine/vendor/GameAnalytics.h"
+#include "gym/AdministrationPanel.h"
+#include "gym/AuPair.h"
+#include "gym/BuildButtonComponent.h"
 #include "gym/BuildingComponent.h"
 #include "gym/Builnding.h"
+#include "gym/Dolars_FX.h"
+#include "gym/ExitMetaGame.h"
+#include "gym/Fridge.h"
+#include "gym/GameHandleMeta.h"
 #include "gym/LocationComponent.h"
+#include "gym/OpenLocationButton.h"
+#include "gym/PlayerMetaController.h"
+#include "gym/UpgradeDamagePlayerMeta.h"
+#include "gym/UpgradePecentIncome.h"
+#include "gym/WaterMachine.h"
 #include "kit/analytics/AnalyticsGameService.h"
 #include "kit/analytics/FirebaseAnalyticsGame.h"
 #include "kit/analytics/JsonWriter.h"
@@ -312,6 +328,159 @@ TEST_F(GameEventsTest, TheGamesCallersSendTheirEventsWithTheirParameters) {
         c.act();
         EXPECT_EQ(lines.Take(), c.expected) << c.moment;
     }
+}
+
+// The gym's callers in the order of a first visit, videos granted at once by
+// the developer switch: what each sends, and the visit's flags they set that
+// leaving the gym reports.
+TEST_F(GameEventsTest, TheGymsCallersSendTheirEventsAndSetTheVisitsFlags) {
+    using Engine::GameObject;
+    using Jolvek::BuildButtonComponent;
+    using Jolvek::BuildingComponent;
+    using Jolvek::Builnding;
+    using Modules::Saves::Saves;
+    Catalogue();
+    Saves::LevelComplete().SetValue(6);
+    Saves::DollarCurrency().SetValue(1000);
+    Saves::HardCurrency().SetValue(40);
+    Saves::ForceRewardedAds().SetValue(1);
+    // The gym's settings: the two rows' prices and values, the player's bottles.
+    Engine::Testing::TempDirectory content;
+    auto file = std::filesystem::path(content.Path()) / "assets" / "Settings" / "MetaConfig.json";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << R"({"_damage": 10, "_damageMax": 200, "_coefDamage": 2.5,
+        "_damageStartBuy": 100, "_coefDamageBuy": 50,
+        "_incomePercent": 100, "_incomePercentMax": 300, "_coefIncomePercent": 10,
+        "_incomeStartBuy": 50, "_coefIncomeBuy": 25, "_bottleSizeCount": 4, "_bottleSizeCountMax": 16})";
+    const std::string shippedContent = Engine::Application::ContentPath();
+    Engine::Application::SetContentPath(content.Path());
+    const Engine::AssetReference settings("Settings/MetaConfig");
+    GameObject::Create("GameHandleMeta")->AddComponent<GameHandleMeta>()._metaConfig.SetReference(settings);
+    auto building = [](const char* name, bool zone) -> BuildingComponent& {
+        auto* go = GameObject::Create(name);
+        go->AddComponent<Builnding>().state = Builnding::State::Active;
+        auto& b = go->AddComponent<BuildingComponent>();
+        b._name = name;
+        b._isZone = zone;
+        b._isTutorialBuild = !zone;
+        return b;
+    };
+    BuildingComponent& zone = building("Zone", true);
+    BuildingComponent& bike = building("Bike", false);
+    auto* buttonObject = GameObject::Create("BuildButton");
+    buttonObject->AddComponent<Engine::Button>();
+    auto& button = buttonObject->AddComponent<BuildButtonComponent>();
+    auto offer = [&button](TypeCurrency currency, bool isZone, int cost, bool isAds) {
+        Jolvek::EntityData entry;
+        entry._typeCurrency = currency;
+        entry._isZone = isZone;
+        entry._cost = cost;
+        button.SetDataBuild(entry);
+        button.SetCost(cost);
+        button.OnClicked(isAds);
+    };
+    auto& income = GameObject::Create("Income")->AddComponent<UpgradePecentIncome>();
+    auto& damage = GameObject::Create("Damage")->AddComponent<UpgradeDamagePlayerMeta>();
+    auto& panel = GameObject::Create("AdministrationPanel")->AddComponent<AdministrationPanel>();
+    panel._metaConfig.SetReference(settings);
+    panel._upgradePanelLists = {&income, &damage};
+    auto& assistant = GameObject::Create("AuPair")->AddComponent<AuPair>();
+    GameObject::Create("Fridge")->AddComponent<Fridge>();
+    auto& player = GameObject::Create("PlayerMeta")->AddComponent<PlayerMetaController>();
+    auto& playerBody = player.GetGameObject().AddComponent<Engine::BoxCollider>();
+    auto& door = GameObject::Create("ExitDoor")->AddComponent<ExitMetaGame>();
+    auto& machine = GameObject::Create("WaterMachine")->AddComponent<WaterMachine>();
+    machine.SetMaxBottle(10);
+    auto* startPanel = GameObject::Create("StartPanel");
+    startPanel->SetActive(false);
+    auto& gymButton = startPanel->AddComponent<Jolvek::OpenLocationButton>();
+    auto& pack = GameObject::Create("Dollars")->AddComponent<Dolars_FX>();
+    pack.Income = 15;
+    StepFrame();  // the panel starts its rows
+    player.BottlesReady(GameObject::Create("Bottle_0"));
+
+    AnalyticsLines lines;
+    const EventCase cases[] = {
+        {"the gym button shown to a player who never came, then tapped",
+         [&] {
+             startPanel->SetActive(true);
+             gymButton.OpenLocation();
+         },
+         {R"(Z tutorial_meta {"step":"step0_go_to_gym"})", R"(Z tutorial_meta {"step":"step1_gym_enter"})",
+          R"(A meta_enter {"level_number":7})"}},
+        {"the tutorial's zone and machine built",
+         [&] {
+             zone.Build();
+             bike.Build();
+         },
+         {R"(Z tutorial_meta {"step":"step2_unlock_area"})",
+          R"(Z tutorial_meta {"step":"step3_build_equipment"})"}},
+        {"the player passing the exit door at the leaving step",
+         [&] {
+             door.OnTriggerEnter(playerBody);
+             door.OnTriggerExit(playerBody);
+         },
+         {R"(Z tutorial_meta {"step":"step4_gym_exit"})"}},
+        {"a zone paid with hammers: the cost and the hammers before paying",
+         [&] { offer(TypeCurrency::Hammer, true, 30, false); },
+         {R"(Z meta_open_zone {"hammer_needed":30,"hammer_available":40})"}},
+        {"a machine paid with dollars: the cost and the dollars before paying",
+         [&] { offer(TypeCurrency::Dollar, false, 50, false); },
+         {R"(Z meta_build {"money_needed":50,"money_available":1000})"}},
+        {"a machine built for a video: only the visit's flag",
+         [&] { offer(TypeCurrency::Dollar, false, 5000, true); },
+         {}},
+        {"a desk row bought with dollars, then with a video: the new price level",
+         [&] {
+             income.DoUpgrade();
+             income.DoUpgradeAds();
+         },
+         {R"(A meta_upgrade {"meta_upgrade_name":"income","meta_upgrade_lvl_number":2,"meta_upgrade_pay_type":"dollars"})",
+          R"(A meta_upgrade {"meta_upgrade_name":"income","meta_upgrade_lvl_number":3,"meta_upgrade_pay_type":"ads"})"}},
+        {"a zone row bought with dollars, then with a video: the tutorial step once",
+         [&] {
+             damage.DoUpgrade();
+             damage.DoUpgradeAds();
+         },
+         {R"(Z tutorial_meta {"step":"step11_upgrade_stats"})",
+          R"(Z meta_upgrade_damage {"level":2,"type_upgrade":"money"})",
+          R"(A meta_hero_upgrade {"meta_hero_upgrade_name":"damage","meta_hero_upgrade_lvl":2,"meta_hero_upgrade_pay_type":"dollars"})",
+          R"(Z meta_upgrade_damage {"level":3,"type_upgrade":"rewarded"})",
+          R"(A meta_hero_upgrade {"meta_hero_upgrade_name":"damage","meta_hero_upgrade_lvl":3,"meta_hero_upgrade_pay_type":"ads"})"}},
+        {"the assistant hired", [&] { assistant.OnBuyAuPairAds(); }, {"Z meta_assistant {}"}},
+        {"the tutorial reaches the fridge: its hint",
+         [] { Saves::BuildTutorialNew().SetValue(6); },
+         {R"(Z tutorial_meta {"step":"step5_go_to_take_bottle"})"}},
+        {"the first bottle taken at the fridge: its step at once, the bottle after the batch time",
+         [&] {
+             player.Inventory()->TakeBottle();
+             StepSeconds(1.0f);  // past the seconds per bottle
+             player.Inventory()->WaitingBottle();
+             StepSeconds(5.2f);
+         },
+         {R"(Z tutorial_meta {"step":"step6_take_bottle"})", R"(Z meta_get_bottles {"count_bottles":1})"}},
+        {"that bottle and one more brought to the water machine at its step",
+         [&] {
+             player.Inventory()->ReturnBottle(1);
+             player.PutBottles(machine);
+         },
+         {R"(Z meta_add_in_cooler {"bottles_needed":10,"bottles_add":2})",
+          R"(Z tutorial_meta {"step":"step7_bring_to_cooler"})"}},
+        {"a money pack collected: sent after the batch time",
+         [&] {
+             pack.AddedMoney();
+             StepSeconds(5.2f);
+         },
+         {R"(Z meta_get_money {"count_money":15})"}},
+        {"the gym left: every flag of the visit",
+         [] { ExitMetaGame::SaveAndReportVisit(); },
+         {R"(A meta_exit {"area_unlocked":1,"building":"money+ads","upgrade":1,"collect_money":1,"cooler_upload":1})"}},
+    };
+    for (const auto& c : cases) {
+        c.act();
+        EXPECT_EQ(lines.Take(), c.expected) << c.moment;
+    }
+    Engine::Application::SetContentPath(shippedContent);
 }
 
 TEST_F(GameEventsTest, KitLevelEventsOfABossLossComeBeforeTheLevelEnd) {
