@@ -230,13 +230,13 @@ TEST_F(ShippedGymTest, TheTutorialsZoneAndMachineAreBuiltByWalkingOntoThem) {
     };
     std::vector<Jolvek::BuildingComponent*> all;
     for (const char* name : {"Zone_1", "Zone_2", "Zone_3", "Bike_1", "Treadmill_1", "Barbell_1", "Boxing_1",
-                             "Dumbell_1", "Trampoline_1"}) {
+                             "Bike_2", "Dumbell_1", "Trampoline_1"}) {
         all.push_back(building(name));
         ASSERT_TRUE(all.back() && all.back()->Builnding()) << name;
         all.back()->Active(all.back()->IsZone() ? 100 : 50, 1, 60.0f, 10.0f,
                            all.back()->IsZone() ? TypeCurrency::Hammer : TypeCurrency::Dollar);
     }
-    EXPECT_EQ(GameHandleMeta::Instance()->_trainerDollyPositionList.size(), 6u) << "one path per machine";
+    EXPECT_EQ(GameHandleMeta::Instance()->_trainerDollyPositionList.size(), 7u) << "one path per machine";
     Jolvek::BuildingComponent& zone = *building("Zone_1");
     Jolvek::BuildingComponent& bike = *building("Bike_1");
     EXPECT_TRUE(zone.Colider()->Enabled()) << "the tutorial's zone opens first";
@@ -375,7 +375,7 @@ TEST_F(ShippedGymTest, AFirstVisitPricesThePlanAndStandsOnlyTheReception) {
     };
     EXPECT_EQ(state("Reception"), Jolvek::Builnding::State::Ready);
     for (const char* name : {"Zone_1", "Zone_2", "Zone_3", "Bike_1", "Treadmill_1", "Barbell_1", "Boxing_1",
-                             "Dumbell_1", "Trampoline_1"})
+                             "Bike_2", "Dumbell_1", "Trampoline_1"})
         EXPECT_EQ(state(name), Jolvek::Builnding::State::Active) << name;
     EXPECT_EQ(_log.CountAtLeast(Engine::LogLevel::Error), 0)
         << "the shipped plan names the scene's buildings";
