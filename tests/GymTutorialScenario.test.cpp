@@ -1,6 +1,6 @@
 // The gym tutorial played through the host by content/input/gym_tutorial.txt:
 // from a fresh data directory over the first three levels to the gym, where
-// the script builds the first zone and machine, leaves, comes back, carries
+// the script builds the first zone and machine, leaves by a door, comes back, carries
 // bottles from the fridge to the water machine twice and stands at the
 // reception desk. The saved step numbers (the trace's save lines) must come
 // in order, one at a time, and the saved files must hold the result; a host
@@ -95,7 +95,7 @@ std::shared_ptr<T> LoadSaved(const std::string& dataDir, const std::string& name
 
 TEST(GymTutorialScenario, TheScriptLeadsAFreshPlayerThroughEveryMainStepInOrder) {
     Engine::Testing::TempDirectory dir;
-    const HostRun run = RunHost(dir.Path(), TUTORIAL_SCRIPT, 138.0, "trace");
+    const HostRun run = RunHost(dir.Path(), TUTORIAL_SCRIPT, 141.0, "trace");
     ASSERT_EQ(run.status, 0) << run.log;
 
     // The arena steps stay at 0: the script's gym has two of its machines.
@@ -103,7 +103,7 @@ TEST(GymTutorialScenario, TheScriptLeadsAFreshPlayerThroughEveryMainStepInOrder)
         TutorialStory(run.traceFile),
         (std::vector<std::string>{
             "BuildTutorialNew 1", "gym loaded",          "BuildTutorialNew 2",  "BuildTutorialNew 3",
-            "build Zone_1",       "BuildTutorialNew 4",  "build Bike_1",        "exit BackButton",
+            "build Zone_1",       "BuildTutorialNew 4",  "build Bike_1",        "exit ExitDoor_1",
             "BuildTutorialNew 5", "BuildTutorialNew 6",  "gym loaded",          "first bottle",
             "BuildTutorialNew 7", "BuildTutorialNew 8",  "bottles handed over", "first bottle",
             "BuildTutorialNew 9", "bottles handed over", "BuildTutorialNew 10", "BuildTutorialUpgrade 1"}))
@@ -124,16 +124,16 @@ TEST(GymTutorialScenario, TheScriptLeadsAFreshPlayerThroughEveryMainStepInOrder)
         << "the free reception desk, then the first zone and machine";
     const auto steps = LoadSaved<StepsCompleteData>(dir.Path(), "MetaTutorialCompleteSteps");
     ASSERT_TRUE(steps) << "the reported steps' file";
-    // The exit step is reported at a door only; the script leaves by the back button.
-    EXPECT_EQ(steps->Steps, (std::set<std::string>{"step0_go_to_gym", "step1_gym_enter", "step2_unlock_area",
-                                                   "step3_build_equipment", "step5_go_to_take_bottle",
-                                                   "step6_take_bottle", "step7_bring_to_cooler"}));
+    EXPECT_EQ(steps->Steps,
+              (std::set<std::string>{"step0_go_to_gym", "step1_gym_enter", "step2_unlock_area",
+                                     "step3_build_equipment", "step4_gym_exit", "step5_go_to_take_bottle",
+                                     "step6_take_bottle", "step7_bring_to_cooler"}));
 }
 
 TEST(GymTutorialScenario, AHostStoppedBeforeTheReceptionDeskResumesThereOnItsNextStart) {
     Engine::Testing::TempDirectory dir;
     // Stopped once the bottles are handed over the second time (9), before the desk.
-    const HostRun first = RunHost(dir.Path(), TUTORIAL_SCRIPT, 129.9, "first");
+    const HostRun first = RunHost(dir.Path(), TUTORIAL_SCRIPT, 132.9, "first");
     ASSERT_EQ(first.status, 0) << first.log;
     ASSERT_EQ(PrefsInt(ReadPrefs(dir.Path()), "BuildTutorialNew"), 9) << first.log;
 
