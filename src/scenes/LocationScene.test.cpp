@@ -32,6 +32,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/LogCapture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "gym/AssistancePanel.h"
 #include "gym/AuPair.h"
 #include "gym/BackMetaGame.h"
@@ -230,13 +231,13 @@ TEST_F(ShippedGymTest, TheTutorialsZoneAndMachineAreBuiltByWalkingOntoThem) {
     };
     std::vector<Jolvek::BuildingComponent*> all;
     for (const char* name : {"Zone_1", "Zone_2", "Zone_3", "Bike_1", "Treadmill_1", "Barbell_1", "Boxing_1",
-                             "Dumbell_1", "Trampoline_1"}) {
+                             "Bike_2", "Dumbell_1", "Trampoline_1"}) {
         all.push_back(building(name));
         ASSERT_TRUE(all.back() && all.back()->Builnding()) << name;
         all.back()->Active(all.back()->IsZone() ? 100 : 50, 1, 60.0f, 10.0f,
                            all.back()->IsZone() ? TypeCurrency::Hammer : TypeCurrency::Dollar);
     }
-    EXPECT_EQ(GameHandleMeta::Instance()->_trainerDollyPositionList.size(), 6u) << "one path per machine";
+    EXPECT_EQ(GameHandleMeta::Instance()->_trainerDollyPositionList.size(), 7u) << "one path per machine";
     Jolvek::BuildingComponent& zone = *building("Zone_1");
     Jolvek::BuildingComponent& bike = *building("Bike_1");
     EXPECT_TRUE(zone.Colider()->Enabled()) << "the tutorial's zone opens first";
@@ -375,7 +376,7 @@ TEST_F(ShippedGymTest, AFirstVisitPricesThePlanAndStandsOnlyTheReception) {
     };
     EXPECT_EQ(state("Reception"), Jolvek::Builnding::State::Ready);
     for (const char* name : {"Zone_1", "Zone_2", "Zone_3", "Bike_1", "Treadmill_1", "Barbell_1", "Boxing_1",
-                             "Dumbell_1", "Trampoline_1"})
+                             "Bike_2", "Dumbell_1", "Trampoline_1"})
         EXPECT_EQ(state(name), Jolvek::Builnding::State::Active) << name;
     EXPECT_EQ(_log.CountAtLeast(Engine::LogLevel::Error), 0)
         << "the shipped plan names the scene's buildings";
@@ -452,6 +453,19 @@ TEST_F(ShippedGymTest, TheTutorialsStepOwnersInTheGym) {
         int main, arena;
         std::function<void()> act;
         int mainAfter, arenaAfter;
+        int upgradeAfter = 0;  // the first desk visit
+    };
+    auto standAt = [&](const char* name, float seconds) {
+        Engine::GameObject::Find("PlayerMeta")
+            ->GetTransform()
+            .SetPosition(Engine::GameObject::Find(name)->GetTransform().Position());
+        StepSeconds(seconds);
+    };
+    // The gym's machines, the new one last.
+    const std::vector<const char*> machines = {"Bike_1",    "Treadmill_1",  "Barbell_1", "Boxing_1",
+                                               "Dumbell_1", "Trampoline_1", "Bike_2"};
+    auto buildMachines = [&](size_t count) {
+        for (size_t i = 0; i < count; ++i) building(machines[i])->Build();
     };
     const std::vector<Row> rows = {
         {"a visit at the water machine step starts again at the fridge", 7, 0, [] {}, 6, 0},
@@ -475,11 +489,21 @@ TEST_F(ShippedGymTest, TheTutorialsStepOwnersInTheGym) {
          [] { LocationEvents::OnUnlockMiniGame.Invoke(true); }, 10, 2},
         {"the hook later leaves the arena step", 10, 3, [] { LocationEvents::OnUnlockMiniGame.Invoke(true); },
          10, 3},
+        {"standing at the reception desk", 9, 0, [&] { standAt("ReceptionInfo", 3.5f); }, 10, 0, 1},
+        {"too short a stay at the desk", 9, 0, [&] { standAt("ReceptionInfo", 2.5f); }, 9, 0, 0},
+        {"the desk later records the visit only", 10, 0, [&] { standAt("ReceptionInfo", 3.5f); }, 10, 0, 1},
+        {"the desk is closed before the fridge step", 5, 0, [&] { standAt("ReceptionInfo", 3.5f); }, 5, 0, 0},
+        {"six machines leave the arena locked", 10, 0, [&] { buildMachines(6); }, 10, 0},
+        {"the seventh machine shows the arena", 10, 0, [&] { buildMachines(7); }, 10, 1},
+        {"the damage zone at the upgrade step", 10, 3, [&] { standAt("DamageZone", 0.1f); }, 10, 4},
+        {"the health zone at the upgrade step", 10, 3, [&] { standAt("HealthZone", 0.1f); }, 10, 4},
+        {"an upgrade zone before the battle", 10, 2, [&] { standAt("DamageZone", 0.1f); }, 10, 2},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         Saves::BuildTutorialNew().SetValue(row.main);
         Saves::BuildTutorialMiniGame().SetValue(row.arena);
+        Saves::BuildTutorialUpgrade().SetValue(0);
         Saves::BuyAssistance().SetValue(1);
         EnterGym();
         StepFrames(2);
@@ -487,7 +511,46 @@ TEST_F(ShippedGymTest, TheTutorialsStepOwnersInTheGym) {
         StepFrame();
         EXPECT_EQ(Saves::BuildTutorialNew().Value(), row.mainAfter);
         EXPECT_EQ(Saves::BuildTutorialMiniGame().Value(), row.arenaAfter);
+        EXPECT_EQ(Saves::BuildTutorialUpgrade().Value(), row.upgradeAfter);
     }
+}
+
+// The build button's tutorial hint: the finger with "Tap to unlock" on the
+// first zone, with "Tap to build" on the first machine, and gone at any other step.
+TEST_F(ShippedGymTest, TheBuildButtonsTutorialFingerAndTexts) {
+    Saves::BuildTutorialNew().SetValue(2);
+    Saves::HardCurrency().SetValue(0);
+    Saves::DollarCurrency().SetValue(0);
+    EnterGym();
+    StepFrames(2);
+    auto* player = Engine::GameObject::Find("PlayerMeta");
+    Engine::Transform* button =
+        Engine::GameObject::Find("LocationCanvas")->GetTransform().Find("BuildButton");
+    ASSERT_TRUE(player && button);
+    Engine::Transform* finger = button->Find("TutorialFinger");
+    ASSERT_NE(finger, nullptr);
+    auto* hint = finger->Find("Hint")->GetGameObject().GetComponent<Engine::Text>();
+    ASSERT_NE(hint, nullptr);
+    auto standOn = [&](const char* spot) {
+        player->GetTransform().SetPosition(Engine::GameObject::Find(spot)->GetTransform().Position());
+        StepFrames(3);
+    };
+
+    standOn("Zone_1");
+    ASSERT_TRUE(button->GetGameObject().ActiveSelf()) << "the zone's offer";
+    EXPECT_TRUE(finger->GetGameObject().ActiveSelf());
+    EXPECT_EQ(hint->GetText(), "Tap to unlock");
+    button->GetGameObject().GetComponent<Engine::Button>()->Press();
+    StepFrame();
+    ASSERT_EQ(Saves::BuildTutorialNew().Value(), 3);
+
+    standOn("Bike_1");
+    ASSERT_TRUE(button->GetGameObject().ActiveSelf()) << "the machine's offer";
+    EXPECT_TRUE(finger->GetGameObject().ActiveSelf());
+    EXPECT_EQ(hint->GetText(), "Tap to build");
+    Saves::BuildTutorialNew().SetValue(4);
+    EXPECT_FALSE(finger->GetGameObject().ActiveSelf()) << "no finger at the next step";
+    EXPECT_TRUE(button->GetGameObject().ActiveSelf());
 }
 
 }  // namespace
