@@ -47,7 +47,7 @@ private:
     HealthSystem _inventorySystem;
     float _durationTakeBottle;
     float _timeTake = 0.0f;
-    int _bottleWithMyself;
+    [[maybe_unused]] int _bottleWithMyself;  // the bottles it carries, as made
     std::vector<Engine::Ref<Engine::GameObject>> _bottleList;
     Engine::Subscriptions _subscriptions;
 };
