@@ -34,7 +34,7 @@ namespace {
 using Jolvo::Testing::ReadTrace;
 
 constexpr const char* TUTORIAL_SCRIPT = "content/input/gym_tutorial.txt";
-// The game seconds the whole script takes: the damage zone is entered at 645.3 s.
+// The game seconds the whole script takes: the damage zone is entered at 644.5 s.
 constexpr double TUTORIAL_SECONDS = 652.0;
 
 struct HostRun {
@@ -121,7 +121,8 @@ TEST(GymTutorialScenario, TheScriptLeadsAFreshPlayerThroughEveryTutorialStepInOr
             "gym loaded", "build Zone_2", "build Treadmill_1", "build Bike_2", "build Boxing_1",
             "build Barbell_1", "build Zone_3", "build Dumbell_1", "build Trampoline_1",
             "BuildTutorialMiniGame 1", "BuildTutorialMiniGame 2", "arena loaded", "BuildTutorialMiniGame 3",
-            // the fourth visit: the damage zone
+            // the fourth visit: past the water machine empty-handed (it reports
+            // a hand-over of no bottles), into the damage zone
             "gym loaded", "bottles handed over", "BuildTutorialMiniGame 4"}))
         << run.log;
 
