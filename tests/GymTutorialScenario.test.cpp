@@ -2,8 +2,11 @@
 // from a fresh data directory over the first three levels to the gym, where
 // the script builds the first zone and machine, leaves by a door, comes back, carries
 // bottles from the fridge to the water machine twice and stands at the
-// reception desk. The saved step numbers (the trace's save lines) must come
-// in order, one at a time, and the saved files must hold the result; a host
+// reception desk; then over levels 4 to 8 back to the gym, where it builds the
+// rest of the plan up to the seventh machine, whose arena shot opens the arena
+// zone, starts a battle from the battle card and, back in the gym, enters the
+// damage zone. The saved step numbers (the trace's save lines) must come in
+// order, one at a time, and the saved files must hold the result; a host
 // stopped in the middle resumes at the saved step on its next start.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -31,6 +34,8 @@ namespace {
 using Jolvo::Testing::ReadTrace;
 
 constexpr const char* TUTORIAL_SCRIPT = "content/input/gym_tutorial.txt";
+// The game seconds the whole script takes: the damage zone is entered at 644.5 s.
+constexpr double TUTORIAL_SECONDS = 652.0;
 
 struct HostRun {
     int status = 0;
@@ -65,6 +70,8 @@ std::vector<std::string> TutorialStory(const std::string& traceFile) {
             story.push_back(key + " " + std::to_string(line["value"].get<int>()));
         if (kind == "scene" && line.value("name", "") == "Location" && event == "loaded")
             story.push_back("gym loaded");
+        if (kind == "scene" && line.value("name", "") == "MiniGameFightPalm" && event == "loaded")
+            story.push_back("arena loaded");
         if (kind == "gym" && event == "build") story.push_back("build " + line.value("building", ""));
         if (kind == "gym" && event == "exit") story.push_back("exit " + line.value("by", ""));
         if (kind == "gym" && event == "bottles") story.push_back("bottles handed over");
@@ -93,41 +100,65 @@ std::shared_ptr<T> LoadSaved(const std::string& dataDir, const std::string& name
     return data;
 }
 
-TEST(GymTutorialScenario, TheScriptLeadsAFreshPlayerThroughEveryMainStepInOrder) {
+TEST(GymTutorialScenario, TheScriptLeadsAFreshPlayerThroughEveryTutorialStepInOrder) {
     Engine::Testing::TempDirectory dir;
-    const HostRun run = RunHost(dir.Path(), TUTORIAL_SCRIPT, 141.0, "trace");
+    const HostRun run = RunHost(dir.Path(), TUTORIAL_SCRIPT, TUTORIAL_SECONDS, "trace");
     ASSERT_EQ(run.status, 0) << run.log;
 
-    // The arena steps stay at 0: the script's gym has two of its machines.
+    // The main steps in the first two visits; the arena steps stay at 0 until
+    // the seventh machine stands, then come one at a time.
     EXPECT_EQ(
         TutorialStory(run.traceFile),
         (std::vector<std::string>{
-            "BuildTutorialNew 1", "gym loaded",          "BuildTutorialNew 2",  "BuildTutorialNew 3",
-            "build Zone_1",       "BuildTutorialNew 4",  "build Bike_1",        "exit ExitDoor_1",
-            "BuildTutorialNew 5", "BuildTutorialNew 6",  "gym loaded",          "first bottle",
-            "BuildTutorialNew 7", "BuildTutorialNew 8",  "bottles handed over", "first bottle",
-            "BuildTutorialNew 9", "bottles handed over", "BuildTutorialNew 10", "BuildTutorialUpgrade 1"}))
+            // the first visit
+            "BuildTutorialNew 1", "gym loaded", "BuildTutorialNew 2", "BuildTutorialNew 3", "build Zone_1",
+            "BuildTutorialNew 4", "build Bike_1", "exit ExitDoor_1", "BuildTutorialNew 5",
+            // the second visit
+            "BuildTutorialNew 6", "gym loaded", "first bottle", "BuildTutorialNew 7", "BuildTutorialNew 8",
+            "bottles handed over", "first bottle", "BuildTutorialNew 9", "bottles handed over",
+            "BuildTutorialNew 10", "BuildTutorialUpgrade 1", "exit BackButton",
+            // the third visit, after levels 4 to 8: the seventh machine opens the arena
+            "gym loaded", "build Zone_2", "build Treadmill_1", "build Bike_2", "build Boxing_1",
+            "build Barbell_1", "build Zone_3", "build Dumbell_1", "build Trampoline_1",
+            "BuildTutorialMiniGame 1", "BuildTutorialMiniGame 2", "arena loaded", "BuildTutorialMiniGame 3",
+            // the fourth visit: past the water machine empty-handed (it reports
+            // a hand-over of no bottles), into the damage zone
+            "gym loaded", "bottles handed over", "BuildTutorialMiniGame 4"}))
         << run.log;
 
     const nlohmann::json prefs = ReadPrefs(dir.Path());
     ASSERT_TRUE(prefs.is_object()) << run.log;
     EXPECT_EQ(PrefsInt(prefs, "BuildTutorialNew"), 10);
     EXPECT_EQ(PrefsInt(prefs, "BuildTutorialUpgrade"), 1);
-    EXPECT_EQ(PrefsInt(prefs, "BuildTutorialMiniGame"), 0);
+    EXPECT_EQ(PrefsInt(prefs, "BuildTutorialMiniGame"), 4);
+    EXPECT_EQ(PrefsInt(prefs, "Level"), 8) << "levels won";
+    EXPECT_EQ(PrefsInt(prefs, "BattlesStartedCount"), 1);
 
     LocationSaveData::Register();
     StepsCompleteData::Register();
     const auto location = LoadSaved<LocationSaveData>(dir.Path(), "Location_02");
     ASSERT_TRUE(location) << "the gym's build file";
     EXPECT_EQ(location->Id, "Location_02");
-    EXPECT_EQ(location->Data, (std::vector<EntitySaveData>{{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}))
-        << "the free reception desk, then the first zone and machine";
+    // (level, entry) in build order: the free reception desk, the first zone
+    // and machine, then the second zone's level and the third's.
+    EXPECT_EQ(location->Data, (std::vector<EntitySaveData>{{0, 0, 0},
+                                                           {0, 1, 0},
+                                                           {0, 2, 0},
+                                                           {1, 1, 0},
+                                                           {1, 2, 0},
+                                                           {1, 5, 0},
+                                                           {1, 4, 0},
+                                                           {1, 3, 0},
+                                                           {2, 1, 0},
+                                                           {2, 2, 0},
+                                                           {2, 3, 0}}));
     const auto steps = LoadSaved<StepsCompleteData>(dir.Path(), "MetaTutorialCompleteSteps");
     ASSERT_TRUE(steps) << "the reported steps' file";
-    EXPECT_EQ(steps->Steps,
-              (std::set<std::string>{"step0_go_to_gym", "step1_gym_enter", "step2_unlock_area",
-                                     "step3_build_equipment", "step4_gym_exit", "step5_go_to_take_bottle",
-                                     "step6_take_bottle", "step7_bring_to_cooler"}));
+    EXPECT_EQ(steps->Steps, (std::set<std::string>{
+                                "step0_go_to_gym", "step1_gym_enter", "step2_unlock_area",
+                                "step3_build_equipment", "step4_gym_exit", "step5_go_to_take_bottle",
+                                "step6_take_bottle", "step7_bring_to_cooler", "step8_go_to_mini_games",
+                                "step9_mini_games", "step10_go_to_upgrade_stats", "step11_upgrade_stats"}));
 }
 
 TEST(GymTutorialScenario, AHostStoppedBeforeTheReceptionDeskResumesThereOnItsNextStart) {
