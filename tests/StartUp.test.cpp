@@ -20,8 +20,10 @@ struct PlayRun {
     nlohmann::json prefs;
 };
 
-PlayRun Play(const std::string& dataDir, double seconds = 1.0, int fps = 60, const std::string& script = "") {
+PlayRun Play(const std::string& dataDir, double seconds = 1.0, int fps = 60, const std::string& script = "",
+             const std::string& profile = "") {
     Jolvo::Host::HostOptions options;
+    options.profileFile = profile;
     options.command = "play";
     options.dataDir = dataDir;
     options.seconds = seconds;
@@ -65,6 +67,9 @@ TEST(StartUpScenario, TwoLaunchesOnOneDataDirectory) {
     EXPECT_EQ(first.prefs["SelectedStoreItem"]["value"], "Skin_Default");
     EXPECT_EQ(first.prefs["FirstApplicationStart"]["value"], 1);
     EXPECT_EQ(first.prefs["FirstVibrationInit"]["value"], 1);
+    // The install's Firebase id goes to the publisher once, on the first launch.
+    EXPECT_EQ(Count(first.out, "analytics fbs_app_instance_id {\"app_instance_id\":\"6f1c2a9e"), 1)
+        << first.out;
 
     PlayRun second = Play(dir.Path(), 1.0, 60, script);
     ASSERT_EQ(second.status, 0) << second.out;
@@ -75,12 +80,35 @@ TEST(StartUpScenario, TwoLaunchesOnOneDataDirectory) {
     // Only the launch count changed: the first start's resets do not run again.
     EXPECT_EQ(Count(second.out, "saved FirstApplicationStart"), 0) << second.out;
     EXPECT_EQ(second.prefs["GameLaunchedNumber"]["value"], 2);
+    EXPECT_EQ(Count(second.out, "GetAnalyticsInstanceIdAsync"), 0) << second.out;
     for (auto& [key, entry] : first.prefs.items()) {
         if (key == "GameLaunchedNumber") continue;
         EXPECT_EQ(second.prefs[key], entry) << key;
     }
     EXPECT_EQ(second.prefs.size(), first.prefs.size());
     Engine::PlayerPrefs::Abandon();
+}
+
+// The first launch's Firebase id: a failed request sends nothing and is not
+// repeated; without Firebase it is never asked for.
+TEST(StartUpScenario, NoFirebaseIdReachesThePublisherWhenFirebaseCannotGiveOne) {
+    struct Case {
+        const char* firebase;
+        int requests;
+    };
+    for (const Case& c : {Case{R"({"appInstanceIdError": "no network"})", 1},
+                          Case{R"({"dependencyStatus": "UnavailableOther"})", 0}}) {
+        Engine::Testing::TempDirectory dir;
+        OrvantSDK::Testing::AnsweredConsentBefore(dir.Path());
+        const std::string file = (std::filesystem::path(dir.Path()) / "phone.json").string();
+        std::ofstream(file) << R"({"analytics": {"firebase": )" << c.firebase << "}}";
+        PlayRun run = Play(dir.Path(), 1.5, 60, "", file);
+        ASSERT_EQ(run.status, 0) << run.out;
+        EXPECT_EQ(Count(run.out, "scene loaded Game (1)"), 1) << c.firebase << "\n" << run.out;
+        EXPECT_EQ(Count(run.out, "GetAnalyticsInstanceIdAsync"), c.requests) << c.firebase;
+        EXPECT_EQ(Count(run.out, "fbs_app_instance_id"), 0) << c.firebase;
+        Engine::PlayerPrefs::Abandon();
+    }
 }
 
 TEST(StartUpScenario, TheSavedProgressChoosesTheLevel) {

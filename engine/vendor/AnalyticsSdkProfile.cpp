@@ -24,6 +24,9 @@ std::optional<AnalyticsSdkProfile> AnalyticsSdkProfile::FromJson(const nlohmann:
                 throw Reader::Error(
                     fmt::format("field 'analytics.firebase.dependencyStatus' has the unknown value '{}'",
                                 p.dependencyStatus));
+            p.appInstanceId = Reader::Text(*f, "appInstanceId", "analytics.firebase.", p.appInstanceId);
+            p.appInstanceIdError =
+                Reader::Text(*f, "appInstanceIdError", "analytics.firebase.", p.appInstanceIdError);
         }
         if (auto* f = Reader::Object(a, "appsFlyer", "analytics.")) {
             const std::string path = "analytics.appsFlyer.";

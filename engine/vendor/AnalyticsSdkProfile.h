@@ -3,7 +3,8 @@
 // profile (`jolvo play --profile FILE`). Every key is optional:
 //
 //   "analytics": {
-//     "firebase":      { "dependencyStatus": "Available" },
+//     "firebase":      { "dependencyStatus": "Available", "appInstanceId": "...",
+//                        "appInstanceIdError": "" },
 //     "appsFlyer":     { "appsFlyerId": "", "conversionDelay": 1.5, "conversionError": "",
 //                        "conversionData": { "af_status": "Organic" } },
 //     "appMetrica":    { "installed": true },
@@ -11,7 +12,9 @@
 //     "facebook":      { "initFrames": 1, "initSuccess": true } }
 //
 // dependencyStatus: a FirebaseDependencyStatus name; anything but Available fails
-// Firebase's dependency check. appsFlyerId: the install's id (empty: the SDK makes
+// Firebase's dependency check. appInstanceId: what Firebase Analytics answers for
+// the app instance id; appInstanceIdError: when not empty, that request fails with
+// it. appsFlyerId: the install's id (empty: the SDK makes
 // one at its first start and keeps it in the phone's platform preferences).
 // conversionData: an object (sent with "is_first_launch" set by the SDK) or a text
 // sent as it stands (a malformed one included); conversionError: when not empty,
@@ -31,6 +34,8 @@ namespace Engine::Vendor {
 
 struct AnalyticsSdkProfile {
     std::string dependencyStatus = "Available";
+    std::string appInstanceId = "6f1c2a9e4b7d40e8a35c91f2d06b8e47";
+    std::string appInstanceIdError;
     std::string appsFlyerId;
     float conversionDelay = 1.5f;
     std::string conversionError;

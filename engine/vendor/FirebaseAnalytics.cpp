@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/vendor/AnalyticsSdks.h"
+#include "engine/vendor/FirebaseApp.h"
 
 namespace Engine::Vendor {
 
@@ -20,6 +21,23 @@ void FirebaseAnalytics::LogEvent(const std::string& name, const std::vector<Fire
     std::vector<AnalyticsSdks::Arg> args{name};
     for (auto& p : parameters) args.push_back(p.ToString());
     AnalyticsSdks::Record(SdkName, "LogEvent", args);
+}
+
+void FirebaseAnalytics::GetAnalyticsInstanceIdAsync(std::function<void(std::optional<std::string>)> done) {
+    AnalyticsSdks::Record(SdkName, "GetAnalyticsInstanceIdAsync");
+    // Without the default app the request fails; the answer is read when it is asked for.
+    std::string error = FirebaseApp::DefaultInstance() ? AnalyticsSdks::Profile().appInstanceIdError
+                                                       : "Firebase app not initialized";
+    std::string id = AnalyticsSdks::Profile().appInstanceId;
+    AnalyticsSdks::After(1, 0.0, [done = std::move(done), error, id] {
+        if (!error.empty()) {
+            AnalyticsSdks::Record(SdkName, "AnalyticsInstanceId", {"failed", error});
+            done(std::nullopt);
+            return;
+        }
+        AnalyticsSdks::Record(SdkName, "AnalyticsInstanceId", {id});
+        done(id);
+    });
 }
 
 }  // namespace Engine::Vendor

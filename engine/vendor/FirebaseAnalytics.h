@@ -1,8 +1,12 @@
 #pragma once
 // The stand-in of Firebase Analytics: events with typed parameters (integer,
 // floating or text), journalled with their parameters as "name=value" texts
-// (a floating value in its shortest exact form, "ad_impression" "value=0.0012").
+// (a floating value in its shortest exact form, "ad_impression" "value=0.0012"),
+// and the app instance id, answered from the device profile on the main thread
+// one frame after it was asked.
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -23,6 +27,11 @@ public:
 
     static void LogEvent(const std::string& name);
     static void LogEvent(const std::string& name, const std::vector<FirebaseParameter>& parameters);
+    // Asks for the app instance id; `done` gets it, or nothing when the request failed (Firebase's
+    // default app not taken yet, or the profile's appInstanceIdError), on the main thread at the
+    // next frame. Journalled as "GetAnalyticsInstanceIdAsync", the answer as "AnalyticsInstanceId"
+    // with the id or "failed" and the reason.
+    static void GetAnalyticsInstanceIdAsync(std::function<void(std::optional<std::string>)> done);
 };
 
 }  // namespace Engine::Vendor

@@ -68,6 +68,21 @@ void GameAnalytics::SubscribeMaxImpressions() {
         Subscribe(format);
 }
 
+const char* GameAnalytics::AdActionName(AdAction) {
+    return "Show";
+}
+
+const char* GameAnalytics::AdTypeName(AdType type) {
+    return type == AdType::Interstitial ? "Interstitial" : "RewardedVideo";
+}
+
+void GameAnalytics::NewAdEvent(AdAction action, AdType type, const std::string& network,
+                               const std::string& placement) {
+    std::vector<AnalyticsSdks::Arg> args{AdActionName(action), AdTypeName(type), network, placement};
+    if (!S().initialized) args.emplace_back("dropped");
+    AnalyticsSdks::Record(SdkName, "NewAdEvent", args);
+}
+
 void GameAnalytics::Reset() {
     S() = State();
 }

@@ -6,7 +6,11 @@
 // revenue the mediation SDK pays (journalled as "AdImpression" with the format
 // and the revenue, on the main thread); IronSource has no stand-in, so its
 // subscription is only journalled. Once started, it asks for its remote
-// configurations (GameAnalyticsRemoteConfigs).
+// configurations (GameAnalyticsRemoteConfigs). The game's own ad events are
+// journalled as "NewAdEvent" with the action, the ad type, the network and the
+// placement; a client not started yet drops them (journalled with "dropped").
+#include <string>
+
 #include "engine/scene/Behaviour.h"
 
 namespace Engine::Vendor {
@@ -16,6 +20,11 @@ public:
     static constexpr const char* SdkName = "GameAnalytics";
     static constexpr const char* TemplateAddress = "GameAnalytics";
 
+    enum class AdAction { Show };
+    enum class AdType { Interstitial, RewardedVideo };
+    static const char* AdActionName(AdAction action);
+    static const char* AdTypeName(AdType type);
+
     static void SetInfoLogBuild(bool enabled);
     static bool InfoLogBuild();
     // Starts the client with its own configuration; false (and journalled as failed) without a
@@ -24,6 +33,9 @@ public:
     static bool IsInitialized();
     static void SubscribeIronSourceImpressions();
     static void SubscribeMaxImpressions();
+    // An ad event of the game: what was done with an ad of a type, from a network, at a placement.
+    static void NewAdEvent(AdAction action, AdType type, const std::string& network,
+                           const std::string& placement);
 
     // The stand-in's own side (AnalyticsSdks::Reset calls it).
     static void Reset();

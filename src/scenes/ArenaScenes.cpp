@@ -17,6 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "scenes/ArenaRatingBoard.h"
 #include "scenes/ArenaSceneSettings.h"
 #include "scenes/BossFinishTemplates.h"
 #include "scenes/DuelPanels.h"
@@ -30,8 +31,6 @@ namespace {
 
 using Engine::GameObject;
 
-constexpr const char* ARENA_CONFIG = "Settings/ArenaConfig";
-
 ReturnMetaGame& AddReturn(GameObject& go, MyUtilites::LoadAsyncScene& loader, int buildIndex) {
     auto& back = go.AddComponent<ReturnMetaGame>();
     back._loadAsync = &loader;
@@ -44,9 +43,7 @@ template <class Screen>
 Screen& BuildScreen(GameObject& canvas, const char* name, const ArenaSceneSettings& v) {
     auto* root = Place(canvas, name, {0.0f, 0.0f}, {1080.0f, 1920.0f});
     root->AddComponent<Engine::Image>().SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.6f));
-    auto* board = Place(*root, "ArenaRating", {0.0f, -100.0f}, {900.0f, 1200.0f});
-    auto& rating = board->AddComponent<ArenaRatingPanel>();
-    rating._arenaConfig.SetReference(Engine::AssetReference(ARENA_CONFIG));
+    auto& rating = BuildArenaRatingBoard(*root);
     auto& screen = root->AddComponent<Screen>();
     screen._arenaRatingPanel = &rating;
     screen._rewardIncrease = v._rewardIncrease;

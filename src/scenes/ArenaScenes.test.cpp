@@ -19,6 +19,7 @@
 #include "duels/FightGate.h"
 #include "duels/FightJolvekMiniGameSystem.h"
 #include "duels/FightJolvekPanel.h"
+#include "duels/InfoHeroDashboardPanel.h"
 #include "duels/MiniGameLose.h"
 #include "duels/MiniGameWin.h"
 #include "engine/core/Application.h"
@@ -120,6 +121,14 @@ TEST_F(ShippedArenaTest, AWonDuelAddsTheWinPointsPaysTheRewardAndLeadsBackThroug
     StepSeconds(0.5f);
     EXPECT_EQ(Saves::UnaccountedPoints().Value(), points);
     EXPECT_FALSE(win->_winGate->ActiveSelf());
+    // The board's player row, still last of a new board, shows the points.
+    InfoHeroDashboardPanel* row = nullptr;
+    for (InfoHeroDashboardPanel* shown : win->_arenaRatingPanel->Rows())
+        if (shown->GetName() == "You") row = shown;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->_pointsText->GetText(), std::to_string(150 + points));
+    EXPECT_EQ(row->_numberPositionAdd->GetText(), "+0");
+    EXPECT_EQ(row->_numberDashboard->GetText(), "#50");
     StepSeconds(1.6f);  // the board has shown the points: the win gate pays
     ASSERT_TRUE(win->_winGate->ActiveSelf());
     EXPECT_EQ(Saves::SoftCurrency().Value(), 180);

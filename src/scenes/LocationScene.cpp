@@ -28,13 +28,17 @@
 #include "engine/ui/Image.h"
 #include "gym/AuPair.h"
 #include "gym/BunchOfMoneyStorage.h"
+#include "gym/DashboardTrigger.h"
 #include "gym/Fridge.h"
 #include "gym/GameHandleMeta.h"
 #include "gym/Guest.h"
 #include "gym/LocationComponent.h"
+#include "gym/LocationEvents.h"
 #include "gym/PlayerMetaController.h"
+#include "gym/UILocation.h"
 #include "gym/WaterMachine.h"
 #include "runner/skins/PlayerCharactersAllSkinsSettings.h"
+#include "scenes/ArenaRatingBoard.h"
 #include "scenes/GameLayers.h"
 #include "scenes/UiBuilders.h"
 
@@ -159,6 +163,24 @@ void BuildArenaZone(Engine::Scene& scene, const LocationSceneSettings& values, B
         GameObject::CreateChild("TutorialFinger", tutorial->GetTransform());
 }
 
+// The rating zone and the gym panel it opens: the league board, closed until
+// the gym player walks in (the gym's interface and event hub open and close it).
+void BuildRatingZone(Engine::Scene& scene, const LocationSceneSettings& values, GameObject& canvas) {
+    auto* panel = Place(canvas, "RaitingPanel", {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    BuildArenaRatingBoard(*panel);
+    panel->SetActive(false);
+    auto& ui = GameObject::Create("UILocation", &scene)->AddComponent<UILocation>();
+    ui._canvasPanels = {nullptr, nullptr, panel};
+    GameObject::Create("LocationEvents", &scene)->AddComponent<LocationEvents>()._uiLocation = &ui;
+
+    auto* zone = GameObject::Create("DashboardTrigger", &scene);
+    zone->GetTransform().SetPosition(values._ratingZonePosition);
+    auto& box = zone->AddComponent<Engine::BoxCollider>();
+    box.SetSize(values._ratingZoneSize);
+    box.SetIsTrigger(true);
+    zone->AddComponent<DashboardTrigger>();
+}
+
 Engine::Transform& Point(Engine::Scene& scene, const char* name, Engine::Vector3 position) {
     auto* go = GameObject::Create(name, &scene);
     go->GetTransform().SetPosition(position);
@@ -266,6 +288,7 @@ void BuildLocation(Engine::Scene& scene) {
     EnergyCounter& energy = BuildEnergyCounter(*canvas, values);
     BattlePanel& panel = BuildBattleCard(*canvas, values, energy, loader);
     BuildArenaZone(scene, values, panel);
+    BuildRatingZone(scene, values, *canvas);
 
     BuildGuestLayout(scene, values, meta);
     // The location starts the gym's simulation on its first frame.

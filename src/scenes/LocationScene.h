@@ -2,7 +2,8 @@
 // The gym scene (build index 2, "Location"), loaded on top of the game scene.
 // So far it holds the gym's manager with the guests' layout (the location
 // starts its simulation on its first frame), the energy pool, the gym player
-// and the arena zone with its battle card; the buildings come later.
+// the arena zone with its battle card and the rating zone with its league
+// board; the buildings come later.
 #include <vector>
 
 #include "duels/BattleInfoScene.h"

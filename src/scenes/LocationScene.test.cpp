@@ -1,6 +1,6 @@
-// The shipped gym scene: the arena zone's trigger shows the battle card while
-// the gym player stands in it, the card's battles come from content, and the
-// gym's manager starts the guests, hires on a tap and saves the leaving time.
+// The shipped gym scene: the arena zone's trigger shows the battle card and the
+// rating zone's the league board while the gym player stands in them, the card's battles come from content,
+// and the gym's manager starts the guests, hires on a tap and saves the leaving time.
 #include "scenes/LocationScene.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 
 #include "core/saves/SavesTestStore.h"
 #include "core/saves/Serializer.h"
+#include "duels/ArenaRatingPanel.h"
 #include "duels/BattlePanel.h"
 #include "duels/EnergyCounter.h"
 #include "engine/core/Application.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/testing/LogCapture.h"
 #include "gym/GameHandleMeta.h"
+#include "gym/UILocation.h"
 #include "scenes/Scenes.h"
 
 using Modules::Saves::Saves;
@@ -66,6 +68,36 @@ TEST_F(ShippedGymTest, TheCardShowsWhileTheGymPlayerStandsInTheArenaZone) {
     StepFrames(3);
     EXPECT_EQ(panel.CurretnState(), "Hide");
     EXPECT_FALSE(panel.IsShow());
+}
+
+TEST_F(ShippedGymTest, TheLeagueBoardIsOpenWhileTheGymPlayerStandsInTheRatingZone) {
+    Engine::SceneManager::LoadScene(Jolvo::Scenes::GAME_BUILD_INDEX);
+    StepFrame();
+    Engine::SceneManager::LoadScene(Jolvo::Scenes::LOCATION_BUILD_INDEX, Engine::LoadSceneMode::Additive);
+    StepFrames(3);
+    auto* ui = Engine::GameObject::FindObjectOfType<UILocation>();
+    ASSERT_NE(ui, nullptr);
+    Engine::GameObject* panel = ui->_canvasPanels[size_t(PanelLocation::Raiting)].Get();
+    auto* player = Engine::GameObject::Find("PlayerMeta");
+    auto* zone = Engine::GameObject::Find("DashboardTrigger");
+    ASSERT_TRUE(panel && player && zone);
+    EXPECT_FALSE(panel->ActiveSelf());
+
+    player->GetTransform().SetPosition(zone->GetTransform().Position());
+    StepFrames(3);
+    ASSERT_TRUE(panel->ActiveSelf());
+    auto* board = panel->GetComponentInChildren<ArenaRatingPanel>(true);
+    ASSERT_NE(board, nullptr);
+    // A new board: the player last of fifty, with the ten above and every league.
+    EXPECT_EQ(board->CurrentIndexPlayer(), 49);
+    EXPECT_EQ(board->Rows().size(), 7u + 11u);
+    EXPECT_EQ(board->_leagueTitle->GetText(), "Bronze League");
+    EXPECT_NE(Modules::Saves::Serializer::Load<ArenaRatingData>(ArenaRatingPanel::ARENA_SAVE), nullptr);
+
+    player->GetTransform().SetPosition({0.0f, 0.0f, -6.0f});
+    StepFrames(3);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_TRUE(board->Heroes().empty());
 }
 
 TEST_F(ShippedGymTest, TheGymStartsItsGuestsHiresOnATapAndSavesTheLeavingTime) {

@@ -1,7 +1,7 @@
 #pragma once
 // The values the gym scene's builder sets (content: Scenes/Location): the
 // energy of a first start, the arena battles of the battle card, the card's
-// texts, where the gym player and the arena zone stand, and the gym's layout
+// texts, where the gym player, the arena zone and the rating zone stand, and the gym's layout
 // for its guests (the camera, the guest template, where guests appear, queue
 // and leave, the water machine and its spots, the fridge, the assistant). A
 // missing or damaged file leaves these fallbacks (logged).
@@ -37,6 +37,9 @@ struct LocationSceneSettings {
     Engine::Vector3 _playerPosition{0.0f, 0.0f, -6.0f};
     Engine::Vector3 _zonePosition{0.0f, 0.0f, 6.0f};
     Engine::Vector3 _zoneSize{4.0f, 2.0f, 4.0f};
+    // The rating zone: standing in it opens the league board.
+    Engine::Vector3 _ratingZonePosition{-4.0f, 0.0f, 6.0f};
+    Engine::Vector3 _ratingZoneSize{3.0f, 2.0f, 3.0f};
     Engine::Vector3 _cameraPosition{0.0f, 14.0f, -16.0f};
     Engine::Vector3 _cameraRotation{45.0f, 0.0f, 0.0f};  // Euler angles, degrees
     std::string _guestTemplate = "Gym/Guest";
@@ -65,6 +68,8 @@ struct LocationSceneSettings {
         ENGINE_SETTINGS_FIELD(f, _playerPosition);
         ENGINE_SETTINGS_FIELD(f, _zonePosition);
         ENGINE_SETTINGS_FIELD(f, _zoneSize);
+        ENGINE_SETTINGS_FIELD(f, _ratingZonePosition);
+        ENGINE_SETTINGS_FIELD(f, _ratingZoneSize);
         ENGINE_SETTINGS_FIELD(f, _cameraPosition);
         ENGINE_SETTINGS_FIELD(f, _cameraRotation);
         ENGINE_SETTINGS_FIELD(f, _guestTemplate);

@@ -1,6 +1,6 @@
 // The object templates of the game scene: the player character, the skins'
 // rigs, the pickups, the obstacles, the rivals, the hand-made levels built from content (LevelTemplates) and
-// the generated level, and the gym's guest.
+// the generated level, the gym's guest and the league board's row.
 #include <string>
 
 #include "core/flow/LevelController.h"
@@ -8,6 +8,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/vendor/AnalyticsSdks.h"
 #include "runner/skins/SkinRigTemplates.h"
+#include "scenes/ArenaRatingBoard.h"
 #include "scenes/FanTemplates.h"
 #include "scenes/GlassTemplates.h"
 #include "scenes/LevelTemplates.h"
@@ -57,6 +58,8 @@ void RegisterTemplates() {
     Engine::Templates::Register(LEVEL_AUTO_GENERATE_TEMPLATE, BuildGeneratedLevel);
     // The gym's guest.
     RegisterLocationTemplates();
+    // The league board's row.
+    RegisterArenaRatingTemplates();
     // The objects the analytics SDKs ship with the game ("AppMetrica", "GameAnalytics").
     Engine::Vendor::AnalyticsSdks::RegisterTemplates();
 }

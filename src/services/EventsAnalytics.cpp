@@ -1,10 +1,19 @@
 #include "services/EventsAnalytics.h"
 
+#include <memory>
+#include <optional>
 #include "core/saves/Saves.h"
+
 #include "engine/core/Trace.h"
+#include "engine/scene/Wait.h"
+#include "engine/vendor/AppMetrica.h"
+#include "engine/vendor/FirebaseAnalytics.h"
 #include "kit/ads/OrvantAdvertising.h"
 #include "kit/analytics/CommonEvents.h"
+#include "kit/analytics/FirebaseAnalyticsService.h"
+#include "kit/analytics/JsonWriter.h"
 #include "kit/analytics/Zeptrix.h"
+#include "services/KitStartup.h"
 
 using Modules::Saves::Saves;
 
@@ -20,31 +29,29 @@ void EventsAnalytics::Awake() {
         OrvantAdvertising::OnRewardedVideoAdRewarded().Subscribe([this] { SendRewardedRewardEvent(); });
 }
 
+void EventsAnalytics::Start() {
+    StartCoroutine(ReportAppInstanceId());
+}
+
 void EventsAnalytics::OnDestroy() {
     _adSubscriptions.Clear();
     Engine::SceneSingleton<EventsAnalytics>::Release(this);
 }
 
 void EventsAnalytics::AnalyticsEventMetaTotalDollars(const std::string& dollars) {
-    Engine::Trace::Write(
-        "analytics",
-        {{"name", "total_dollars"},
-         {"params", {{"level_number", Saves::LevelComplete().Value() + 1}, {"dollars_count", dollars}}}});
+    LogEventAppmetrica("total_dollars",
+                       {{"level_number", Saves::LevelComplete().Value() + 1}, {"dollars_count", dollars}});
 }
 
 void EventsAnalytics::AnalyticsEventTapToPlay() {
-    Engine::Trace::Write("analytics", {{"name", "level_start"},
-                                       {"params",
-                                        {{"level_number", Saves::LevelComplete().Value() + 1},
-                                         {"level_count", Saves::LevelCountTapToPlay().Value()}}}});
+    LogEventAppmetrica("level_start", {{"level_number", Saves::LevelComplete().Value() + 1},
+                                       {"level_count", Saves::LevelCountTapToPlay().Value()}});
 }
 
 void EventsAnalytics::AnalyticsEventLose() {
-    Engine::Trace::Write("analytics", {{"name", "level_finish"},
-                                       {"params",
-                                        {{"level_number", Saves::LevelComplete().Value() + 1},
-                                         {"level_count", Saves::LevelCountTapToPlay().Value()},
-                                         {"result", "lose"}}}});
+    LogEventAppmetrica("level_finish", {{"level_number", Saves::LevelComplete().Value() + 1},
+                                        {"level_count", Saves::LevelCountTapToPlay().Value()},
+                                        {"result", "lose"}});
 }
 
 void EventsAnalytics::AnalyticsEventStartLevel(const std::string& levelName) {
@@ -67,22 +74,21 @@ void EventsAnalytics::AnalyticsEventWin(const std::string& levelName) {
 }
 
 void EventsAnalytics::AnalyticsEventEats(const std::string& levelName, Engine::Vector2 eats) {
-    Engine::Trace::Write("analytics",
-                         {{"name", levelName}, {"params", {{"burger", eats.x}, {"broccoli", eats.y}}}});
+    LogEventAppmetrica(levelName, {{"burger", eats.x}, {"broccoli", eats.y}});
 }
 
 void EventsAnalytics::LevelFinish(const std::string& levelName, const char* result, bool success) {
+    // A win reports the level's end first; a boss that stays alive reports the kit's failure first.
+    if (!success) AnalyticsEventFailLevel(levelName);
     int level = Saves::LevelComplete().Value() + 1;
-    Engine::Trace::Write("analytics", {{"name", "level_finish"},
-                                       {"params",
-                                        {{"level_number", level},
-                                         {"level_count", Saves::LevelCountTapToPlay().Value()},
-                                         {"result", result}}}});
+    LogEventAppmetrica(
+        "level_finish",
+        {{"level_number", level}, {"level_count", Saves::LevelCountTapToPlay().Value()}, {"result", result}});
+    if (!success) return;
     Engine::Trace::Write(
-        "analytics",
-        {{"name", "NotifyLevelCompleted"},
-         {"params", {{"level_number", level}, {"level_name", levelName}, {"success", success}}}});
-    OrvantSDK::CommonEvents::NotifyLevelCompleted(level, levelName, success);
+        "analytics", {{"name", "NotifyLevelCompleted"},
+                      {"params", {{"level_number", level}, {"level_name", levelName}, {"success", true}}}});
+    OrvantSDK::CommonEvents::NotifyLevelCompleted(level, levelName, true);
 }
 
 void EventsAnalytics::AnalyticsEventBossWin(const std::string& levelName) {
@@ -94,43 +100,36 @@ void EventsAnalytics::AnalyticsEventBossNotDefeated(const std::string& levelName
 }
 
 void EventsAnalytics::AnalyticsEventBossFightResult(bool palmFight, bool won) {
-    Engine::Trace::Write("analytics",
-                         {{"name", "boss_fight_result"},
-                          {"params", {{palmFight ? "boss_fight_hand" : "boss_fight_butt", won ? 1 : 0}}}});
+    LogEventAppmetrica("boss_fight_result",
+                       {{palmFight ? "boss_fight_hand" : "boss_fight_butt", won ? 1 : 0}});
 }
 
 void EventsAnalytics::AnalyticsEventUpgrade(const std::string& skillName, const std::string& typePayUpgrade,
                                             int progressLevelUpgrade) {
-    Engine::Trace::Write("analytics", {{"name", "upgrade"},
-                                       {"params",
-                                        {{"skill_name", skillName},
-                                         {"skill_level_number", progressLevelUpgrade},
-                                         {"skill_pay_type", typePayUpgrade}}}});
+    LogEventAppmetrica("upgrade", {{"skill_name", skillName},
+                                   {"skill_level_number", progressLevelUpgrade},
+                                   {"skill_pay_type", typePayUpgrade}});
 }
 
 void EventsAnalytics::AnalyticsEventFinishUpgrade(const std::string& action) {
-    Engine::Trace::Write("analytics", {{"name", "boost_upgrade"}, {"params", {{"action", action}}}});
+    LogEventAppmetrica("boost_upgrade", {{"action", action}});
 }
 
 void EventsAnalytics::AnalyticsEventBossHammersMultiplier(int multiplier) {
-    Engine::Trace::Write("analytics",
-                         {{"name", "get_hammers_on_boss_defeated"}, {"params", {{"amount", multiplier}}}});
+    LogEventAppmetrica("get_hammers_on_boss_defeated", {{"amount", multiplier}});
     LogEventZeptrix("get_hammers_on_boss_defeated", {{"amount", multiplier}});
 }
 
 void EventsAnalytics::AnalyticsEventMetaCoinsMultiplier(int multiplier) {
-    Engine::Trace::Write("analytics",
-                         {{"name", "get_coins_on_meta_win"}, {"params", {{"amount", multiplier}}}});
+    LogEventAppmetrica("get_coins_on_meta_win", {{"amount", multiplier}});
     LogEventZeptrix("get_coins_on_meta_win", {{"amount", multiplier}});
 }
 
 // --- Sinks
 
-void EventsAnalytics::LogEventAppmetrica(const std::string& eventName, Engine::Trace::Fields params) {
-    Engine::Trace::Write("analytics", {{"name", eventName}, {"params", std::move(params)}});
-}
-
-void EventsAnalytics::LogEventZeptrix(const std::string& eventName, const Engine::Trace::Fields& params) {
+namespace {
+// The parameters as the services' property map, in order (integers, floats, flags and texts).
+OrvantSDK::PropertyMap ToPropertyMap(const Engine::Trace::Fields& params) {
     OrvantSDK::PropertyMap map;
     for (const auto& [key, value] : params.items()) {
         if (value.is_number_integer())
@@ -142,11 +141,30 @@ void EventsAnalytics::LogEventZeptrix(const std::string& eventName, const Engine
         else if (value.is_string())
             map.Set(key, value.get<std::string>());
     }
+    return map;
+}
+}  // namespace
+
+void EventsAnalytics::LogEventAppmetrica(const std::string& eventName, Engine::Trace::Fields params) {
+    auto& reporter = Engine::Vendor::AppMetrica::Instance();
+    reporter.ReportEvent(eventName, OrvantSDK::JsonWriter::Write(ToPropertyMap(params)));
+    reporter.SendEventsBuffer();
+    Engine::Trace::Write("analytics", {{"name", eventName}, {"params", std::move(params)}});
+}
+
+void EventsAnalytics::LogEventZeptrix(const std::string& eventName, const Engine::Trace::Fields& params) {
     Engine::Trace::Write("analytics", {{"name", eventName}, {"params", params}, {"sink", "zeptrix"}});
-    if (params.empty())
+    if (params.empty()) {
         ZeptrixSDK::Zeptrix::Instance().SendEvent(eventName);
-    else
+    } else {
+        auto map = ToPropertyMap(params);
         ZeptrixSDK::Zeptrix::Instance().SendEvent(eventName, &map);
+    }
+}
+
+void EventsAnalytics::LogAdShow(Engine::Vendor::GameAnalytics::AdType type, const std::string& placement) {
+    using Engine::Vendor::GameAnalytics;
+    GameAnalytics::NewAdEvent(GameAnalytics::AdAction::Show, type, "AppLovin", placement);
 }
 
 // --- Store and skins
@@ -215,11 +233,30 @@ void EventsAnalytics::AnalyticsEventMetaTutorialStep(const std::string& stepId) 
 
 void EventsAnalytics::SendInterstitialSuccessEvent(OrvantSDK::AdType adType) {
     if (adType != OrvantSDK::AdType::Interstitial) return;
-    LogEventAppmetrica("complete_show_interstitial",
-                       {{"placement", OrvantSDK::OrvantAdvertising::InterstitialPlacement()}});
+    std::string placement = OrvantSDK::OrvantAdvertising::InterstitialPlacement();
+    LogEventAppmetrica("complete_show_interstitial", {{"placement", placement}});
+    LogAdShow(Engine::Vendor::GameAnalytics::AdType::Interstitial, placement);
 }
 
 void EventsAnalytics::SendRewardedRewardEvent() {
-    LogEventAppmetrica("complete_show_rewarded",
-                       {{"place", OrvantSDK::OrvantAdvertising::RewardPlacement()}});
+    std::string placement = OrvantSDK::OrvantAdvertising::RewardPlacement();
+    LogEventAppmetrica("complete_show_rewarded", {{"place", placement}});
+    LogAdShow(Engine::Vendor::GameAnalytics::AdType::RewardedVideo, placement);
+}
+
+// --- First launch
+
+Engine::Routine EventsAnalytics::ReportAppInstanceId() {
+    if (Saves::GameLaunchedNumber().Value() != 1) co_return;
+    co_await Engine::WaitUntil([] { return KitStartup::IsInitialized(); });
+    co_await Engine::WaitUntil(
+        [] { return OrvantSDK::FirebaseAnalyticsService::FirebaseDependenciesReady(); });
+    // The answer may come after this object is gone: it is kept apart from it.
+    auto answer = std::make_shared<std::optional<std::optional<std::string>>>();
+    Engine::Vendor::FirebaseAnalytics::GetAnalyticsInstanceIdAsync(
+        [answer](std::optional<std::string> id) { *answer = std::move(id); });
+    // The wait reads the routine's own copy (a lambda awaited in a routine captures by reference only).
+    co_await Engine::WaitUntil([&answer] { return answer->has_value(); });
+    // A failed request sends nothing and is not asked again.
+    if (**answer) LogEventZeptrix("fbs_app_instance_id", {{"app_instance_id", ***answer}});
 }

@@ -1,15 +1,21 @@
 #pragma once
 // The game's analytics catalogue: one persistent component of the first scene
 // (a later copy destroys its object). Callers check that Instance() exists
-// before they report. Its events go to the trace (kind "analytics"); the level start and failure
-// also go to the kit's analytics through CommonEvents.
+// before they report. Its events go to the AppMetrica client (each one sent at
+// once), to Zeptrix or to both, and to the trace (kind "analytics"); the level
+// start and end also go to the kit's analytics through CommonEvents, and the ad
+// reports to GameAnalytics as ads shown. On the first launch it sends Zeptrix
+// "fbs_app_instance_id" with Firebase's app instance id, once the kit and
+// Firebase are ready.
 #include <string>
 
 #include "engine/core/Event.h"
 #include "engine/core/Trace.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Routine.h"
 #include "engine/scene/SceneSingleton.h"
+#include "engine/vendor/GameAnalytics.h"
 #include "kit/ads/AdType.h"
 
 class EventsAnalytics : public Engine::Behaviour {
@@ -79,7 +85,8 @@ public:
     void AnalyticsEventMetaTutorialStep(const std::string& stepId);
 
     // The ad layer's reports: an interstitial loaded ("complete_show_interstitial"
-    // {placement}) and a rewarded video paid ("complete_show_rewarded" {place}).
+    // {placement}) and a rewarded video paid ("complete_show_rewarded" {place}), each
+    // followed by GameAnalytics' ad event (shown, the type, "AppLovin", the placement).
     void SendInterstitialSuccessEvent(OrvantSDK::AdType adType);
     void SendRewardedRewardEvent();
 
@@ -90,11 +97,15 @@ public:
                          const Engine::Trace::Fields& params = Engine::Trace::Fields::object());
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
-    // An AppMetrica event: written to the trace (kind "analytics").
+    // An AppMetrica event, sent at once; also written to the trace (kind "analytics").
     static void LogEventAppmetrica(const std::string& eventName, Engine::Trace::Fields params);
+    static void LogAdShow(Engine::Vendor::GameAnalytics::AdType type, const std::string& placement);
+    // On the first launch: Firebase's app instance id to Zeptrix, when Firebase gives one.
+    Engine::Routine ReportAppInstanceId();
 
     Engine::Subscriptions _adSubscriptions;
 

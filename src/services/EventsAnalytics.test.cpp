@@ -12,6 +12,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/GameObject.h"
+#include "engine/vendor/AnalyticsSdks.h"
+#include "engine/vendor/AppMetrica.h"
+#include "engine/vendor/GameAnalytics.h"
 #include "kit/analytics/AnalyticsGameService.h"
 #include "kit/analytics/FirebaseAnalyticsGame.h"
 #include "kit/analytics/JsonWriter.h"
@@ -73,11 +76,14 @@ TEST_F(EventsAnalyticsTest, LevelStartAndFailureReachTheKitsServicesForTheLevelB
     EXPECT_EQ(game->LastNotifiedLevelCompleteValue(), 0);
 }
 
-// Collects the catalogue's trace lines as "name {params}", Zeptrix ones marked.
+// Collects the catalogue's trace lines as "name {params}", Zeptrix ones marked, and
+// GameAnalytics' ad events as "G" and their arguments.
 class AnalyticsLines {
 public:
     AnalyticsLines() {
         _id = Engine::Trace::AddListener([this](const Engine::Trace::Fields& line) {
+            if (line.value("kind", "") == "sdk" && line.value("call", "") == "NewAdEvent")
+                _lines.push_back("G " + line["args"].dump());
             if (line.value("kind", "") != "analytics" || !line.contains("params")) return;
             std::string name = line["name"].get<std::string>();
             if (name.starts_with("Notify")) return;  // the kit's own copies
@@ -113,7 +119,13 @@ protected:
 };
 
 TEST_F(GameEventsTest, ARunsEventsCarryTheirNamesAndParameters) {
+    using Engine::Vendor::AppMetrica;
     using Modules::Saves::Saves;
+    // The SDKs' clients, started as the kit starts them.
+    auto* sdks = Engine::GameObject::Create("Sdks");
+    sdks->AddComponent<AppMetrica>().Initialize("metrica-key");
+    sdks->AddComponent<Engine::Vendor::GameAnalytics>();
+    ASSERT_TRUE(Engine::Vendor::GameAnalytics::Initialize());
     EventsAnalytics& a = Catalogue();
     AnalyticsLines lines;
     struct Case {
@@ -176,17 +188,49 @@ TEST_F(GameEventsTest, ARunsEventsCarryTheirNamesAndParameters) {
              EventsMetaProgress::ReportUpgradeHealth(false);
          },
          {R"(Z meta_upgrade_health {"level":2,"type_upgrade":"rewarded"})"}},
-        {"interstitial loaded; other loads say nothing",
+        {"boss not defeated: the kit's failure first",
+         [&] { a.AnalyticsEventBossNotDefeated("Level_4"); },
+         {R"(A level_finish {"level_number":4,"level_count":3,"result":"boss_not_defeated"})"}},
+        {"interstitial loaded, also to GameAnalytics; other loads say nothing",
          [&] {
+             a.SendInterstitialSuccessEvent(AdType::Interstitial);
              a.SendInterstitialSuccessEvent(AdType::Banner);
              a.SendInterstitialSuccessEvent(AdType::RewardedVideo);
          },
-         {}},
+         {R"(A complete_show_interstitial {"placement":""})", R"(G ["Show","Interstitial","AppLovin",""])"}},
+        {"rewarded video paid",
+         [&] { a.SendRewardedRewardEvent(); },
+         {R"(A complete_show_rewarded {"place":""})", R"(G ["Show","RewardedVideo","AppLovin",""])"}},
     };
+    std::vector<std::string> appMetrica;
     for (const auto& c : cases) {
         c.act();
-        EXPECT_EQ(lines.Take(), c.expected) << c.moment;
+        auto got = lines.Take();
+        EXPECT_EQ(got, c.expected) << c.moment;
+        for (const auto& line : got)
+            if (line.starts_with("A ")) appMetrica.push_back(line.substr(2));
     }
+    // Every AppMetrica event reached the client, each sent at once.
+    std::vector<std::string> sent;
+    for (const auto& event : AppMetrica::Instance().Sent())
+        sent.push_back(event.name + " " + event.parameters);
+    EXPECT_EQ(sent, appMetrica);
+    EXPECT_TRUE(AppMetrica::Instance().Queued().empty());
+    EXPECT_EQ(Engine::Vendor::AnalyticsSdks::Calls("AppMetrica", "SendEventsBuffer").size(),
+              appMetrica.size());
+}
+
+TEST_F(GameEventsTest, KitLevelEventsOfABossLossComeBeforeTheLevelEnd) {
+    Catalogue();
+    std::vector<std::string> order;
+    int id = Engine::Trace::AddListener([&](const Engine::Trace::Fields& line) {
+        if (line.value("kind", "") == "analytics") order.push_back(line["name"].get<std::string>());
+    });
+    EventsAnalytics::Instance()->AnalyticsEventBossNotDefeated("Level_4");
+    EventsAnalytics::Instance()->AnalyticsEventBossWin("Level_4");
+    Engine::Trace::RemoveListener(id);
+    EXPECT_EQ(order, (std::vector<std::string>{"NotifyLevelCompleted", "level_finish", "level_finish",
+                                               "NotifyLevelCompleted"}));
 }
 
 TEST_F(GameEventsTest, MoneyIsSentOnceFiveSecondsAfterTheLastPickUpAndNotWhilePaused) {

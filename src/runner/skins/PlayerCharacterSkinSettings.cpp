@@ -3,38 +3,12 @@
 #include "engine/anim/AnimationAssets.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
-#include "engine/math/Rect.h"
-#include "engine/math/Vector2.h"
-#include "engine/math/Vector4.h"
 #include "engine/scene/Task.h"
 #include "engine/scene/Templates.h"
 #include "engine/scene/Wait.h"
+#include "runner/skins/PortraitSprite.h"
 
 namespace {
-
-// A portrait file: the picture's rectangle in its texture.
-struct PortraitSprite {
-    std::string _name;
-    std::string _texture;
-    Engine::Vector4 _rect{0.0f, 0.0f, 256.0f, 256.0f};  // x, y, width, height in pixels
-    Engine::Vector2 _pivot{0.5f, 0.5f};
-    float _pixelsPerUnit = 100.0f;
-    void DeclareFields(Engine::SettingsFields& f) {
-        ENGINE_SETTINGS_FIELD(f, _name);
-        ENGINE_SETTINGS_FIELD(f, _texture);
-        ENGINE_SETTINGS_FIELD(f, _rect);
-        ENGINE_SETTINGS_FIELD(f, _pivot);
-        ENGINE_SETTINGS_FIELD(f, _pixelsPerUnit);
-    }
-};
-
-Engine::SpritePtr MakeSprite(const PortraitSprite* portrait) {
-    if (!portrait) return nullptr;
-    return Engine::Sprite::Create(
-        portrait->_name,
-        Engine::Rect(portrait->_rect.x, portrait->_rect.y, portrait->_rect.z, portrait->_rect.w),
-        portrait->_pivot, portrait->_pixelsPerUnit);
-}
 
 Engine::Task<void> LoadControllerNextFrame(
     std::string address, std::function<void(PlayerCharacterSkinSettings::ControllerPtr)> callback) {
@@ -108,17 +82,14 @@ void PlayerCharacterSkinSettings::LoadPortrait(PortraitPlacement placement,
                                                std::function<void(Engine::SpritePtr)> callback) const {
     auto handle = Engine::Assets::LoadAssetAsync<PortraitSprite>(PortraitAddress(placement));
     handle.OnCompleted([callback = std::move(callback)](Engine::AssetHandle<PortraitSprite> done) {
-        auto sprite = MakeSprite(done.Result());
+        auto sprite = PortraitSprite::MakeSprite(done.Result());
         done.Release();
         if (callback) callback(std::move(sprite));
     });
 }
 
 Engine::SpritePtr PlayerCharacterSkinSettings::LoadPortraitImmediate(PortraitPlacement placement) const {
-    auto handle = Engine::Assets::LoadAsset<PortraitSprite>(PortraitAddress(placement));
-    auto sprite = MakeSprite(handle.Result());
-    handle.Release();
-    return sprite;
+    return PortraitSprite::LoadImmediate(PortraitAddress(placement));
 }
 
 void PlayerCharacterSkinSettings::PreLoadExtraStepsAssets() const {
