@@ -13,7 +13,7 @@ class AppVersionComponent : public Engine::Behaviour {
 public:
     void OnEnable() override {
         if (auto* text = GetComponent<Engine::Text>())
-            text->SetText("Version\\n" + Engine::Application::Version());
+            text->SetText("Version\n" + Engine::Application::Version());
     }
 };
 

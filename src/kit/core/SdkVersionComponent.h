@@ -13,7 +13,7 @@ class SdkVersionComponent : public Engine::Behaviour {
 public:
     void OnEnable() override {
         if (auto* text = GetComponent<Engine::Text>())
-            text->SetText(std::string("Orvant SDK\\n") + Orvant::SDK_VERSION);
+            text->SetText(std::string("Orvant SDK\n") + Orvant::SDK_VERSION);
     }
 };
 
