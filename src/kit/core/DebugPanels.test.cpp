@@ -13,6 +13,7 @@
 #include "engine/testing/EngineTest.h"
 #include "engine/testing/TempDirectory.h"
 #include "engine/testing/UiTestScene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "kit/core/AdvertisingSettingsDebugPanel.h"
@@ -21,6 +22,7 @@
 #include "kit/core/AppsFlyerSettingsDebugPanel.h"
 #include "kit/core/ConsentManagerDebugPanel.h"
 #include "kit/core/DebugInstaller.h"
+#include "kit/core/DebugOverlay.h"
 #include "kit/core/DebugWidget.h"
 #include "kit/core/FacebookSettingsDebugPanel.h"
 #include "kit/core/FirebaseSettingsDebugPanel.h"
@@ -298,6 +300,57 @@ TEST_F(DebugPanelsTest, TheFrameRateLabel) {
     EXPECT_EQ(text.GetText(), "25");
     StepFrames(5, 0.0f);
     EXPECT_EQ(text.GetText(), "25");
+}
+
+// The overlay's panel: its tabs open one at a time; the settings tab lists every module's view and the
+// info tab the versions. Its button exists only in development builds.
+TEST_F(DebugPanelsTest, TheOverlayPanelShowsTheModulesAndVersions) {
+    DebugOverlay::RegisterTemplates();
+    auto& canvas = Engine::Testing::MakeCanvas();
+    auto* root = Engine::Instantiate(DebugOverlay::DebugPanelAddress, &canvas);
+    ASSERT_NE(root, nullptr);
+    auto& panel = *root->GetComponent<OrvantDebugPanel>();
+    StepFrame();
+    EXPECT_EQ(panel._availabilityLabelsByType.size(), 3u);
+    auto press = [&](const char* name) {
+        auto* button = root->GetTransform().Find(name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_NE(button->GetGameObject().GetComponent<Engine::Button>(), nullptr) << name;
+        button->GetGameObject().GetComponent<Engine::Button>()->Press();
+    };
+    press("Settings");
+    auto* settings = panel._panels[2]->GetComponent<SettingsDebugInfo>();
+    EXPECT_FALSE(panel._panels[0]->ActiveSelf());
+    ASSERT_EQ(settings->Views().size(), DebugOverlay::SettingsViewAddresses().size());
+    std::vector<std::string> names;
+    for (auto& view : settings->Views()) names.push_back(view->GetGameObject().Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"PrivacyPolicy", "ConsentManager", "Logging", "Analytics",
+                                               "Advertising", "Zeptrix", "Firebase", "GameAnalytics",
+                                               "Facebook", "AppsFlyer", "AppMetrica"}));
+    EXPECT_EQ(settings->Views()[2]->_label->GetText(), "Log level: Warning");
+    press("Info");
+    EXPECT_TRUE(settings->Views().empty()) << "the views go when the tab closes";
+    auto text = [&](const char* path) {
+        return panel._panels[3]
+            ->GetTransform()
+            .Find(path)
+            ->GetGameObject()
+            .GetComponent<Engine::Text>()
+            ->GetText();
+    };
+    EXPECT_EQ(text("SdkVersion"), "Orvant SDK\n1.17.10");
+    EXPECT_EQ(text("AppVersion"), "Version\n" + Engine::Application::Version());
+    EXPECT_EQ(text("EngineVersion"), Engine::Application::EngineVersion());
+    press("Close");
+    StepFrame();
+    EXPECT_EQ(canvas.ChildCount(), 0);
+
+    for (bool development : {true, false}) {
+        Engine::Application::SetDevelopmentBuild(development);
+        Engine::Ref<Engine::GameObject> button(Engine::Instantiate(DebugOverlay::DebugButtonAddress));
+        StepFrames(2);
+        EXPECT_EQ(bool(button), development);
+    }
 }
 
 }  // namespace
