@@ -38,6 +38,12 @@ namespace {
 using Modules::Saves::Saves;
 class DevToolsTest : public Modules::Saves::SavesTestStore {
 protected:
+    // The tools are tried as a development build has them, whichever build runs the tests; the release
+    // test pretends the other kind itself.
+    void SetUp() override {
+        SavesTestStore::SetUp();
+        Engine::Application::SetDevelopmentBuild(true);
+    }
     // A widget on an object with a button (or a button on a child), past its first frame.
     template <class T>
     T& MakeButton(bool buttonOnChild = false) {
