@@ -24,7 +24,7 @@ std::string UsageText() {
            "  --content DIR     the shipped content (default: $JOLVO_CONTENT_DIR, else content\n"
            "                    next to the executable or installed beside it, else the\n"
            "                    content of the source tree it was built from)\n"
-           "  --seconds S       game seconds to run (default 110)\n"
+           "  --seconds S       game seconds to run (default 114)\n"
            "  --fps N           frames per second of game time (default 60)\n"
            "  --seed N          seed of the random generator (default 12345)\n"
            "  --script FILE     input script of touches, taps and keys (default: the\n"

@@ -15,7 +15,7 @@ struct HostOptions {
     std::string profileFile;
     std::string remoteConfigFile;  // empty: the device profile's remote configuration
     std::string screenshotFile;    // with window: the last frame as a PNG
-    double seconds = 110.0;
+    double seconds = 114.0;
     bool secondsSet = false;  // --seconds given (a window otherwise runs until closed)
     bool window = false;      // a window in real time instead of headless
     int fps = 60;

@@ -3,7 +3,33 @@
 
 set(JOLVO_ROOT ${CMAKE_SOURCE_DIR})
 
+# The standard library and JSON headers that nearly every source reads
+# are compiled once per build and shared (GCC's precompiled headers); the test
+# programs share a second one that adds GoogleTest and GoogleMock. Parsing
+# them took about half of a clean build's compile time. The format library is
+# left out: its targets define FMT_SHARED and a shared header must see the same
+# definitions in every source. The fuzz build (clang,
+# per-source coverage flags) and the optimised builds parse them as usual.
+# Debug builds only: through a precompiled header GCC 12 reports the optimiser's
+# false warnings inside the standard headers (stringop-overflow) as the
+# project's own, and an optimised build with warnings as errors fails on them.
+option(JOLVO_PCH "Share precompiled standard, JSON and test headers" ON)
+if(JOLVO_FUZZ OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+  set(JOLVO_PCH OFF)
+endif()
+set(JOLVO_PCH_HEADERS
+  <algorithm> <array> <chrono> <cmath> <cstdint> <functional> <map> <memory>
+  <optional> <set> <string> <string_view> <unordered_map> <utility> <vector>
+  <nlohmann/json.hpp>)
+
 function(jolvo_compile_options target)
+  if(JOLVO_PCH AND NOT target MATCHES "^jolvo_pch")
+    if(target MATCHES "_tests$")
+      target_precompile_headers(${target} REUSE_FROM jolvo_pch_tests)
+    else()
+      target_precompile_headers(${target} REUSE_FROM jolvo_pch)
+    endif()
+  endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
   # GCC 12 reports a false -Wrestrict on string concatenation in optimised
   # builds (a known fault of that compiler, gone in GCC 13): off for it only.
@@ -13,10 +39,11 @@ function(jolvo_compile_options target)
   if(JOLVO_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
-  # clang 14 with UndefinedBehaviorSanitizer cannot compile some of the kit's
-  # coroutine code ("Cannot represent a difference across sections"); no fuzz
-  # target tests the kit, so in the fuzz build the kit keeps AddressSanitizer only.
-  if(JOLVO_FUZZ AND target MATCHES "^jolvo_kit_")
+  # clang 14 with UndefinedBehaviorSanitizer cannot compile some coroutine code
+  # of the kit, the gym and the rewards ("Cannot represent a difference across
+  # sections"); no fuzz target tests them, so in the fuzz build they keep
+  # AddressSanitizer only.
+  if(JOLVO_FUZZ AND target MATCHES "^jolvo_(kit_.*|gym|rewards)$")
     target_compile_options(${target} PRIVATE -fno-sanitize=undefined)
   endif()
 endfunction()
@@ -83,3 +110,22 @@ function(jolvo_library target)
       DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
+
+# The shared precompiled headers (see JOLVO_PCH), built with the same options
+# as every library and test program that uses them.
+if(JOLVO_PCH)
+  set(_pch_source ${CMAKE_BINARY_DIR}/jolvo_pch.cpp)
+  if(NOT EXISTS ${_pch_source})
+    file(WRITE ${_pch_source} "// Compiles the shared precompiled headers.\n")
+  endif()
+  add_library(jolvo_pch OBJECT ${_pch_source})
+  target_link_libraries(jolvo_pch PRIVATE nlohmann_json::nlohmann_json)
+  target_precompile_headers(jolvo_pch PRIVATE ${JOLVO_PCH_HEADERS})
+  jolvo_compile_options(jolvo_pch)
+  if(JOLVO_TESTS)
+    add_library(jolvo_pch_tests OBJECT ${_pch_source})
+    target_link_libraries(jolvo_pch_tests PRIVATE nlohmann_json::nlohmann_json GTest::gtest GTest::gmock)
+    target_precompile_headers(jolvo_pch_tests PRIVATE ${JOLVO_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+    jolvo_compile_options(jolvo_pch_tests)
+  endif()
+endif()

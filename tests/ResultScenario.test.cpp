@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Host.h"
@@ -107,7 +108,8 @@ TEST(ResultScenario, AWinLeadsToTheNextLevelAndALossBackToTheSame) {
 // win panel paying and leading on, and the third level starts. The saved coins
 // are the coins picked up on the way plus each win's coins and base coins, less
 // the push-force upgrade bought on the second level's start panel and the skin
-// the store's roulette bought on the third's.
+// the store's roulette bought on the third's. Each win panel's gift bar fills
+// by the first step, and the second level's start panel offers a skin to try.
 TEST(ResultScenario, TheDefaultPlayWinsLevelsInARow) {
     Engine::Testing::TempDirectory dir;
     Jolvo::Host::HostOptions options;
@@ -122,6 +124,8 @@ TEST(ResultScenario, TheDefaultPlayWinsLevelsInARow) {
 
     std::vector<std::string> story;
     int wins = 0, winCoins = 0, pickedCoins = 0, spent = 0;
+    std::vector<std::pair<float, float>> giftFills;
+    std::vector<std::string> tryOffers;
     for (const auto& line : ReadTrace(options.traceFile)) {
         const std::string kind = line.value("kind", ""), name = line.value("name", "");
         if (kind == "level" && line.value("event", "") == "loaded") story.push_back(name);
@@ -132,10 +136,16 @@ TEST(ResultScenario, TheDefaultPlayWinsLevelsInARow) {
         }
         if (kind == "pickup" && line.value("object", "") == "Coin") ++pickedCoins;
         if (kind == "store" && line.value("event", "") == "unlock") spent += line.value("price", 0);
+        if (kind == "gift" && line.value("event", "") == "fill")
+            giftFills.emplace_back(line.value("from", -1.0f), line.value("to", -1.0f));
+        if (kind == "tryskin" && line.value("event", "") == "offered")
+            tryOffers.push_back(story.empty() ? "" : story.back());
     }
     EXPECT_EQ(story, (std::vector<std::string>{"Level_01", "WinPanel", "Level_02", "WinPanel", "Level_03"}))
         << out.str();
     EXPECT_EQ(wins, 2);
+    EXPECT_EQ(giftFills, (std::vector<std::pair<float, float>>{{0.0f, 20.0f}, {20.0f, 40.0f}}));
+    EXPECT_EQ(tryOffers, (std::vector<std::string>{"Level_02"}));
     EXPECT_GT(winCoins, 0);
     EXPECT_GT(pickedCoins, 0);
     const int baseCoinFinish = 50, firstUpgrade = 60;  // the shipped GameSettings

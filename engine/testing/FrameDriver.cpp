@@ -36,7 +36,10 @@
 
 namespace Engine::Testing {
 
-FrameDriver::FrameDriver(uint32_t seed) : _clock(std::make_shared<ManualClock>()) {
+FrameDriver::FrameDriver(uint32_t seed)
+    : _clock(std::make_shared<ManualClock>()),
+      _contentPath(Application::ContentPath()),
+      _dataPath(Application::PersistentDataPath()) {
     Runtime::Shutdown();
     Physics::Reset();
     Trace::Reset();
@@ -89,6 +92,8 @@ FrameDriver::~FrameDriver() {
     Trace::RemoveListener(_listener);
     Trace::Reset();
     Engine::Clock::SetSource(nullptr);
+    Application::SetContentPath(_contentPath);
+    Application::SetPersistentDataPath(_dataPath);
 }
 
 void FrameDriver::StepFrame(float delta) {

@@ -47,6 +47,10 @@ public:
 
 private:
     std::shared_ptr<ManualClock> _clock;
+    // The content and data paths as the driver found them: a test may point
+    // them at its own folders, and the next test starts from these again.
+    std::string _contentPath;
+    std::string _dataPath;
     std::vector<Trace::Fields> _trace;
     int _listener = 0;
 };

@@ -39,14 +39,14 @@ float TruncLevelValue(float base, float step, int level) {
     return float(Engine::Mathf::TruncToInt(base + step * float(int64_t(level) - 1)));
 }
 
-void TraceGym(const char* event, Engine::Trace::Fields fields = Engine::Trace::Fields::object()) {
+}  // namespace
+
+void GameHandleMeta::TraceGym(const char* event, Engine::Trace::Fields fields) {
     if (!Engine::Trace::Wants("gym")) return;
     Engine::Trace::Fields line = {{"event", event}};
     line.update(fields);
     Engine::Trace::Write("gym", std::move(line));
 }
-
-}  // namespace
 
 void GameHandleMeta::Awake() {
     Engine::SceneSingleton<GameHandleMeta>::Replace(this);

@@ -29,6 +29,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/core/Trace.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -77,6 +78,8 @@ public:
     std::vector<Engine::Ref<Engine::CanvasGroup>> _canvas;
 
     static GameHandleMeta* Instance() { return Engine::SceneSingleton<GameHandleMeta>::Current(); }
+    // One trace line of kind "gym" with the event's name and its fields.
+    static void TraceGym(const char* event, Engine::Trace::Fields fields = Engine::Trace::Fields::object());
 
     const Jolvek::MetaConfig* MetaConfig() const { return _metaConfig.Get(); }
     const NameEnemy* NameConfig() const { return _nameConfig.Get(); }

@@ -5,12 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "core/saves/SavesTestStore.h"
 #include "core/saves/Serializer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Screen.h"
@@ -19,43 +16,27 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayerMask.h"
-#include "engine/scene/Templates.h"
-#include "engine/testing/TempDirectory.h"
 #include "gym/Guest.h"
+#include "gym/GymTestContent.h"
 
 using Engine::GameObject;
 using Modules::Saves::Serializer;
 
 namespace {
 
-constexpr const char* GUEST = "Test/Guest";
 constexpr int GUEST_UI = 13;
 
-class GymManagerTest : public Modules::Saves::SavesTestStore {
+class GymManagerTest : public GymTestContent {
 protected:
     void SetUp() override {
-        SavesTestStore::SetUp();
-        auto file = std::filesystem::path(_content.Path()) / "assets" / "Settings" / "MetaConfig.json";
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << R"({"_perSecondBreakGuest": 30})";
-        Engine::Application::SetContentPath(_content.Path());
+        SetUpGym(R"({"_perSecondBreakGuest": 30})");
         Engine::LayerMask::Define(GUEST_UI, GameHandleMeta::GUEST_UI_LAYER);
-        Engine::Templates::Register(GUEST, [](Engine::Scene& scene) {
-            auto* root = GameObject::Create("Guest", &scene);
-            root->SetTag(Guest::TAG);
-            root->AddComponent<Guest>();
-            return root;
-        });
-    }
-    void TearDown() override {
-        Engine::Templates::Unregister(GUEST);
-        SavesTestStore::TearDown();
     }
 
-    // A manager with `seats` seats and two water spots, a camera at z = -10
+    // A manager with `seats` seats and `spots` water spots, a camera at z = -10
     // looking along +z, and (when given) an assistant at the origin whose tap
     // area lies on `tapLayer`.
-    GameHandleMeta& MakeManager(int seats = 4) {
+    GameHandleMeta& MakeManager(int seats = 4, int spots = 2) {
         auto& meta = GameObject::Create("GameHandleMeta")->AddComponent<GameHandleMeta>();
         meta._metaConfig.SetReference(Engine::AssetReference("Settings/MetaConfig"));
         meta.GuestTemplates = GUEST;
@@ -63,7 +44,7 @@ protected:
             auto* seat = GameObject::Create("Seat");
             meta._waitingQueueTransforms.push_back({&seat->GetTransform(), &seat->GetTransform()});
         }
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < spots; ++i)
             meta._waitingQueueBottleTransforms.push_back(&GameObject::Create("Spot")->GetTransform());
         auto* camera = GameObject::Create("GymCamera");
         camera->GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
@@ -89,8 +70,6 @@ protected:
             if (line["event"] == event) out.push_back(line);
         return out;
     }
-
-    Engine::Testing::TempDirectory _content;
 };
 
 struct BurstCase {
@@ -100,6 +79,7 @@ struct BurstCase {
     bool placedGuest;
     std::vector<float> times;  // seconds after Init
     std::vector<std::string> names;
+    int spots = 2;
 };
 
 TEST_F(GymManagerTest, TheEntryBurstSpawnsOneGuestASecondUnlessPausedOrFull) {
@@ -117,16 +97,17 @@ TEST_F(GymManagerTest, TheEntryBurstSpawnsOneGuestASecondUnlessPausedOrFull) {
          false,
          {1.0f, 2.0f},
          {"Guest_1", "Guest_2"}},
-        {"two seats: the third attempt finds the queue full",
+        {"two seats and no water spot: the third attempt finds the queue full",
          30.0f,
          2,
          false,
          {1.0f, 2.0f},
-         {"Guest_1", "Guest_2"}},
+         {"Guest_1", "Guest_2"},
+         0},
     };
     for (const BurstCase& c : cases) {
         Driver().ClearTrace();
-        GameHandleMeta& meta = MakeManager(c.seats);
+        GameHandleMeta& meta = MakeManager(c.seats, c.spots);
         if (c.placedGuest) {
             auto* placed = GameObject::Create("Placed");
             placed->SetTag(Guest::TAG);
@@ -145,7 +126,12 @@ TEST_F(GymManagerTest, TheEntryBurstSpawnsOneGuestASecondUnlessPausedOrFull) {
             EXPECT_NEAR(spawns[i]["time"].get<double>() - start, c.times[i], 0.06) << c.what;
             EXPECT_EQ(spawns[i]["guest"], c.names[i]) << c.what;
         }
-        EXPECT_EQ(meta.GetWaitingQueue()->GuestAIList().size(), c.times.size()) << c.what;
+        // Every guest is in the queue: seated, or gone on to the water machine's spots.
+        const WaitingQueue& queue = *meta.GetWaitingQueue();
+        EXPECT_EQ(queue.GuestAIList().size() + queue.GuestAIBottleList().size() +
+                      queue.GuestAIBottleListOther().size(),
+                  c.times.size())
+            << c.what;
         EXPECT_EQ(meta.IsDontGo(), c.breakSeconds < 4.0f) << c.what;
         Leave(meta);
         for (GameObject* guest : GameObject::FindGameObjectsWithTag(Guest::USED_TAG))
@@ -190,7 +176,8 @@ TEST_F(GymManagerTest, AShortTapOnTheAssistantAsksForAHire) {
         StepFrames(c.framesHeld, 0.05f);
         Engine::Input::PointerUp(0);
         StepFrame(0.05f);
-        EXPECT_EQ(auPair.IsAds(), c.hires) << c.what;
+        // The first hire is free: it is granted at once.
+        EXPECT_EQ(auPair.IsAds() || auPair.IsBuy(), c.hires) << c.what;
         Engine::Object::Destroy(&auPair.GetGameObject());
         StepFrame();
     }

@@ -1,8 +1,9 @@
 #include "gym/UILocation.h"
 
+#include "core/ui/IDataConsumer.h"
 #include "engine/core/Log.h"
 
-void UILocation::OpenPanel(PanelLocation panel) {
+void UILocation::OpenPanel(PanelLocation panel, const Modules::UI::IDataProvider* data) {
     const size_t index = size_t(panel);
     Engine::GameObject* target = index < _canvasPanels.size() ? _canvasPanels[index].Get() : nullptr;
     if (!target) {
@@ -10,6 +11,9 @@ void UILocation::OpenPanel(PanelLocation panel) {
         return;
     }
     _curentPanel = target;
+    if (data)
+        for (Modules::UI::IDataConsumer* consumer : target->GetComponents<Modules::UI::IDataConsumer>())
+            consumer->SetData(*data);
     target->SetActive(true);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The gym's interface: its own panels (indexed by PanelLocation). So far the
-// opening and closing of a panel; the panel last opened is the current one.
+// The gym's interface: its own panels (indexed by PanelLocation); the panel
+// last opened is the current one.
 #include <vector>
 
+#include "core/ui/IDataProvider.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -13,8 +14,9 @@ public:
     // Set in the scene; an entry may be empty.
     std::vector<Engine::Ref<Engine::GameObject>> _canvasPanels;
 
-    // The panel becomes the current one and is activated; earlier panels stay as they are.
-    void OpenPanel(PanelLocation panel);
+    // The panel becomes the current one; when data is given, every data consumer
+    // on the panel's object receives it; then it is activated. Earlier panels stay as they are.
+    void OpenPanel(PanelLocation panel, const Modules::UI::IDataProvider* data = nullptr);
     // Deactivates the current panel.
     void CloseLastPanel();
 

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/saves/StoreItemPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "rewards/AddRewardedCoinsButton.h"
 #include "rewards/AddRewardedDolllarsButton.h"
 #include "rewards/AddRewardedHammersButton.h"
+#include "rewards/GiftPanelController.h"
+#include "rewards/OpenGiftButton.h"
 #include "rewards/RewardedAdsAbilityControl.h"
 #include "services/AdGateTestFixture.h"
 
@@ -163,6 +168,53 @@ TEST_F(RewardButtonsTest, DecoratorShowsAvailabilityAndBlocksAClick) {
     StepSeconds(0.55f);
     EXPECT_TRUE(button.IsInteractable());
     EXPECT_FALSE(control.IsBlocked());
+}
+
+// A full gift bar: a paid video (or none with the developer switch) hands
+// out the gift skin, an unpaid video nothing.
+TEST_F(RewardButtonsTest, AFullGiftPaysOnlyAfterAPaidVideo) {
+    struct Case {
+        bool forced;
+        bool paid;
+    } cases[] = {{false, true}, {false, false}, {true, true}};
+    const auto file =
+        std::filesystem::path(_content.Path()) / "assets" / "Settings" / "StorePageSettings.json";
+    std::ofstream(file) << R"({"_storePages": [{"_items": [{"_id": "Player_1", "_isLocked": false},
+                                                          {"_id": "Player_2"}]}]})";
+    Start();
+    JolvoManager::GameSettingsManager::Instance()->_storePageSettings.SetReference(
+        Engine::AssetReference("Settings/StorePageSettings"));
+    for (const auto& c : cases) {
+        Modules::Saves::StoreItemPrefs("Player_2", true).SetIsLocked(true);
+        Saves::ForceRewardedAds().SetValue(c.forced ? 1 : 0);
+        Saves::SelectedStoreItem().SetValue("Player_1");
+        Saves::GiftProgress().SetValue(100.0f);
+        auto& gift = Engine::GameObject::Create("Gift")->AddComponent<GiftPanelController>();
+        gift._giftCoins = 300;
+        auto& open = Engine::GameObject::Create("OpenGift")->AddComponent<OpenGiftButton>();
+        open._giftPanel = &gift;
+        gift._openGiftButton = &open;
+        gift.UpdateProgressGift();
+        EXPECT_TRUE(open.GetGameObject().ActiveSelf());
+        int complete = 0;
+        auto sub = gift.OnGiftProgressComplete.Subscribe([&] { ++complete; });
+        const int soft = Saves::SoftCurrency().Value();
+        if (c.forced) {
+            open.OpenGift();
+        } else {
+            LoadRewarded();
+            open.OpenGift();
+            WatchRewarded(c.paid);
+        }
+        StepSeconds(1.0f);
+        EXPECT_EQ(Modules::Saves::StoreItemPrefs("Player_2", true).IsLocked(), !c.paid) << c.forced << c.paid;
+        EXPECT_EQ(Saves::SelectedStoreItem().Value(), c.paid ? "Player_2" : "Player_1") << c.forced << c.paid;
+        EXPECT_EQ(Saves::SoftCurrency().Value(), soft) << c.forced << c.paid;  // a skin gift pays no coins
+        EXPECT_FLOAT_EQ(Saves::GiftProgress().Value(), c.paid ? 0.0f : 100.0f) << c.forced << c.paid;
+        EXPECT_EQ(complete, c.paid ? 1 : 0) << c.forced << c.paid;
+        EXPECT_EQ(open.GetGameObject().ActiveSelf(), !c.paid) << c.forced << c.paid;
+    }
+    EXPECT_EQ(Calls("ShowRewardedAd"), 2);
 }
 
 }  // namespace

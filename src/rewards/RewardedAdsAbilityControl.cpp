@@ -1,5 +1,6 @@
 #include "rewards/RewardedAdsAbilityControl.h"
 
+#include "core/saves/Saves.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
@@ -75,4 +76,22 @@ void RewardedAdsAbilityControl::OnDisable() {
     SetActive(_adsIcon, false);
     SetActive(_indicator, false);
     StopBlocking();
+}
+
+void RewardedAdsAbilityControl::ShowVideoThenGrant(Engine::Behaviour& button, const std::string& placement,
+                                                   std::function<void()> grant, bool clickDecorator) {
+    if (Modules::Saves::Saves::ForceRewardedAds().Value() != 0) {
+        grant();
+        return;
+    }
+    if (clickDecorator)
+        if (auto* control = button.GetComponent<RewardedAdsAbilityControl>()) control->OnClick();
+    auto* ads = AdvertisingAdapter::Instance();
+    if (!ads) return;
+    Engine::Ref<Engine::Behaviour> self(&button);
+    ads->ShowRewardedVideo(
+        [self, grant = std::move(grant)] {
+            if (self) grant();
+        },
+        placement);
 }

@@ -5,6 +5,7 @@
 // spinner), asking the ad gate one frame after it is enabled and then once
 // every 61 frames; and blocks the button for 1 s after each click (shown
 // unavailable), then shows the availability of that moment.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,12 @@ public:
 
     // Called by the button before it asks for a video.
     void OnClick();
+    // A rewarded button's click: with the developer switch on, grants at
+    // once; otherwise clicks the decorator on the button's object (when
+    // asked and there is one) and asks the ad gate for a video of the
+    // placement, whose reward grants while the button lives. No gate: nothing.
+    static void ShowVideoThenGrant(Engine::Behaviour& button, const std::string& placement,
+                                   std::function<void()> grant, bool clickDecorator = true);
     void ChangePlacement(const std::string& placementNew) { _placement = placementNew; }
     // Ends a running click block without restoring the look.
     void StopBlocking();

@@ -10,6 +10,7 @@
 #include "engine/core/Trace.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Templates.h"
+#include "rewards/GiveawaySkin.h"
 #include "rewards/PrizeItemSkin.h"
 #include "rewards/SuitcaseRewardedButton.h"
 #include "store/StoreItemSettingsExtended.h"
@@ -105,23 +106,7 @@ BasePrizeItem* ScreenPrizeManager::CreateChest(const std::string& address, int i
 
 std::shared_ptr<const StoreItemSettings> ScreenPrizeManager::FindCheapSkin() {
     const auto* catalogue = _storePageSettings.Get();
-    if (!catalogue) return nullptr;
-    const std::string& lastGift = Saves::GiftLastId().Value();
-    for (bool withRoll : {true, false}) {
-        std::vector<std::pair<int64_t, std::shared_ptr<const StoreItemSettings>>> keyed;
-        for (const auto& page : catalogue->StorePages())
-            for (const auto& item : page.Items()) {
-                if (!item || !item->CanBeSell() || !Saves::StoreItem(*item).IsLocked()) continue;
-                if (withRoll && !Saves::IsWeightItem(*item, _randomWeight)) continue;
-                const int64_t key = item->Id() == lastGift ? 2147483647 : _rnd.Range(0, 2147483646);
-                keyed.emplace_back(key, item);
-            }
-        if (keyed.empty()) continue;
-        std::stable_sort(keyed.begin(), keyed.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        return keyed.front().second;
-    }
-    return nullptr;
+    return catalogue ? GiveawaySkin::Weighted(*catalogue, _rnd, _randomWeight) : nullptr;
 }
 
 Engine::Routine ScreenPrizeManager::ShowChests() {

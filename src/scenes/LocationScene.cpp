@@ -15,9 +15,18 @@
 #include "duels/MiniGameZone.h"
 #include "duels/SkinChangeFight.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/MeshRenderer.h"
+#include "engine/anim/Primitive.h"
+#include "engine/anim/SkinnedMeshRenderer.h"
 #include "engine/assets/Assets.h"
+#include "engine/camera/SmoothPath.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Log.h"
+#include "engine/fx/ParticleSystem.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
@@ -26,20 +35,31 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "gym/AuPair.h"
+#include "engine/ui/TextMesh.h"
+#include "gym/BuildingComponent.h"
+#include "gym/BunchOfMoney.h"
 #include "gym/BunchOfMoneyStorage.h"
+#include "gym/ControllerGuest.h"
 #include "gym/DashboardTrigger.h"
+#include "gym/Dolars_FX.h"
 #include "gym/Fridge.h"
 #include "gym/GameHandleMeta.h"
 #include "gym/Guest.h"
+#include "gym/GuestClothesMeta.h"
 #include "gym/LocationComponent.h"
 #include "gym/LocationEvents.h"
+#include "gym/MetaGameController.h"
 #include "gym/PlayerMetaController.h"
+#include "gym/Sofa.h"
 #include "gym/UILocation.h"
 #include "gym/WaterMachine.h"
 #include "runner/skins/PlayerCharactersAllSkinsSettings.h"
 #include "scenes/ArenaRatingBoard.h"
 #include "scenes/GameLayers.h"
+#include "scenes/LocationAssistant.h"
+#include "scenes/LocationPlayer.h"
+#include "scenes/LocationTutorial.h"
+#include "scenes/LocationUpgrades.h"
 #include "scenes/UiBuilders.h"
 
 namespace Jolvo::Scenes {
@@ -61,6 +81,14 @@ Engine::Animator& AddTriggerAnimator(GameObject& go, const char* name,
     auto& animator = go.AddComponent<Engine::Animator>();
     animator.SetRuntimeAnimatorController(TriggersController(name, triggers));
     return animator;
+}
+
+// A trigger volume (a box) on the object.
+Engine::BoxCollider& TriggerBox(GameObject& go, Engine::Vector3 size) {
+    auto& box = go.AddComponent<Engine::BoxCollider>();
+    box.SetSize(size);
+    box.SetIsTrigger(true);
+    return box;
 }
 
 Engine::Button& AddButton(GameObject& parent, const char* name, Vector2 position) {
@@ -151,9 +179,7 @@ void BuildArenaZone(Engine::Scene& scene, const LocationSceneSettings& values, B
     zone._activeAnimator = &AddTriggerAnimator(*root, "MiniGameZone", {"Open"});
 
     GameObject* volume = child("BattleTrigger");
-    auto& box = volume->AddComponent<Engine::BoxCollider>();
-    box.SetSize(values._zoneSize);
-    box.SetIsTrigger(true);
+    TriggerBox(*volume, values._zoneSize);
     auto& trigger = volume->AddComponent<BattleInfoTrigger>();
     trigger._battlePanel = &panel;
     trigger._miniGameZone = &zone;
@@ -165,7 +191,7 @@ void BuildArenaZone(Engine::Scene& scene, const LocationSceneSettings& values, B
 
 // The rating zone and the gym panel it opens: the league board, closed until
 // the gym player walks in (the gym's interface and event hub open and close it).
-void BuildRatingZone(Engine::Scene& scene, const LocationSceneSettings& values, GameObject& canvas) {
+UILocation& BuildRatingZone(Engine::Scene& scene, const LocationSceneSettings& values, GameObject& canvas) {
     auto* panel = Place(canvas, "RaitingPanel", {0.0f, 0.0f}, {1080.0f, 1920.0f});
     BuildArenaRatingBoard(*panel);
     panel->SetActive(false);
@@ -179,6 +205,7 @@ void BuildRatingZone(Engine::Scene& scene, const LocationSceneSettings& values, 
     box.SetSize(values._ratingZoneSize);
     box.SetIsTrigger(true);
     zone->AddComponent<DashboardTrigger>();
+    return ui;
 }
 
 Engine::Transform& Point(Engine::Scene& scene, const char* name, Engine::Vector3 position) {
@@ -192,9 +219,170 @@ T& AddAt(Engine::Scene& scene, const char* name, Engine::Vector3 position) {
     return Point(scene, name, position).GetGameObject().template AddComponent<T>();
 }
 
+GameObject* Child(GameObject& parent, const char* name, bool active = true) {
+    auto* go = GameObject::CreateChild(name, parent.GetTransform());
+    go->SetActive(active);
+    return go;
+}
+
+Engine::TextMesh& WorldLabel(GameObject& parent, const char* name, Engine::Vector3 offset,
+                             bool active = true) {
+    auto* go = Child(parent, name, active);
+    go->GetTransform().SetLocalPosition(offset);
+    return go->AddComponent<Engine::TextMesh>();
+}
+
+// The water machine: one model per entry of `_waterMachineModels` with its
+// bottle slots, the "count/capacity" label, the MAX label, the tutorial hint
+// and the area where bottles are handed over.
+WaterMachine& BuildWaterMachine(Engine::Scene& scene, const LocationSceneSettings& values) {
+    auto& machine = AddAt<WaterMachine>(scene, "WaterMachine", values._waterMachinePosition);
+    GameObject& root = machine.GetGameObject();
+    for (int slots : values._waterMachineModels) {
+        WaterMachineInfo model;
+        model.Fridge = Child(root, ("Cooler_" + std::to_string(slots)).c_str(), false);
+        for (int i = 0; i < std::clamp(slots, 0, 100); ++i)
+            model.WaterBottleList.push_back(
+                Child(*model.Fridge, ("Bottle_" + std::to_string(i)).c_str(), false));
+        machine._fridgeList.push_back(std::move(model));
+    }
+    machine._numberBottleInMachine = &WorldLabel(root, "BottleCount", {0.0f, 2.5f, 0.0f});
+    auto* max = Child(root, "MaxLabel", false);
+    max->GetTransform().SetLocalPosition({0.0f, 3.2f, 0.0f});
+    max->AddComponent<Engine::TextMesh>().SetText("MAX");
+    machine._animatorTextMax = &AddTriggerAnimator(*max, "WaterMachineMax", {WaterMachine::MAX_TRIGGER});
+    machine._tutorialFinger = Child(root, "TutorialFinger", false);
+    machine._tutorialFx = Child(root, "TutorialFx", false);
+    auto& area = TriggerBox(*Child(root, "Area"), {3.0f, 2.0f, 3.0f});
+    machine._area = &area.GetGameObject();
+    machine._areaCollider = &area;
+    return machine;
+}
+
+// The fridge: its own trigger volume (the area) and the tutorial hint.
+Fridge& BuildFridge(Engine::Scene& scene, const LocationSceneSettings& values) {
+    auto& fridge = AddAt<Fridge>(scene, "Fridge", values._fridgePosition);
+    GameObject& root = fridge.GetGameObject();
+    fridge._areaCollider = &TriggerBox(root, {3.0f, 2.0f, 3.0f});
+    fridge._area = Child(root, "AreaMarker");
+    fridge._tutorialFinger = Child(root, "TutorialFinger", false);
+    fridge._tutorialFx = Child(root, "TutorialFx", false);
+    return fridge;
+}
+
+// A machine's money pile: where a new pack appears (its hips, above the
+// machine's floor) and the floor zone its packs land on (a unit quad, hidden
+// on the first frame, scaled to the settings' side).
+BunchOfMoney& BuildMoneyPile(GameObject& machine, const LocationSceneSettings& values) {
+    auto* pile = Child(machine, "MoneyPile");
+    auto& money = pile->AddComponent<BunchOfMoney>();
+    money.dollarsTemplate = DOLLAR_PACK_TEMPLATE;
+    auto* hips = Child(*pile, "Hips");
+    hips->GetTransform().SetLocalPosition({0.0f, 1.2f, 0.0f});
+    money._hips = &hips->GetTransform();
+    auto* zone = Child(machine, "MoneyZone");
+    zone->GetTransform().SetLocalPosition(values._moneyZoneOffset);
+    const float side = std::clamp(values._moneyZoneSize, 0.1f, 10.0f);
+    zone->GetTransform().SetLocalScale({side, 1.0f, side});
+    zone->AddComponent<Engine::MeshRenderer>().SetSharedMesh(
+        Engine::Primitive::MakeMesh(Engine::PrimitiveType::Plane, {1.0f, 1.0f, 1.0f}));
+    money.zone = &zone->GetTransform();
+    return money;
+}
+
+// A zone or machine: its trigger volume, its view (the looks' animator, the
+// built model's animator, the build's particles), its lock, price and level
+// labels, floor quads and tutorial hint; a machine also has the guest's seat,
+// the training's progress bar, its money pile and the path a guest walks from
+// the water machine's wait point to the seat.
+Jolvek::BuildingComponent& BuildBuilding(Engine::Scene& scene, const LocationSceneSettings& values,
+                                         const LocationBuildingSettings& entry, GameHandleMeta& meta) {
+    auto* root = GameObject::Create(entry._name, &scene);
+    root->GetTransform().SetPosition(entry._position);
+    TriggerBox(*root, entry._size);
+    auto& view = root->AddComponent<Jolvek::Builnding>();
+    view.anim = &AddTriggerAnimator(*root, "Building",
+                                    {Jolvek::Builnding::TRIGGER_INACTIVE, Jolvek::Builnding::TRIGGER_ACTIVE,
+                                     Jolvek::Builnding::TRIGGER_OPEN, Jolvek::Builnding::TRIGGER_READY});
+    GameObject* built = Child(*root, "Built", false);
+    view.AnimBuilding = &AddTriggerAnimator(
+        *built, "BuiltModel", {Jolvek::Builnding::TRIGGER_OPEN, Jolvek::Builnding::TRIGGER_READY});
+    auto& fx = Child(*root, "BuildFX")->AddComponent<Engine::ParticleSystem>();
+    fx.SetPlayOnAwake(false);
+    view.builndingFX = &fx;
+
+    auto& b = root->AddComponent<Jolvek::BuildingComponent>();
+    b._id = entry._id;
+    b._name = entry._name;
+    b._isZone = entry._isZone;
+    b._isTutorialBuild = entry._isTutorialBuild;
+    b._animationName = entry._animationName;
+    b._lockBuilding = Child(*root, "Lock", false);
+    b._unlockBuilding = Child(*root, "Unlock", false);
+    b._lines.push_back(Child(*root, "Outline", false));
+    b._disableObject.push_back(Child(*root, "Unbuilt"));
+    b._activeObject.push_back(built);
+    b._worldTutorial = Child(*root, "TutorialHint", false);
+    b._activeQuad = Child(*root, "QuadAffordable", false);
+    b._deactiveQuad = Child(*root, "QuadUnaffordable", false);
+    b._deactiveQuadTutorial = Child(*root, "QuadLocked");
+    b._textBuildOpen = &WorldLabel(*root, "LevelLabel", {0.0f, 0.2f, 0.0f}, false);
+    b._textBuildDeactive = &WorldLabel(*root, "PriceLabelGrey", {0.0f, 0.2f, 0.5f}, false);
+    auto* canvas = CreateUI("PriceCanvas", root->GetTransform());
+    canvas->AddComponent<Engine::Canvas>().SetRenderMode(Engine::RenderMode::WorldSpace);
+    b._textBuild = &Label(*canvas, "Price", {60.0f, 0.0f});
+    b._coinSpriteRenderer =
+        &Place(*canvas, "CurrencyIcon", {-120.0f, 0.0f}, {80.0f, 80.0f})->AddComponent<Engine::Image>();
+    if (entry._isZone) {
+        b._textBuildZone = &WorldLabel(*root, "ZonePriceLabel", {0.0f, 0.2f, -0.5f});
+        b._hammerImage =
+            &Place(*canvas, "HammerIcon", {-120.0f, -90.0f}, {80.0f, 80.0f})->AddComponent<Engine::Image>();
+        return b;
+    }
+
+    GameObject* seat = Child(*root, "GuestSeat");
+    seat->GetTransform().SetLocalPosition({0.0f, 0.0f, -0.8f});
+    AddTriggerAnimator(*seat, "GuestSeat",
+                       {Jolvek::BuildingComponent::SEAT_PLAY, Jolvek::BuildingComponent::SEAT_IDLE});
+    b._guestBuilding = &seat->GetTransform();
+    b._disableObjectTraining.push_back(Child(*root, "IdleLook"));
+    auto* bar = CreateUI("TrainingProgress", root->GetTransform());
+    bar->AddComponent<Engine::Canvas>().SetRenderMode(Engine::RenderMode::WorldSpace);
+    bar->GetTransform().SetLocalPosition({0.0f, 2.5f, 0.0f});
+    auto& progress = bar->AddComponent<Jolvek::WorldBuildingUI>();
+    progress._isLookAtCamera = true;
+    auto& fill = Place(*bar, "Fill", {0.0f, 0.0f}, {300.0f, 40.0f})->AddComponent<Engine::Image>();
+    fill.SetImageType(Engine::Image::Type::Filled);
+    progress._progressBar = &fill;
+    progress._textProgress = &Label(*bar, "Seconds", {0.0f, 60.0f});
+    bar->SetActive(false);
+    b._worldTrainingProgressBar = &progress;
+    b._packMoney = &BuildMoneyPile(*root, values);
+    b._guestClearTrainerPartical = &Child(*root, "MoneyFX", false)->AddComponent<Engine::ParticleSystem>();
+    b._guestClearTrainerPartical->SetPlayOnAwake(false);
+
+    auto& path = Child(*root, "GuestPath")->AddComponent<Engine::SmoothPath>();
+    path.GetTransform().SetPosition({});
+    path.SetWaypoints({{values._waterMachinePointWait}, {seat->GetTransform().Position()}});
+    meta._trainerDollyPositionList.push_back({&path, &b});
+    return b;
+}
+
+// Every zone and machine of the settings; zones open one after another among
+// all zones of the gym.
+void BuildBuildings(Engine::Scene& scene, const LocationSceneSettings& values, GameHandleMeta& meta,
+                    Jolvek::LocationComponent& location) {
+    std::vector<Engine::Ref<Jolvek::BuildingComponent>> zones;
+    for (const LocationBuildingSettings& entry : values._buildings) {
+        auto& b = BuildBuilding(scene, values, entry, meta);
+        location._buildingComponents.push_back(&b);
+        if (b.IsZone()) zones.push_back(&b);
+    }
+    for (const auto& zone : zones) zone->_cloneBuilding = zones;
+}
+
 // The gym's guest layout and the objects the gym manager hands to its
-// simulation: the camera for taps, the assistant with its tap area on the
-// layer "GuestUI", the water machine with its spots and points, the fridge,
+// simulation: the camera for taps, the water machine with its spots and points, the fridge,
 // the money store, the queue's seats and the points where guests appear,
 // enter and leave.
 void BuildGuestLayout(Engine::Scene& scene, const LocationSceneSettings& values, GameHandleMeta& meta) {
@@ -204,15 +392,10 @@ void BuildGuestLayout(Engine::Scene& scene, const LocationSceneSettings& values,
     camera.SetLocalEulerAngles(values._cameraRotation);
     meta._camera = &camera.GetGameObject().AddComponent<Engine::Camera>();
 
-    auto& auPair = AddAt<AuPair>(scene, "AuPair", values._auPairPosition);
-    auto* tapArea = GameObject::CreateChild("HireArea", auPair.GetGameObject().GetTransform());
-    tapArea->SetLayer(GameLayers::GUEST_UI);
-    tapArea->AddComponent<Engine::BoxCollider>().SetSize({1.5f, 2.5f, 1.5f});
-    meta._auPair = &auPair;
-
-    meta._waterMachine = &AddAt<WaterMachine>(scene, "WaterMachine", values._waterMachinePosition);
-    meta._fridge = &AddAt<Fridge>(scene, "Fridge", values._fridgePosition);
+    meta._waterMachine = &BuildWaterMachine(scene, values);
+    meta._fridge = &BuildFridge(scene, values);
     meta._storage = &AddAt<BunchOfMoneyStorage>(scene, "BunchOfMoneyStorage", {});
+    meta._storage->_pfMoney = DOLLAR_PACK_TEMPLATE;
     for (size_t i = 0; i < values._waterSpots.size(); ++i)
         meta._waitingQueueBottleTransforms.push_back(
             &Point(scene, ("WaterSpot_" + std::to_string(i)).c_str(), values._waterSpots[i]));
@@ -225,6 +408,11 @@ void BuildGuestLayout(Engine::Scene& scene, const LocationSceneSettings& values,
         auto* end = GameObject::CreateChild("End", seat);
         meta._waitingQueueTransforms.push_back({&seat, &end->GetTransform()});
     }
+    auto& sofa = AddAt<Engine::BoxCollider>(scene, "SofaArea", values._sofaPosition);
+    sofa.SetSize(values._sofaSize);
+    sofa.SetCenter({0.0f, values._sofaSize.y / 2.0f, 0.0f});
+    sofa.SetIsTrigger(true);
+    sofa.GetGameObject().AddComponent<Sofa>();
     meta._firstPosition = &Point(scene, "GuestSpawn", values._guestSpawn);
     meta._EntrancePosition = &Point(scene, "QueueEntrance", values._entrance);
     meta._exitPosition = &Point(scene, "GuestExit", values._exit);
@@ -232,11 +420,95 @@ void BuildGuestLayout(Engine::Scene& scene, const LocationSceneSettings& values,
 
 static_assert(std::string_view(GameLayers::GUEST_UI_NAME) == GameHandleMeta::GUEST_UI_LAYER);
 
-// A gym guest: its root carries the tag "Guest" until the gym manager takes it.
+// An inactive child of a guest with its own animator of the given triggers (a bubble).
+GameObject& Bubble(GameObject& root, const char* name, std::initializer_list<const char*> triggers,
+                   Engine::Ref<Engine::Animator>& animator) {
+    auto* go = GameObject::CreateChild(name, root.GetTransform());
+    go->GetTransform().SetLocalPosition({0.0f, 2.3f, 0.0f});
+    animator = &AddTriggerAnimator(*go, name, triggers);
+    go->SetActive(false);
+    return *go;
+}
+
+// A gym guest: its root carries the tag "Guest" until the gym manager takes
+// it, a body that physics does not move (the guest's walks place it) but
+// that trigger volumes see, the navigation agent of its walk to the exit,
+// its look, and under it the animated body with three hair variants, the
+// bottle, the three bubbles and the equipment of the hand-held trainings.
 GameObject* BuildGuest(Engine::Scene& scene) {
     auto* root = GameObject::Create("Guest", &scene);
     root->SetTag(Guest::TAG);
-    root->AddComponent<Guest>();
+    auto& rb = root->AddComponent<Engine::Rigidbody>();
+    rb.SetUseGravity(false);
+    rb.SetConstraints(Engine::RigidbodyConstraints::FreezeAll);
+    auto& collider = root->AddComponent<Engine::CapsuleCollider>();
+    collider.SetRadius(0.3f);
+    collider.SetHeight(1.8f);
+    collider.SetCenter({0.0f, 0.9f, 0.0f});
+    auto& agent = root->AddComponent<Engine::NavMeshAgent>();
+    agent.SetSpeed(ControllerGuest::speed);
+    agent.SetRadius(0.3f);
+    auto& guest = root->AddComponent<Guest>();
+    guest._rb = &rb;
+    guest._guestCollider = &collider;
+
+    std::vector<const char*> triggers{Guest::WALK,        Guest::WALK_BOTTLE, Guest::IDLE,
+                                      Guest::IDLE_V03,    Guest::SEAT_SOFA,   Guest::SIT_SOFA_IDLE,
+                                      Guest::IDLE_BOTTLE, Guest::IDLE_ERROR,  Guest::IDLE_BOTTLE_ERROR};
+    for (const auto& [name, kind] : EnumNames(AnimationPlayTraining{})) triggers.push_back(name);
+    auto* body = GameObject::CreateChild("Body", root->GetTransform());
+    auto& animator = body->AddComponent<Engine::Animator>();
+    animator.SetRuntimeAnimatorController(TriggersController("Guest", triggers));
+    guest._animatorGuest = &animator;
+    auto& skin = body->AddComponent<Engine::SkinnedMeshRenderer>();
+    skin.SetSharedMesh(
+        Engine::Primitive::MakeMesh(Engine::PrimitiveType::Capsule, {0.6f, 1.8f, 0.6f}, {0.0f, 0.9f, 0.0f}));
+    guest._guestSkin = &skin;
+    auto& clothes = root->AddComponent<GuestClothesMeta>();
+    clothes._guestConfig.SetReference(Engine::AssetReference("Settings/GuestConfig"));
+    clothes._enemySkin = &skin;
+    for (int i = 0; i < 3; ++i) {
+        auto* hair = GameObject::CreateChild("Hair_" + std::to_string(i), body->GetTransform());
+        auto& renderer = hair->AddComponent<Engine::SkinnedMeshRenderer>();
+        renderer.SetSharedMesh(Engine::Primitive::MakeMesh(
+            Engine::PrimitiveType::Sphere, Engine::Vector3::One() * (0.35f + 0.05f * float(i)),
+            {0.0f, 1.8f, 0.0f}));
+        clothes._enemyHair.push_back(&renderer);
+    }
+
+    auto* bottle = GameObject::CreateChild("Bottle", root->GetTransform());
+    bottle->GetTransform().SetLocalPosition({0.35f, 1.0f, 0.2f});
+    bottle->SetActive(false);
+    guest._bottle = bottle;
+    guest._worldUI = &Bubble(*root, "WorldUI", {Guest::SMILE}, guest._worldUIAnimator);
+    guest._worldUIBottle =
+        &Bubble(*root, "WorldUIBottle", {Guest::SHOW_NOTIFICATION}, guest._worldUIBottleAnimator);
+    guest._worldUIError =
+        &Bubble(*root, "WorldUIError", {Guest::SHOW_NOTIFICATION}, guest._worldUITakeBottleAnimator);
+    for (AnimationPlayTraining kind :
+         {AnimationPlayTraining::Boxing, AnimationPlayTraining::Dumbell, AnimationPlayTraining::Barbell}) {
+        auto* equipment = GameObject::CreateChild(std::string("Equipment_") + Engine::EnumValueName(kind),
+                                                  root->GetTransform());
+        equipment->SetActive(false);
+        guest._guestEquipment[kind] = equipment;
+    }
+    return root;
+}
+
+// A money pack: a trigger volume the gym player or an assistant collects it
+// by, its label, and the two collection effects (player, assistant).
+GameObject* BuildDollarPack(Engine::Scene& scene) {
+    const LocationSceneSettings values = Values();
+    auto* root = GameObject::Create("DollarPack", &scene);
+    TriggerBox(*root, values._packSize).SetCenter({0.0f, values._packSize.y / 2.0f, 0.0f});
+    auto& pack = root->AddComponent<Dolars_FX>();
+    pack.tmp = &WorldLabel(*root, "Label", {0.0f, 0.6f, 0.0f});
+    for (auto [name, effect] :
+         {std::pair{"PlayerFX", &pack.dollarPlayerFX}, {"AssistentFX", &pack.dollarAssistentFX}}) {
+        auto* fx = Child(*root, name, false);
+        fx->AddComponent<Engine::ParticleSystem>();
+        *effect = fx;
+    }
     return root;
 }
 
@@ -244,6 +516,7 @@ GameObject* BuildGuest(Engine::Scene& scene) {
 
 void RegisterLocationTemplates() {
     Engine::Templates::Register(GUEST_TEMPLATE, BuildGuest);
+    Engine::Templates::Register(DOLLAR_PACK_TEMPLATE, BuildDollarPack);
 }
 
 std::vector<BattleInfoScene> BattleList(const LocationSceneSettings& values) {
@@ -266,6 +539,8 @@ std::vector<BattleInfoScene> BattleList(const LocationSceneSettings& values) {
 
 void BuildLocation(Engine::Scene& scene) {
     const LocationSceneSettings values = Values();
+    // The floor guests walk on to the exit; without it they walk straight.
+    Engine::NavMesh::LoadArea(values._walkableArea);
     auto& meta = GameObject::Create("GameHandleMeta", &scene)->AddComponent<GameHandleMeta>();
     meta._metaConfig.SetReference(Engine::AssetReference("Settings/MetaConfig"));
     meta._nameConfig.SetReference(Engine::AssetReference("Settings/NameEnemy"));
@@ -275,25 +550,35 @@ void BuildLocation(Engine::Scene& scene) {
     loader._isAutoInit = false;
     loader._mode = Engine::LoadSceneMode::Single;
 
-    // The gym player: a kinematic body that the zone's trigger sees.
-    auto* player = GameObject::Create("PlayerMeta", &scene);
-    player->GetTransform().SetPosition(values._playerPosition);
-    player->AddComponent<PlayerMetaController>();
-    player->AddComponent<Engine::Rigidbody>().SetIsKinematic(true);
-    player->AddComponent<Engine::SphereCollider>().SetRadius(0.5f);
-
     auto* canvas = GameObject::CreateWith<Engine::RectTransform>("LocationCanvas", &scene);
     canvas->AddComponent<Engine::Canvas>();
     meta._canvas.push_back(&canvas->AddComponent<Engine::CanvasGroup>());
+    // The gym player, walked with the stick; the zones' triggers see its controller.
+    BuildGymPlayer(scene, values, *canvas);
+    BuildGymExits(scene, values, *canvas);
     EnergyCounter& energy = BuildEnergyCounter(*canvas, values);
     BattlePanel& panel = BuildBattleCard(*canvas, values, energy, loader);
     BuildArenaZone(scene, values, panel);
-    BuildRatingZone(scene, values, *canvas);
+    UILocation& ui = BuildRatingZone(scene, values, *canvas);
+    BuildUpgradeDesk(scene, values, *canvas, ui);
+    BuildUpgradeZones(scene, values);
+
+    auto& controller = GameObject::Create("MetaGameController", &scene)->AddComponent<MetaGameController>();
+    auto* fade = Place(*canvas, "FadeImage", {0.0f, 0.0f}, {1080.0f, 1920.0f});
+    Stretch(*fade);
+    controller._fadeImage = &fade->AddComponent<Engine::Image>();
+    fade->SetActive(false);
 
     BuildGuestLayout(scene, values, meta);
+    // The assistant (tapped on the layer "GuestUI"), its desk, panels and hint.
+    meta._auPair = &BuildAssistant(scene, values, *canvas, ui);
     // The location starts the gym's simulation on its first frame.
-    GameObject::Create("LocationComponent", &scene)->AddComponent<Jolvek::LocationComponent>()._gameMeta =
-        &meta;
+    auto& location =
+        GameObject::Create("LocationComponent", &scene)->AddComponent<Jolvek::LocationComponent>();
+    location._gameMeta = &meta;
+    location._buildButton = &BuildBuildButton(*canvas);
+    BuildBuildings(scene, values, meta, location);
+    BuildGymTutorial(scene, values._tutorial, *canvas, meta, location);
 }
 
 }  // namespace Jolvo::Scenes

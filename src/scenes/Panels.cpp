@@ -1,4 +1,5 @@
 #include "scenes/Panels.h"
+#include "scenes/TrySkinPanels.h"
 
 #include <algorithm>
 
@@ -30,6 +31,7 @@
 #include "rewards/RateUsPanel.h"
 #include "scenes/DuelPanels.h"
 #include "scenes/GamePlayPanel.h"
+#include "scenes/LocationPanels.h"
 #include "scenes/PrizePanel.h"
 #include "scenes/ResultPanels.h"
 #include "scenes/StorePanel.h"
@@ -124,6 +126,8 @@ GameObject* BuildStartPanel(Engine::Scene& scene) {
     auto& notification = store->AddComponent<Modules::Store::BadgeNotification>();
     notification._badge = badge;
     notification._storePageSettings.SetReference(Engine::AssetReference("Settings/StorePageSettings"));
+    AddGymButton(*root);
+    AddTrySkinOffer(*root);
     return root;
 }
 
@@ -264,8 +268,10 @@ void RegisterPanelTemplates() {
     RegisterResultPanelTemplates();
     RegisterStorePanelTemplates();
     RegisterPrizePanelTemplates();
+    RegisterTrySkinPanelTemplates();
     RegisterUpgradePanelTemplates();
     RegisterDuelPanelTemplates();
+    RegisterLocationPanelTemplates();
 }
 
 void BuildPanelStack(Engine::Scene& scene) {
@@ -282,7 +288,9 @@ void BuildPanelStack(Engine::Scene& scene) {
                           {int(Modules::UI::PanelId::FinishUpgrades), FINISH_UPGRADES_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::FightJolvek), FIGHT_JOLVEK_PANEL_TEMPLATE},
                           {int(Modules::UI::PanelId::Store), STORE_PANEL_TEMPLATE},
-                          {int(Modules::UI::PanelId::Prize), PRIZE_PANEL_TEMPLATE}};
+                          {int(Modules::UI::PanelId::Prize), PRIZE_PANEL_TEMPLATE},
+                          {int(Modules::UI::PanelId::TryNewSkinBuy), TRY_NEW_SKIN_BUY_PANEL_TEMPLATE},
+                          {int(Modules::UI::PanelId::Location), LOCATION_PANEL_TEMPLATE}};
 }
 
 }  // namespace Jolvo::Scenes

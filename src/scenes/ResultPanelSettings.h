@@ -23,6 +23,11 @@ struct ResultPanelSettings {
     Engine::AssetReference _gateVibration;
     // The coins that fly from the payout to the coin counter when a result panel opens.
     int _coinsFlight = 15;
+    // The coins of a full gift bar with no skin left to give.
+    int _giftCoins = 500;
+    // The keep panel (after a level won with a tried skin): seconds from the
+    // keep to the next panel.
+    float _keepSkinDuration = 2.0f;
 
     void DeclareFields(Engine::SettingsFields& f) {
         ENGINE_SETTINGS_FIELD(f, _loseCoins);
@@ -36,6 +41,8 @@ struct ResultPanelSettings {
         ENGINE_SETTINGS_FIELD(f, _gateSpeed);
         ENGINE_SETTINGS_FIELD(f, _gateVibration);
         ENGINE_SETTINGS_FIELD(f, _coinsFlight);
+        ENGINE_SETTINGS_FIELD(f, _giftCoins);
+        ENGINE_SETTINGS_FIELD(f, _keepSkinDuration);
     }
 };
 

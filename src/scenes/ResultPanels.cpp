@@ -5,14 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "core/flow/GameSettingsManager.h"
 #include "core/flow/GameplayLosePanel.h"
 #include "core/flow/GameplayWinPanel.h"
 #include "core/flow/SetGameLoseData.h"
 #include "core/flow/WinGameLogic.h"
 #include "core/flow/WinGateLogic.h"
 #include "core/saves/Saves.h"
-#include "core/settings/GameSettings.h"
 #include "core/ui/CoinsCounter.h"
 #include "core/ui/HammersCounter.h"
 #include "core/ui/LocalizedText.h"
@@ -31,6 +29,8 @@
 #include "rewards/AddRewardedHammersButton.h"
 #include "rewards/BaseWinSequence.h"
 #include "rewards/GiftPanelController.h"
+#include "rewards/GiftWinRefuseButton.h"
+#include "rewards/OpenGiftButton.h"
 #include "rewards/RewardedAdsAbilityControl.h"
 #include "rewards/WaitForSecondFloat.h"
 #include "scenes/ResultPanelSettings.h"
@@ -162,20 +162,48 @@ void AddCoinsFlight(GameObject& parent, Engine::Vector2 position, const ResultPa
     go->AddComponent<ParticleSystemGoal_FX>().particleSystem1 = &particles;
 }
 
-// The gift bar, stepping by the settings' gift step of this level.
-GiftPanelController& AddGiftBar(GameObject& parent) {
+// The gift bar: its progress panel (fill and percent) and reward picture, and
+// (on the win panel) the open button with its video marker and, under it, the
+// refuse button of a full gift.
+GiftPanelController& AddGiftBar(GameObject& parent, bool offersGift, const ResultPanelSettings& values) {
     auto* go = Place(parent, "GiftBar", {0.0f, -150.0f}, {700.0f, 60.0f});
     auto& gift = go->AddComponent<GiftPanelController>();
-    auto& fill = Place(*go, "Fill", {0.0f, 0.0f}, {700.0f, 60.0f})->AddComponent<Engine::Image>();
+    gift._giftCoins = values._giftCoins;
+    auto* progress = Place(*go, "Progress", {0.0f, 0.0f}, {700.0f, 60.0f});
+    gift._progressPanel = progress;
+    auto& fill = Place(*progress, "Fill", {0.0f, 0.0f}, {700.0f, 60.0f})->AddComponent<Engine::Image>();
     fill.SetRaycastTarget(false);
     fill.SetImageType(Engine::Image::Type::Filled);
-    gift._fill = &fill;
-    gift._percent = &Label(*go, "Percent", {0.0f, 0.0f});
-    if (auto* manager = JolvoManager::GameSettingsManager::Instance())
-        if (const GameSettings* settings = manager->GameSettings())
-            gift._step = Modules::Saves::Saves::LevelComplete().Value() > 5
-                             ? settings->GiftProgressDelta()
-                             : settings->GiftProgressDeltaFirst();
+    gift._giftFill = &fill;
+    gift._textGift = &Label(*progress, "Percent", {0.0f, 0.0f});
+    auto* reward = Place(*go, "Reward", {400.0f, 0.0f}, {90.0f, 90.0f});
+    reward->AddComponent<Engine::Image>().SetRaycastTarget(false);
+    gift._rewaredImage = reward;
+    if (!offersGift) return gift;
+
+    auto* open = Place(*go, "OpenGift", {0.0f, -130.0f}, {400.0f, 120.0f});
+    open->AddComponent<Engine::Image>();
+    auto& button = open->AddComponent<OpenGiftButton>();
+    button._giftPanel = &gift;
+    auto& availability = open->AddComponent<RewardedAdsAbilityControl>();
+    availability._placement = OpenGiftButton::PLACEMENT;
+    open->AddComponent<Engine::Button>().OnClick().AddListener(button, [&button] { button.OpenGift(); });
+    Label(*open, "Label", {0.0f, 0.0f}, "Open");
+    auto* marker = Place(*open, "AdsIcon", {-160.0f, 0.0f}, {80.0f, 80.0f});
+    marker->AddComponent<Engine::Image>().SetRaycastTarget(false);
+    availability._adsIcon = marker;
+    gift._giftAdsButton = marker;
+    gift._openGiftButton = &button;
+
+    auto* refuse = Place(*open, "RefuseGift", {0.0f, -230.0f}, {400.0f, 100.0f});
+    refuse->AddComponent<Engine::Image>();
+    auto& no = refuse->AddComponent<GiftWinRefuseButton>();
+    no._giftPanel = &gift;
+    no._button = &refuse->AddComponent<Engine::Button>();
+    Label(*refuse, "Label", {0.0f, 0.0f}, "No, thanks");
+    gift._giftWinRefuseButton = &no;
+    button._hide = {refuse};
+    open->SetActive(false);
     return gift;
 }
 
@@ -197,7 +225,7 @@ GameObject* BuildWinPanel(Engine::Scene& scene) {
     logic._moneyCount = &Label(*root, "Money", {0.0f, 250.0f});
     AddCoinsCounter(*root, values);
     AddCoinsFlight(*root, {0.0f, 250.0f}, values);
-    logic._giftPanelController = &AddGiftBar(*root);
+    logic._giftPanelController = &AddGiftBar(*root, true, values);
 
     auto& coinsButton = AddRewardedButton<AddRewardedCoinsButton>(*root, "RewardedCoins");
     coinsButton._label = coinsButton.GetGameObject().GetComponentInChildren<Engine::Text>();
@@ -217,7 +245,7 @@ GameObject* BuildLosePanel(Engine::Scene& scene) {
     data._moneyCount = &Label(*root, "Money", {0.0f, 250.0f});
     AddCoinsCounter(*root, values);
     AddCoinsFlight(*root, {0.0f, 250.0f}, values);
-    data._giftPanelController = &AddGiftBar(*root);
+    data._giftPanelController = &AddGiftBar(*root, false, values);
     Clickable<GameplayLosePanel>(*root, "Continue", {0.0f, -650.0f}, "Continue")._showInterstitial =
         values._showInterstitialOnLose;
     return root;

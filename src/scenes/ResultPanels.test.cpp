@@ -14,6 +14,8 @@
 #include "core/flow/WinGameLogic.h"
 #include "core/flow/WinGateLogic.h"
 #include "core/saves/Saves.h"
+#include "core/saves/StoreItemPrefs.h"
+#include "core/settings/GameSettings.h"
 #include "core/ui/DataProvider.h"
 #include "core/ui/Panel.h"
 #include "core/ui/PanelId.h"
@@ -21,7 +23,16 @@
 #include "duels/BonusGateWin.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/testing/LogCapture.h"
 #include "engine/ui/Text.h"
+#include "rewards/GiftPanelController.h"
+#include "rewards/GiftWinRefuseButton.h"
+#include "rewards/OpenGiftButton.h"
+#include "rewards/OpenTryNewSkin.h"
+#include "rewards/TrySkinBuyReceiveButton.h"
+#include "rewards/TrySkinBuyRefuse.h"
+#include "rewards/TrySkinLogic.h"
+#include "rewards/TrySkinReceiveButton.h"
 #include "scenes/Panels.h"
 
 using Modules::Saves::Saves;
@@ -153,6 +164,8 @@ TEST_F(ResultPanelsTest, TheWinPanelOffersTheMultiplierAndLeadsOnOnce) {
     EXPECT_EQ(button->RewardedCoins(), 100);
     EXPECT_TRUE(logic->InterstitialCompleted());  // no ad gate: no interstitial, the bar animates at once
     EXPECT_FLOAT_EQ(Saves::GiftProgress().Value(), 20.0f);
+    EXPECT_FALSE(button->GetGameObject().ActiveSelf());  // while the bar fills
+    StepSeconds(1.5f);
     EXPECT_TRUE(button->GetGameObject().ActiveSelf());  // the bar is not full: the multiplier shows
     auto* next = logic->GetComponentInChildren<CompleteProjectCoverTemplate::GameplayWinPanel>();
     ASSERT_NE(next, nullptr);
@@ -243,6 +256,186 @@ TEST_F(ResultPanelsTest, ContinuingDuringTheClosingWaitLeadsOnOnce) {
     StepSeconds(2.0f);
     EXPECT_EQ(restartCount, 1);
     EXPECT_EQ(Saves::LevelBossHammer().Value(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class GiftAndTrySkinTest : public ResultPanelsTest {
+protected:
+    void SetUp() override {
+        ResultPanelsTest::SetUp();
+        Saves::ForceRewardedAds().SetValue(1);  // every video pays at once
+        Saves::SelectedStoreItem().SetValue("Player_1");
+    }
+    template <class T>
+    static T& Find() {
+        T* found = Engine::GameObject::FindObjectOfType<T>(true);
+        EXPECT_NE(found, nullptr);
+        return *found;
+    }
+    // The win panel after the win that fills the bar (step 20 from 80).
+    GiftPanelController& FullGift() {
+        Saves::GiftProgress().SetValue(80.0f);
+        Open(PanelId::WinPanel, 40);
+        StepSeconds(1.5f);
+        return *Find<WinGameLogic>()._giftPanelController;
+    }
+    // The offer on the second level's start panel, tried: the level starts with Player_2.
+    void TrySkin() {
+        Saves::LevelComplete().SetValue(1);
+        Modules::UI::UI::Instance()->Open(int(PanelId::StartPanel));
+        StepFrame();
+        auto& offer = Find<OpenTryNewSkin>();
+        ASSERT_TRUE(offer.GetGameObject().ActiveInHierarchy());
+        ASSERT_TRUE(offer.Skin);
+        EXPECT_EQ(offer.Skin->Id(), "Player_2");
+        std::vector<std::string> raised;
+        Engine::Subscriptions subs;
+        subs += GameEvents::OnPauseGame.Subscribe([&] { raised.push_back("pause"); });
+        subs += GameEvents::OnGameStart.Subscribe([&] { raised.push_back("start"); });
+        subs += GameEvents::OnUnPauseGame.Subscribe([&] { raised.push_back("unpause"); });
+        subs += GameEvents::OnGameStartTrySkin.Subscribe([&] { raised.push_back("try"); });
+        offer.OnClick();
+        auto& panel = Find<TrySkinLogic>();
+        EXPECT_TRUE(panel.GetGameObject().ActiveSelf());
+        Find<TrySkinReceiveButton>().ClickHandler();
+        EXPECT_EQ(Saves::SelectedTrySkinItem().Value(), "Player_1");
+        EXPECT_EQ(Saves::SelectedStoreItem().Value(), "Player_2");
+        EXPECT_FALSE(offer.GetGameObject().ActiveSelf());  // a try started
+        StepSeconds(1.4f);
+        EXPECT_EQ(raised, (std::vector<std::string>{"pause", "start", "unpause", "try"}));
+        EXPECT_FALSE(panel.GetGameObject().ActiveSelf());
+        // The runner win routes a tried skin to the keep panel.
+        Modules::UI::DataProvider fromBoss{false};
+        Modules::UI::UI::Instance()->Open(int(PanelId::TryNewSkinBuy), &fromBoss);
+        StepFrame();
+    }
+    int CurrentPanel() const { return Modules::UI::UI::Instance()->CurrentPanelId(); }
+};
+
+TEST_F(GiftAndTrySkinTest, AFullGiftOpensWithTheSkinAndLeavesOnce) {
+    auto& gift = FullGift();
+    ASSERT_TRUE(gift._openGiftButton);
+    EXPECT_TRUE(gift._openGiftButton->GetGameObject().ActiveSelf());
+    EXPECT_EQ(Saves::GiftFirstComplete().Value(), 1);
+    EXPECT_EQ(Saves::GiftSkinId().Value(), "Player_2");
+    const int soft = Saves::SoftCurrency().Value();
+    gift._openGiftButton->OpenGift();
+    EXPECT_FALSE(Saves::StoreItem(*gift.Skin()).IsLocked());
+    EXPECT_EQ(Saves::SelectedStoreItem().Value(), "Player_2");
+    EXPECT_FLOAT_EQ(Saves::GiftProgress().Value(), 0.0f);
+    EXPECT_EQ(Saves::GiftSkinId().Value(), "");
+    EXPECT_FALSE(gift._openGiftButton->GetGameObject().ActiveSelf());
+    StepSeconds(3.0f);  // the hand-over, then the win panel counts the gift's coins and leads on
+    EXPECT_EQ(Saves::SoftCurrency().Value(), soft);  // a skin gift pays no coins
+    EXPECT_EQ(restartCount, 1);
+    gift._giftWinRefuseButton->OnInterSuccess();
+    EXPECT_EQ(restartCount, 1);
+}
+
+TEST_F(GiftAndTrySkinTest, ADeclinedGiftComesLastAndLeavesOnce) {
+    auto& gift = FullGift();
+    ASSERT_TRUE(gift._giftWinRefuseButton);
+    gift._giftWinRefuseButton->ClickHandler();
+    EXPECT_EQ(Saves::GiftLastId().Value(), "Player_2");
+    EXPECT_EQ(Saves::GiftSkinId().Value(), "");
+    EXPECT_FLOAT_EQ(Saves::GiftProgress().Value(), 0.0f);
+    EXPECT_TRUE(Saves::StoreItem(*gift.Skin()).IsLocked());
+    EXPECT_EQ(restartCount, 1);
+    EXPECT_TRUE(gift.IsExit());
+    // The panel's own close after a late gift, and a second tap: no second restart.
+    gift._giftWinRefuseButton->ClickHandler();
+    gift._openGiftButton->ActionOpen();
+    StepSeconds(2.0f);
+    EXPECT_EQ(restartCount, 1);
+}
+
+TEST_F(GiftAndTrySkinTest, ATriedSkinKeptStaysWornAndTheWinPanelFollows) {
+    TrySkin();
+    ASSERT_EQ(CurrentPanel(), int(PanelId::TryNewSkinBuy));
+    auto& refuse = Find<TrySkinBuyRefuse>();
+    EXPECT_TRUE(refuse.isRejected);
+    Saves::LevelTrySkin().SetValue(4);
+    Find<TrySkinBuyReceiveButton>().ClickHandler();
+    EXPECT_FALSE(Modules::Saves::StoreItemPrefs("Player_2", true).IsLocked());
+    EXPECT_EQ(Saves::SelectedStoreItem().Value(), "Player_2");
+    EXPECT_EQ(Saves::SelectedTrySkinItem().Value(), "");
+    EXPECT_EQ(Saves::LevelTrySkin().Value(), 0);
+    EXPECT_FALSE(refuse.GetGameObject().ActiveSelf());
+    StepSeconds(1.1f);
+    EXPECT_TRUE(refuse.GetGameObject().ActiveSelf());  // "Continue"
+    EXPECT_TRUE(refuse._goTextContinue->ActiveSelf());
+    EXPECT_EQ(CurrentPanel(), int(PanelId::TryNewSkinBuy));
+    StepSeconds(1.0f);
+    EXPECT_EQ(CurrentPanel(), int(PanelId::WinPanel));
+    const int soft = Saves::SoftCurrency().Value();
+    refuse.ClickHandler();  // a late continue opens nothing more
+    StepFrame();
+    EXPECT_EQ(Saves::SoftCurrency().Value(), soft);
+    EXPECT_EQ(Saves::SelectedStoreItem().Value(), "Player_2");
+}
+
+// The keep panel's next panel: the win panel after a runner win; after a boss
+// win the win panel only when this level's gift step (by "more than 5 wins")
+// completes the bar, else the boss gate.
+TEST_F(GiftAndTrySkinTest, TheKeepPanelLeadsToTheWinPanelOrTheBossGate) {
+    JolvoManager::GameSettingsManager::Instance()->GameSettings()->SetGiftProgressDelta(17);
+    struct Case {
+        bool boss;
+        int levelComplete;
+        float progress;
+        PanelId next;
+    } cases[] = {
+        {false, 4, 0, PanelId::WinPanel}, {true, 4, 0, PanelId::WinGate},   {true, 5, 80, PanelId::WinPanel},
+        {true, 6, 80, PanelId::WinGate},  {true, 6, 83, PanelId::WinPanel},
+    };
+    for (const auto& c : cases) {
+        Saves::SelectedStoreItem().SetValue("Player_2");
+        Saves::SelectedTrySkinItem().SetValue("Player_1");
+        Saves::LevelComplete().SetValue(c.levelComplete);
+        Saves::GiftProgress().SetValue(c.progress);
+        Modules::UI::DataProvider fromBoss{c.boss};
+        Modules::UI::UI::Instance()->Open(int(PanelId::TryNewSkinBuy), &fromBoss);
+        StepFrame();
+        Find<TrySkinBuyRefuse>().ClickHandler();
+        EXPECT_EQ(CurrentPanel(), int(c.next)) << c.boss << " " << c.levelComplete << " " << c.progress;
+        EXPECT_EQ(Saves::SelectedStoreItem().Value(), "Player_1");
+        StepFrame();
+    }
+}
+
+// Keeping a tried skin the store does not hold: nothing is unlocked, a
+// warning says so, and the panel still moves on.
+TEST_F(GiftAndTrySkinTest, KeepingASkinTheStoreLacksUnlocksNothing) {
+    Saves::SelectedStoreItem().SetValue("Gone");
+    Saves::SelectedTrySkinItem().SetValue("Player_1");
+    Modules::UI::DataProvider fromBoss{false};
+    Modules::UI::UI::Instance()->Open(int(PanelId::TryNewSkinBuy), &fromBoss);
+    StepFrame();
+    Engine::Testing::LogCapture log;
+    Find<TrySkinBuyReceiveButton>().ClickHandler();
+    EXPECT_EQ(log.CountAtLeast(Engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(Modules::Saves::StoreItemPrefs("Player_2", true).IsLocked());
+    EXPECT_EQ(Saves::SelectedTrySkinItem().Value(), "");
+    StepSeconds(2.2f);
+    EXPECT_EQ(CurrentPanel(), int(PanelId::WinPanel));
+}
+
+TEST_F(GiftAndTrySkinTest, ATriedSkinRefusedIsGivenBackAtOnce) {
+    TrySkin();
+    auto& refuse = Find<TrySkinBuyRefuse>();
+    refuse.ClickHandler();
+    EXPECT_EQ(Saves::SelectedStoreItem().Value(), "Player_1");
+    EXPECT_EQ(Saves::SelectedTrySkinItem().Value(), "");
+    EXPECT_TRUE(Modules::Saves::StoreItemPrefs("Player_2", true).IsLocked());
+    EXPECT_EQ(CurrentPanel(), int(PanelId::WinPanel));
+    StepFrame();
+    const int soft = Saves::SoftCurrency().Value();
+    refuse.ClickHandler();  // a second tap pays no second win
+    StepFrames(3);
+    EXPECT_EQ(Saves::SoftCurrency().Value(), soft);
 }
 
 }  // namespace

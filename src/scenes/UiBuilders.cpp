@@ -38,7 +38,7 @@ Engine::Text& Label(GameObject& parent, const char* name, Engine::Vector2 positi
 }
 
 std::shared_ptr<const Engine::AnimatorController> TriggersController(
-    const char* name, std::initializer_list<const char*> triggers) {
+    const char* name, const std::vector<const char*>& triggers) {
     auto c = std::make_shared<Engine::AnimatorController>(name);
     for (const char* trigger : triggers)
         c->AddParameter({trigger, Engine::AnimatorControllerParameterType::Trigger});

@@ -4,6 +4,7 @@
 // animation controllers.
 #include <initializer_list>
 #include <memory>
+#include <vector>
 
 #include "core/ui/PanelId.h"
 #include "engine/anim/AnimatorController.h"
@@ -26,7 +27,7 @@ Engine::Text& Label(Engine::GameObject& parent, const char* name, Engine::Vector
                     const char* term = nullptr);
 // An animation controller with one idle state and the given triggers.
 std::shared_ptr<const Engine::AnimatorController> TriggersController(
-    const char* name, std::initializer_list<const char*> triggers);
+    const char* name, const std::vector<const char*>& triggers);
 // Fills its parent.
 void Stretch(Engine::GameObject& go);
 // A stretched root with a plain Panel of the id.

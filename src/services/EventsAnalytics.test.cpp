@@ -12,9 +12,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/Trace.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/vendor/AnalyticsSdks.h"
 #include "engine/vendor/AppMetrica.h"
 #include "engine/vendor/GameAnalytics.h"
+#include "gym/BuildingComponent.h"
+#include "gym/Builnding.h"
+#include "gym/LocationComponent.h"
 #include "kit/analytics/AnalyticsGameService.h"
 #include "kit/analytics/FirebaseAnalyticsGame.h"
 #include "kit/analytics/JsonWriter.h"
@@ -22,9 +26,13 @@
 #include "kit/analytics/ZeptrixGame.h"
 #include "kit/core/AbstractInitializable.h"
 #include "kit/core/Orvant.h"
+#include "rewards/TrySkinBuyRefuse.h"
+#include "rewards/TrySkinRefuse.h"
 #include "services/EventsAnalyticsScreens.h"
 #include "services/EventsMetaProgress.h"
 #include "services/EventsMetaTutorial.h"
+#include "services/ScreenActionEvent.h"
+#include "services/ScreenOpenEvent.h"
 
 using namespace OrvantSDK;
 
@@ -99,6 +107,13 @@ private:
     std::vector<std::string> _lines;
 };
 
+// One moment of a run: what is done and the analytics lines it gives.
+struct EventCase {
+    const char* moment;
+    std::function<void()> act;
+    std::vector<std::string> expected;
+};
+
 class GameEventsTest : public EventsAnalyticsTest {
 protected:
     void SetUp() override {
@@ -128,12 +143,7 @@ TEST_F(GameEventsTest, ARunsEventsCarryTheirNamesAndParameters) {
     ASSERT_TRUE(Engine::Vendor::GameAnalytics::Initialize());
     EventsAnalytics& a = Catalogue();
     AnalyticsLines lines;
-    struct Case {
-        const char* moment;
-        std::function<void()> act;
-        std::vector<std::string> expected;
-    };
-    const Case cases[] = {
+    const EventCase cases[] = {
         {"tap to play",
          [&] {
              Saves::LevelComplete().SetValue(2);
@@ -218,6 +228,90 @@ TEST_F(GameEventsTest, ARunsEventsCarryTheirNamesAndParameters) {
     EXPECT_TRUE(AppMetrica::Instance().Queued().empty());
     EXPECT_EQ(Engine::Vendor::AnalyticsSdks::Calls("AppMetrica", "SendEventsBuffer").size(),
               appMetrica.size());
+}
+
+// The components that raise the catalogue's events: screens and their
+// buttons, the try-skin offers' refusals and the gym's machine builds.
+TEST_F(GameEventsTest, TheGamesCallersSendTheirEventsWithTheirParameters) {
+    using Engine::GameObject;
+    using Jolvek::BuildingComponent;
+    using Jolvek::Builnding;
+    using Modules::Saves::Saves;
+    Catalogue();
+    Saves::LevelComplete().SetValue(5);
+    Saves::BuildTutorialNew().SetValue(10);  // past the tutorial's own builds
+
+    auto* screen = GameObject::Create("StorePanel");
+    screen->SetActive(false);
+    auto& shown = screen->AddComponent<ScreenOpenEvent>();
+    shown._screenAnalyticsId = EventsAnalyticsScreens::Screen::store;
+    shown._reportLevel = true;
+    auto* buttonObject = GameObject::Create("SettingsButton");
+    auto& action = buttonObject->AddComponent<ScreenActionEvent>();
+    action._button = &buttonObject->AddComponent<Engine::Button>();
+    action._screenAnalyticsId = EventsAnalyticsScreens::Screen::main;
+    action._actionId = "settings";
+    auto& skip = GameObject::Create("TrySkinRefuse")->AddComponent<TrySkinRefuse>();
+    auto& refuse = GameObject::Create("TrySkinBuyRefuse")->AddComponent<TrySkinBuyRefuse>();
+
+    auto& location = GameObject::Create("Location")->AddComponent<Jolvek::LocationComponent>();
+    auto building = [&](const char* name, bool zone, Builnding::State state) -> BuildingComponent& {
+        auto* go = GameObject::Create(name);
+        go->AddComponent<Builnding>().state = state;
+        auto& b = go->AddComponent<BuildingComponent>();
+        b._name = name;
+        b._isZone = zone;
+        location._buildingComponents.emplace_back(&b);
+        return b;
+    };
+    building("Bike", false, Builnding::State::Ready);
+    building("Empty", false, Builnding::State::Ready);
+    building("Treadmill", false, Builnding::State::Busy);
+    auto& zone = building("Zone", true, Builnding::State::Active);
+    auto& bench = building("Bench", false, Builnding::State::Active);
+    auto& rack = building("Rack", false, Builnding::State::Active);
+    StepFrame();  // the buttons and the location start
+
+    AnalyticsLines lines;
+    const EventCase cases[] = {
+        {"a screen shown, each time, with the level played",
+         [&] {
+             screen->SetActive(true);
+             screen->SetActive(false);
+             screen->SetActive(true);
+         },
+         {R"(Z screen_show {"screen":"store","level_number":6})",
+          R"(Z screen_show {"screen":"store","level_number":6})"}},
+        {"a screen's button clicked, without the level",
+         [&] { action._button->Press(); },
+         {R"(Z screen_action {"screen":"main","action":"settings"})"}},
+        {"the try-skin offer skipped: the level about to be played",
+         [&] { skip.ClickHandler(); },
+         {R"(A show_try_new_skin {"level_number":6,"result":"skin_skip"})"}},
+        {"the keep offer refused while it says no thanks: the level just played",
+         [&] {
+             refuse.Show();
+             refuse.ClickHandler();
+         },
+         {R"(A show_apply_new_skin {"level_number":5,"result":"skin_rejected"})"}},
+        {"the keep offer's continue after keeping: nothing",
+         [&] {
+             refuse.Hide();
+             refuse.ClickHandler();
+         },
+         {}},
+        {"a zone built: nothing", [&] { zone.Build(); }, {}},
+        {"a machine built: the built machines but the placeholder, minus one",
+         [&] { bench.Build(); },
+         {R"(A simulator_built {"simulator_number":2,"build_for_ads":0})"}},
+        {"the next machine counts the one before",
+         [&] { rack.Build(); },
+         {R"(A simulator_built {"simulator_number":3,"build_for_ads":0})"}},
+    };
+    for (const auto& c : cases) {
+        c.act();
+        EXPECT_EQ(lines.Take(), c.expected) << c.moment;
+    }
 }
 
 TEST_F(GameEventsTest, KitLevelEventsOfABossLossComeBeforeTheLevelEnd) {

@@ -53,6 +53,10 @@ int GameEvents::WinPanelFor(int levelComplete, float giftProgress, const GameSet
         return int(PanelId::Prize);
     if (tryingSkin) return int(PanelId::TryNewSkinBuy);
     if (!gateWin) return int(PanelId::WinPanel);
+    return GateWinPanel(levelComplete, giftProgress, settings);
+}
+
+int GameEvents::GateWinPanel(int levelComplete, float giftProgress, const GameSettings& settings) {
     float step = levelComplete > 5 ? settings.GiftProgressDelta() : settings.GiftProgressDeltaFirst();
     return step + giftProgress >= 100.0f ? int(PanelId::WinPanel) : int(PanelId::WinGate);
 }

@@ -77,6 +77,10 @@ public:
     // settings, whether the win came from the boss duel and whether a skin is tried.
     static int WinPanelFor(int levelComplete, float giftProgress, const GameSettings& settings, bool gateWin,
                            bool tryingSkin);
+    // The panel after a boss win: the win panel when this level's gift step (the
+    // later step after more than 5 wins, else the first step) completes the bar,
+    // else the boss gate.
+    static int GateWinPanel(int levelComplete, float giftProgress, const GameSettings& settings);
     // Whether the start panel of this level also opens the rate-us panel.
     static bool ShouldOpenRateUs(int levelComplete, int rateUsShown, int numberLevelRateUs);
 

@@ -55,6 +55,9 @@ public:
     Engine::GameObject* DirectionLight() const { return _directionLight.Get(); }
     int CoinLevel() const { return _coinLevel; }
     void SetCoinLevel(int coins) { _coinLevel = coins; }
+    // One is added per build in the gym; nothing reads it.
+    int BuildingComplete() const { return _buildingComplete; }
+    void SetBuildingComplete(int count) { _buildingComplete = count; }
     ::PlayerHandler* PlayerHandler() const { return _playerHandler.Get(); }
 
     // The gift bar in percent for a level count, with the gift switch's
@@ -76,6 +79,7 @@ private:
     void OnLevelLoaded();
 
     int _coinLevel = 0;
+    int _buildingComplete = 0;
     Engine::Ref<::PlayerHandler> _playerHandler;
     Engine::Subscription _levelLoaded;
     Engine::Subscription _dollarsChanged;

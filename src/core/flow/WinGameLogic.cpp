@@ -22,7 +22,7 @@ void WinGameLogic::Start() {
         if (_imageTitle) _imageTitle->SetSprite(_spriteTitle[1]);
     });
     _giftEvents += _giftPanelController->OnGiftProgressComplete.Subscribe([this] {
-        StartCoroutine(DoCoin(_lastCoin, _lastCoin + _giftPanelController->GiftCoins, DURATION_COIN));
+        StartCoroutine(DoCoin(_lastCoin, _lastCoin + _giftPanelController->GiftCoins(), DURATION_COIN));
         StartCoroutine(CloseAfterGift());
     });
 }
