@@ -365,10 +365,11 @@ int RunPlay(const HostOptions& options, std::ostream& out, std::ostream& err,
         return 2;
     }
     if (timedLoop)
-        out << fmt::format("Ran {} frames ({:.2f} s of game time); data in {}\n", ran, played, dataDir);
+        out << fmt::format("Ran {} frames ({:.2f} s of game time); data in {}; {}\n", ran, played, dataDir,
+                           Engine::Application::BuildKindName());
     else
-        out << fmt::format("Ran {} frames ({:.2f} s of game time) at {} fps; data in {}\n", ran,
-                           ran * double(delta), options.fps, dataDir);
+        out << fmt::format("Ran {} frames ({:.2f} s of game time) at {} fps; data in {}; {}\n", ran,
+                           ran * double(delta), options.fps, dataDir, Engine::Application::BuildKindName());
     return 0;
 }
 

@@ -4,6 +4,21 @@
 
 namespace Engine {
 
+#ifndef JOLVO_DEVELOPMENT_BUILD
+#define JOLVO_DEVELOPMENT_BUILD 0
+#endif
+#ifndef JOLVO_ENGINE_VERSION
+#define JOLVO_ENGINE_VERSION "0.0.0"
+#endif
+
+bool Application::IsBuiltAsDevelopmentBuild() {
+    return JOLVO_DEVELOPMENT_BUILD != 0;
+}
+
+std::string Application::EngineVersion() {
+    return JOLVO_ENGINE_VERSION;
+}
+
 Application::State& Application::s() {
     static State st;
     return st;

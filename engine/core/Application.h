@@ -31,8 +31,17 @@ public:
 
     static int TargetFrameRate() { return s().targetFrameRate; }
     static void SetTargetFrameRate(int fps) { s().targetFrameRate = fps; }
+    // Whether this is a development build: the build's own setting (the CMake option
+    // JOLVO_DEVELOPMENT_BUILD) unless a test set another; Reset() goes back to the build's.
     static bool IsDevelopmentBuild() { return s().development; }
     static void SetDevelopmentBuild(bool v) { s().development = v; }
+    static bool IsBuiltAsDevelopmentBuild();
+    // "development build" or "release build", as the host prints it.
+    static const char* BuildKindName() {
+        return IsDevelopmentBuild() ? "development build" : "release build";
+    }
+    // The platform layer's version.
+    static std::string EngineVersion();
     static std::string Platform() { return "Android"; }
     // The device's network (the host or a test sets it; reachable by local network unless told).
     static NetworkReachability InternetReachability() { return s().internetReachability; }
@@ -66,7 +75,7 @@ private:
         std::string dataPath = ".";
         std::string contentPath = "content";
         int targetFrameRate = -1;
-        bool development = true;
+        bool development = IsBuiltAsDevelopmentBuild();
         bool focused = true;
         bool paused = false;
         bool quitRequested = false;

@@ -20,6 +20,7 @@
 #include "gym/GameHandleMeta.h"
 #include "gym/Guest.h"
 #include "gym/GymModelFixture.h"
+#include "gym/LocationEvents.h"
 #include "gym/WaitingQueue.h"
 
 using Engine::GameObject;
@@ -222,6 +223,36 @@ TEST_F(GymModelTest, ADamagedTrainingFileRestoresNobodyAndIsReplacedByTheNextSav
     Driver().StepUntil([&] { return Machine("Bike_1").Builnding()->state == State::Busy; }, 1000);
     ASSERT_TRUE(Saved());
     EXPECT_EQ(Saved()->facilityDataList.size(), 1u);
+}
+
+TEST_F(GymModelTest, TheCommandThatReadiesEveryTrainingPutsAGuestOnEachMachineInTheFile) {
+    // The file as the developer command writes it: every machine, Treadmill_1 begun 3 s before Bike_1.
+    Build(MakeGym({"Bike_1", "Treadmill_1", "Rower_1"}));
+    const Engine::DateTime now = Engine::Clock::UtcNow();
+    SaveFacilityDatas record;
+    record.facilityDataList = {{"Bike_1", now}, {"Treadmill_1", now.AddSeconds(-3.0)}};
+    SaveFacilityDatas::Register();
+    ASSERT_TRUE(Serializer::Save(BuildingMetaLocation::DATA_TRAINING_SAVE, record));
+    LocationEvents::OnActivetadeAllTraining.Invoke();
+
+    EXPECT_TRUE(_model->TrainingList()[0]->GetGuest());
+    EXPECT_TRUE(_model->TrainingList()[1]->GetGuest());
+    EXPECT_FALSE(_model->TrainingList()[2]->GetGuest()) << "no entry, no guest";
+    StepFrame();
+    EXPECT_EQ(Machine("Bike_1").Builnding()->state, State::Busy);
+    EXPECT_EQ(Machine("Treadmill_1").Builnding()->state, State::Busy);
+
+    StepSeconds(BUSY - 3.0f + 0.5f);
+    EXPECT_EQ(Machine("Treadmill_1").Builnding()->state, State::Ready);
+    EXPECT_EQ(Machine("Bike_1").Builnding()->state, State::Busy);
+    ASSERT_TRUE(Saved());
+    ASSERT_EQ(Saved()->facilityDataList.size(), 1u) << "the training still under way stays in the file";
+    EXPECT_EQ(Saved()->facilityDataList[0].NameTraining, "Bike_1");
+    StepSeconds(3.0f);
+    EXPECT_EQ(Machine("Bike_1").Builnding()->state, State::Ready);
+    EXPECT_TRUE(Saved()->facilityDataList.empty());
+    StepFrame();
+    EXPECT_TRUE(GameObject::FindObjectsOfType<Guest>().empty()) << "the guests are gone";
 }
 
 }  // namespace

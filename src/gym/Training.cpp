@@ -72,6 +72,8 @@ void Training::Reload() {
     SaveFacilityDatas::Register();
     const auto loaded = Serializer::Load<SaveFacilityDatas>(_nameDataSave);
     if (!loaded) return;
+    // The record read becomes the shared one, so the next save keeps what was written meanwhile.
+    _saveData = loaded;
     const FacilityData* entry = loaded->Find(_name);
     _facilityData = entry ? std::optional<FacilityData>(*entry) : std::nullopt;
 }

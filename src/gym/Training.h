@@ -34,7 +34,8 @@ public:
     void SaveData(int seconds);
     // Removes the machine's entry.
     void ClearData();
-    // Reads the save file again and keeps the machine's entry (none when absent).
+    // Reads the save file again: it becomes every machine's record, and the
+    // machine's entry is kept (none when absent). A file that cannot be read changes nothing.
     void Reload();
     bool IsLoadSave() const { return _facilityData.has_value(); }
     // When the kept entry's training began, in UTC (only with IsLoadSave()).

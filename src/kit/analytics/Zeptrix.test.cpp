@@ -23,6 +23,9 @@ protected:
         EngineTest::SetUp();
         Engine::AndroidBridge::Reset();
         Zeptrix::ResetInstances();
+        // A client logs from its start in development builds; the tests expect that whichever build runs
+        // them.
+        Engine::Application::SetDevelopmentBuild(true);
     }
     void TearDown() override {
         Zeptrix::ResetInstances();
