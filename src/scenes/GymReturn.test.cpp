@@ -4,14 +4,11 @@
 // assistant's earnings open its payout panel.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
-#include "core/saves/SavesTestStore.h"
 #include "core/saves/Serializer.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -23,25 +20,15 @@
 #include "gym/SessionData.h"
 #include "scenes/LocationScene.h"
 #include "scenes/Scenes.h"
+#include "scenes/ShippedScenesTest.h"
 
 using Modules::Saves::Saves;
 using Modules::Saves::Serializer;
 
 namespace {
 
-class GymReturnTest : public Modules::Saves::SavesTestStore {
+class GymReturnTest : public Jolvo::Scenes::ShippedScenesTest {
 protected:
-    void SetUp() override {
-        SavesTestStore::SetUp();
-        const char* dir = std::getenv("JOLVO_CONTENT_DIR");
-        Engine::Application::SetContentPath(dir ? dir : "content");
-        Jolvo::Scenes::RegisterAll();
-    }
-    void TearDown() override {
-        Engine::NavMesh::Reset();
-        Jolvo::Scenes::ResetStatics();
-        SavesTestStore::TearDown();
-    }
     // The game scene, then the gym on top of it as the active scene.
     void EnterGym() {
         if (!Engine::SceneManager::GetSceneByBuildIndex(Jolvo::Scenes::GAME_BUILD_INDEX)) {

@@ -6,18 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
 
 #include "core/flow/GameEvents.h"
 #include "core/flow/GameManager.h"
 #include "core/flow/LevelManager.h"
-#include "core/saves/SavesTestStore.h"
 #include "core/ui/PanelId.h"
 #include "core/ui/UI.h"
 #include "engine/core/Application.h"
 #include "engine/input/Input.h"
-#include "engine/nav/NavMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -32,26 +29,22 @@
 #include "gym/WaterMachine.h"
 #include "scenes/LocationScene.h"
 #include "scenes/Scenes.h"
+#include "scenes/ShippedScenesTest.h"
 
 using Modules::Saves::Saves;
 using Modules::UI::PanelId;
 
 namespace {
 
-class GymVisitTest : public Modules::Saves::SavesTestStore {
+class GymVisitTest : public Jolvo::Scenes::ShippedScenesTest {
 protected:
     void SetUp() override {
-        SavesTestStore::SetUp();
-        const char* dir = std::getenv("JOLVO_CONTENT_DIR");
-        Engine::Application::SetContentPath(dir ? dir : "content");
-        Jolvo::Scenes::RegisterAll();
+        ShippedScenesTest::SetUp();
         _closed = GameEvents::OnCloseMetaGame.Subscribe([this] { ++_closings; });
     }
     void TearDown() override {
         _closed.Unsubscribe();
-        Engine::NavMesh::Reset();
-        Jolvo::Scenes::ResetStatics();
-        SavesTestStore::TearDown();
+        ShippedScenesTest::TearDown();
     }
     // The game scene with its start panel, the gym button ready for a tap.
     Jolvek::OpenLocationButton* StartPanel(int levelComplete, int tutorialStep) {

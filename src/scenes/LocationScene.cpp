@@ -39,6 +39,7 @@
 #include "gym/BuildingComponent.h"
 #include "gym/BunchOfMoney.h"
 #include "gym/BunchOfMoneyStorage.h"
+#include "gym/CameraTutorialMeta.h"
 #include "gym/ControllerGuest.h"
 #include "gym/DashboardTrigger.h"
 #include "gym/Dolars_FX.h"
@@ -55,6 +56,7 @@
 #include "gym/WaterMachine.h"
 #include "runner/skins/PlayerCharactersAllSkinsSettings.h"
 #include "scenes/ArenaRatingBoard.h"
+#include "scenes/DeveloperScreens.h"
 #include "scenes/GameLayers.h"
 #include "scenes/LocationAssistant.h"
 #include "scenes/LocationPlayer.h"
@@ -578,7 +580,9 @@ void BuildLocation(Engine::Scene& scene) {
     location._gameMeta = &meta;
     location._buildButton = &BuildBuildButton(*canvas);
     BuildBuildings(scene, values, meta, location);
-    BuildGymTutorial(scene, values._tutorial, *canvas, meta, location);
+    const CameraTutorialMeta& shots = BuildGymTutorial(scene, values._tutorial, *canvas, meta, location);
+    BuildGymDeveloperTools(scene, {shots._cameraFridge, shots._cameraWaterMachine, shots._cameraMiniGame,
+                                   shots._cameraMiniGameUpgrade});
 }
 
 }  // namespace Jolvo::Scenes

@@ -14,12 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "core/saves/SavesTestStore.h"
 #include "core/saves/Serializer.h"
 #include "duels/ArenaRatingPanel.h"
 #include "duels/BattlePanel.h"
@@ -51,24 +49,14 @@
 #include "gym/Window_QuestPointer.h"
 #include "rewards/AddRewardedDolllarsButton.h"
 #include "scenes/Scenes.h"
+#include "scenes/ShippedScenesTest.h"
 
 using Modules::Saves::Saves;
 
 namespace {
 
-class ShippedGymTest : public Modules::Saves::SavesTestStore {
+class ShippedGymTest : public Jolvo::Scenes::ShippedScenesTest {
 protected:
-    void SetUp() override {
-        SavesTestStore::SetUp();
-        const char* dir = std::getenv("JOLVO_CONTENT_DIR");
-        Engine::Application::SetContentPath(dir ? dir : "content");
-        Jolvo::Scenes::RegisterAll();
-    }
-    void TearDown() override {
-        Engine::NavMesh::Reset();
-        Jolvo::Scenes::ResetStatics();
-        SavesTestStore::TearDown();
-    }
     // The game scene, then the gym on top of it as the active scene.
     void EnterGym() {
         Engine::SceneManager::LoadScene(Jolvo::Scenes::GAME_BUILD_INDEX);

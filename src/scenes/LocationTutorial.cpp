@@ -60,8 +60,9 @@ Engine::Transform* TransformOf(const Engine::Ref<T>& component) {
 
 }  // namespace
 
-void BuildGymTutorial(Engine::Scene& scene, const LocationTutorialSettings& values, GameObject& canvas,
-                      const GameHandleMeta& meta, const Jolvek::LocationComponent& location) {
+CameraTutorialMeta& BuildGymTutorial(Engine::Scene& scene, const LocationTutorialSettings& values,
+                                     GameObject& canvas, const GameHandleMeta& meta,
+                                     const Jolvek::LocationComponent& location) {
     auto& cameras = GameObject::Create("CameraTutorialMeta", &scene)->AddComponent<CameraTutorialMeta>();
     cameras._cameraFridge = Shot(scene, "TutorialCameraFridge", values._cameraFridge);
     cameras._cameraWaterMachine = Shot(scene, "TutorialCameraWaterMachine", values._cameraWaterMachine);
@@ -102,6 +103,7 @@ void BuildGymTutorial(Engine::Scene& scene, const LocationTutorialSettings& valu
     hint->AddComponent<Engine::Image>().SetRaycastTarget(false);
     hint->SetActive(false);
     move->AddComponent<TutorialMove>()._tutorialmMove = hint;
+    return cameras;
 }
 
 }  // namespace Jolvo::Scenes

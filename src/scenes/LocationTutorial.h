@@ -12,6 +12,7 @@ namespace Engine {
 class GameObject;
 class Scene;
 }  // namespace Engine
+class CameraTutorialMeta;
 
 class GameHandleMeta;
 namespace Jolvek {
@@ -21,8 +22,9 @@ class LocationComponent;
 namespace Jolvo::Scenes {
 
 // Built after the gym's buildings, exits, arena zone and guest layout, whose objects it aims at.
-void BuildGymTutorial(Engine::Scene& scene, const LocationTutorialSettings& values,
-                      Engine::GameObject& canvas, const GameHandleMeta& meta,
-                      const Jolvek::LocationComponent& location);
+// Returns the shots' director (its four virtual camera objects).
+CameraTutorialMeta& BuildGymTutorial(Engine::Scene& scene, const LocationTutorialSettings& values,
+                                     Engine::GameObject& canvas, const GameHandleMeta& meta,
+                                     const Jolvek::LocationComponent& location);
 
 }  // namespace Jolvo::Scenes

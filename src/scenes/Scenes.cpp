@@ -33,6 +33,7 @@
 #include "runner/PlayerSystem.h"
 #include "runner/TouchInput.h"
 #include "scenes/ArenaScenes.h"
+#include "scenes/DeveloperScreens.h"
 #include "scenes/GameSceneSettings.h"
 #include "scenes/GameServices.h"
 #include "scenes/LevelTemplates.h"
@@ -90,6 +91,8 @@ void BuildLoading(Engine::Scene& scene) {
     auto* analytics = Engine::GameObject::Create("EventsAnalytics", &scene);
     analytics->AddComponent<EventsAnalytics>();
     Engine::Object::DontDestroyOnLoad(analytics);
+
+    PlaceKitDebugButton();
 }
 
 namespace {
@@ -209,6 +212,7 @@ void BuildGame(Engine::Scene& scene) {
 
     GameObject::Create("GameEvents", &scene)->AddComponent<GameEvents>();
     BuildPanelStack(scene);
+    BuildGameDeveloperTools(scene);
 }
 
 void RegisterAll() {

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
 #include "engine/vendor/AnalyticsSdks.h"
+#include "kit/core/DebugOverlay.h"
 #include "runner/skins/SkinRigTemplates.h"
 #include "scenes/ArenaRatingBoard.h"
 #include "scenes/FanTemplates.h"
@@ -62,6 +63,8 @@ void RegisterTemplates() {
     RegisterArenaRatingTemplates();
     // The objects the analytics SDKs ship with the game ("AppMetrica", "GameAnalytics").
     Engine::Vendor::AnalyticsSdks::RegisterTemplates();
+    // The kit's debug overlay (its button destroys itself outside development builds).
+    OrvantSDK::DebugOverlay::RegisterTemplates();
 }
 
 }  // namespace Jolvo::Scenes

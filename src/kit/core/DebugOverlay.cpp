@@ -175,7 +175,7 @@ GameObject* BuildDebugButton(Engine::Scene& scene) {
     root->AddComponent<DevelopmentBuild>();
     auto& button = Rect("DebugButton", root->GetTransform(), {0.0f, 1.0f}, {0.0f, 1.0f});
     button.SetSizeDelta({80.0f, 80.0f});
-    button.SetAnchoredPosition({60.0f, -160.0f});
+    button.SetAnchoredPosition({60.0f, -400.0f});
     button.GetGameObject().AddComponent<Engine::Image>().SetColor({1.0f, 0.5f, 0.0f, 0.8f});
     button.GetGameObject().AddComponent<DebugWidget>()._debugPanelTemplate = DebugOverlay::DebugPanelAddress;
     return root;

@@ -4,7 +4,7 @@
 // button, gone outside development builds), which opens "Orvant/Debug/DebugPanel"
 // (tabs: ads with availability labels, the console, the settings views,
 // versions and frame rate), whose settings tab builds "Orvant/Debug/<view>"
-// for each settings view. No scene of the game places them.
+// for each settings view. The game's loading scene places the button.
 #include <string>
 #include <vector>
 
