@@ -46,20 +46,35 @@ using Engine::GameObject;
 constexpr int DEVELOPER_CANVAS_ORDER = 900;
 // The tools' grid: three columns of cells, from the top of the panel down.
 constexpr int COLUMNS = 3;
-constexpr float CELL_WIDTH = 320.0f, CELL_HEIGHT = 90.0f, CELL_STEP_X = 340.0f, CELL_STEP_Y = 110.0f;
+constexpr float CELL_WIDTH = 290.0f, CELL_HEIGHT = 90.0f, CELL_STEP_X = 310.0f, CELL_STEP_Y = 110.0f;
 constexpr float GRID_TOP = 700.0f;
 // Every coin the cheat buttons add, by currency.
 constexpr int COINS = 1000, HAMMERS = 10, DOLLARS = 1000, DIAMONDS = 10, RATING = 100, ENERGY = 5;
 constexpr int WIN_COINS = 100;
 
-Engine::Text& CellLabel(GameObject& cell, const std::string& caption) {
+Engine::Text& CellLabel(GameObject& cell, const std::string& caption, float size = 26.0f) {
     auto* go = CreateUI("Label", cell.GetTransform());
     Stretch(*go);
     auto& text = go->AddComponent<Engine::Text>();
     text.SetRaycastTarget(false);
-    text.SetFontSize(26.0f);
+    text.SetFontSize(size);
     text.SetText(caption);
     return text;
+}
+
+// A cell whose value label changes: the caption stays small in its upper
+// half, the value shows in the lower half.
+Engine::Text& ValueLabel(GameObject& cell, const std::string& caption) {
+    auto& name = CellLabel(cell, caption, 18.0f);
+    Engine::RectTransform& upper = Rect(name.GetGameObject());
+    upper.SetAnchorMin({0.0f, 0.5f});
+    auto* go = CreateUI("Value", cell.GetTransform());
+    Stretch(*go);
+    Rect(*go).SetAnchorMax({1.0f, 0.5f});
+    auto& value = go->AddComponent<Engine::Text>();
+    value.SetRaycastTarget(false);
+    value.SetFontSize(24.0f);
+    return value;
 }
 
 // The panel of one screen's tools, filled cell by cell.
@@ -105,16 +120,17 @@ public:
     Engine::Dropdown& Choice(const std::string& caption, const std::vector<std::string>& entries) {
         GameObject& go = Cell(caption);
         auto& dropdown = go.AddComponent<Engine::Dropdown>();
-        dropdown.SetCaptionText(&CellLabel(go, caption));
+        dropdown.SetCaptionText(&ValueLabel(go, caption));
         dropdown.AddOptions(entries);
         return dropdown;
     }
 
-    // A label cell (no raycast target).
-    Engine::Text& Info(const std::string& caption) {
+    // A label cell (no raycast target) that a tool fills; its caption stays
+    // above the value when `captioned`.
+    Engine::Text& Info(const std::string& caption, bool captioned = false) {
         GameObject& go = Cell(caption);
         go.GetComponent<Engine::Image>()->SetRaycastTarget(false);
-        return CellLabel(go, caption);
+        return captioned ? ValueLabel(go, caption) : CellLabel(go, caption);
     }
 
 private:
@@ -146,7 +162,8 @@ GameObject& DeveloperPanel(Engine::Scene& scene, GameObject*& canvas, GameObject
     Stretch(*panel);
     panel->AddComponent<Engine::Image>().SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.7f));
     panel->SetActive(false);
-    auto* toggle = Place(*tools, "DeveloperButton", {-480.0f, 420.0f}, {100.0f, 100.0f});
+    // At the left edge, clear of the grid's first column (from x = -455).
+    auto* toggle = Place(*tools, "DeveloperButton", {-495.0f, 420.0f}, {80.0f, 80.0f});
     toggle->AddComponent<Engine::Image>().SetColor(Engine::Color(0.1f, 0.6f, 1.0f, 0.8f));
     toggle->AddComponent<Engine::Button>().OnClick().AddListener(
         *toggle, [panel] { panel->SetActive(!panel->ActiveSelf()); });
@@ -170,7 +187,7 @@ void AddSwitches(ToolGrid& grid, GameObject& panel) {
         &grid.Choice("Boss period", {"period_3", "period_5", "period_4", "period_2"});
     custom._dropdownEndBoss = &grid.Choice("Boss end", {"end_old", "new_blue", "new_violet"});
     custom._dropdownBuildingAds = &grid.Choice("Build ads", {"no_money_ads", "no_money_off"});
-    custom._textRaiting = &grid.Info("Rating");
+    custom._textRaiting = &grid.Info("Rating", true);
     Jolvek::CustomDebug* c = &custom;
     grid.Button("Ads default", [c] { c->SetAdsPlacementDefault(); });
     grid.Button("Int before win", [c] { c->SetAdsPlacementBeforeWin(); });
@@ -247,14 +264,16 @@ void BuildGymDeveloperTools(Engine::Scene& scene, const std::vector<Engine::Ref<
     grid.Button("Assistant ends", [c = &custom] { c->ChangeTimeAssistance(); });
 
     // The camera panel: its sliders and labels on a page of their own.
+    // It takes the panel's place while open.
     auto* page = Place(*tools, "CameraSettings", {0.0f, 0.0f}, {1080.0f, 1920.0f});
     Stretch(*page);
+    page->AddComponent<Engine::Image>().SetColor(Engine::Color(0.0f, 0.0f, 0.0f, 0.7f));
     page->SetActive(false);
     auto& cameraPanel = tools->AddComponent<SwitchCameraPanel>();
     cameraPanel._cameraObjects = cameras;
     cameraPanel._settingsCameraPanel = page;
     ToolGrid cameraGrid(*page);
-    cameraPanel._cameraName = &cameraGrid.Info("Camera");
+    cameraPanel._cameraName = &cameraGrid.Info("Camera", true);
     Engine::Ref<Engine::Slider>* sliders[] = {&cameraPanel._sliderZoom, &cameraPanel._sliderIncline,
                                               &cameraPanel._sliderTilt, &cameraPanel._sliderFov,
                                               &cameraPanel._sliderDistance};
@@ -263,17 +282,24 @@ void BuildGymDeveloperTools(Engine::Scene& scene, const std::vector<Engine::Ref<
                                            &cameraPanel._textDistance};
     const char* names[] = {"Zoom", "Incline", "Tilt", "FOV", "Distance"};
     for (size_t i = 0; i < std::size(names); ++i) {
-        *sliders[i] = &cameraGrid.Cell(names[i]).AddComponent<Engine::Slider>();
-        *labels[i] = &cameraGrid.Info(std::string(names[i]) + " value");
+        GameObject& cell = cameraGrid.Cell(names[i]);
+        *sliders[i] = &cell.AddComponent<Engine::Slider>();
+        *labels[i] = &ValueLabel(cell, names[i]);
     }
     cameraGrid.Button("Next camera", [p = &cameraPanel] { p->SwitchCamera(); });
-    cameraGrid.Button("Close", [p = &cameraPanel] { p->OpenPanel(); });
+    cameraGrid.Button("Close", [p = &cameraPanel, &panel] {
+        p->OpenPanel();
+        panel.SetActive(true);
+    });
 
     SwitchCameraPanel* p = &cameraPanel;
     grid.Button("Trainings end", [p] { p->UpdateTime(); });
     grid.Button("Every machine", [p] { p->LoadGuestAllTraining(); });
     grid.Button("Money effect", [p] { p->SwitchMoney(); });
-    grid.Button("Cameras", [p] { p->OpenPanel(); });
+    grid.Button("Cameras", [p, &panel] {
+        p->OpenPanel();
+        panel.SetActive(false);
+    });
     grid.Tool<DeleteSaves>("Delete saves");
 }
 

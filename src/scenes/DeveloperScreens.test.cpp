@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "core/flow/LevelManager.h"
 #include "core/saves/Saves.h"
 #include "core/saves/Serializer.h"
 #include "engine/core/Application.h"
@@ -73,7 +74,8 @@ TEST_F(DeveloperScreensTest, TheRunnersPanelOpensAndItsToolsAct) {
     EXPECT_FALSE(panel.ActiveSelf()) << "closed until the DEV button is tapped";
     Click(*canvas, "DeveloperTools/DeveloperButton");
     ASSERT_TRUE(panel.ActiveSelf());
-    EXPECT_FALSE(Caption(*canvas, "DeveloperTools/DeveloperPanel/Level").empty()) << "the level's name";
+    ASSERT_FALSE(LevelManager::Namelevel().empty());
+    EXPECT_EQ(Caption(*canvas, "DeveloperTools/DeveloperPanel/Level"), LevelManager::Namelevel());
 
     const int coins = Saves::SoftCurrency().Value(), hammers = Saves::HardCurrency().Value();
     Click(*canvas, "DeveloperTools/DeveloperPanel/+1000 coins");
@@ -124,13 +126,16 @@ TEST_F(DeveloperScreensTest, TheGymHasItsOwnPanelAndTheRunnersHides) {
 
     GameObject& cameras = At(*gym, "DeveloperTools/CameraSettings");
     EXPECT_FALSE(cameras.ActiveSelf());
+    GameObject& panel = At(*gym, "DeveloperTools/DeveloperPanel");
     Click(*gym, "DeveloperTools/DeveloperPanel/Cameras");
     ASSERT_TRUE(cameras.ActiveSelf());
-    EXPECT_EQ(Caption(*gym, "DeveloperTools/CameraSettings/Camera"), "TutorialCameraFridge");
+    EXPECT_FALSE(panel.ActiveSelf()) << "the camera page takes the panel's place";
+    EXPECT_EQ(Caption(*gym, "DeveloperTools/CameraSettings/Camera/Value"), "TutorialCameraFridge");
     Click(*gym, "DeveloperTools/CameraSettings/Next camera");
-    EXPECT_EQ(Caption(*gym, "DeveloperTools/CameraSettings/Camera"), "TutorialCameraWaterMachine");
+    EXPECT_EQ(Caption(*gym, "DeveloperTools/CameraSettings/Camera/Value"), "TutorialCameraWaterMachine");
     Click(*gym, "DeveloperTools/CameraSettings/Close");
     EXPECT_FALSE(cameras.ActiveSelf());
+    EXPECT_TRUE(panel.ActiveSelf());
 }
 
 TEST_F(DeveloperScreensTest, AReleaseBuildShowsNoToolAndNoTimer) {
